@@ -1,0 +1,38 @@
+include(GoogleTest)
+
+# Tests and benchmarks are left out of the fuzz build, which has only clang and libFuzzer.
+
+# tessik_add_test(NAME SOURCES... LIBS...): one GoogleTest program, each test its own CTest entry.
+function(tessik_add_test name)
+  if(TESSIK_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300)
+endfunction()
+
+# tessik_add_benchmark(NAME SOURCES... LIBS...): a Google Benchmark program run by scripts/bench.
+function(tessik_add_benchmark name)
+  if(TESSIK_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  set_property(GLOBAL APPEND PROPERTY TESSIK_BENCHMARKS ${name})
+endfunction()
+
+# tessik_add_fuzzer(NAME SOURCES... LIBS...): a libFuzzer target, built only in the fuzz preset.
+function(tessik_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(TESSIK_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY TESSIK_FUZZERS ${name})
+  endif()
+endfunction()
