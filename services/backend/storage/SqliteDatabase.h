@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SqlDatabase.h"
+
+#include <filesystem>
+#include <mutex>
+
+namespace Tessik::Backend
+{
+
+// SQLite file in WAL mode with a pool of connections. Writers queue on one mutex instead of
+// spinning in SQLite's busy handler; the busy timeout only covers another process on the same file.
+class SqliteDatabase final : public SqlDatabase
+{
+public:
+    struct Connection;
+
+    explicit SqliteDatabase(std::filesystem::path _file);
+    ~SqliteDatabase() override;
+
+    SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
+    std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) override;
+
+    void Return(std::unique_ptr<Connection> _connection);
+
+private:
+    std::unique_ptr<Connection> Borrow();
+
+    std::filesystem::path file;
+    std::mutex poolMutex;
+    std::vector<std::unique_ptr<Connection>> idleConnections;
+    std::mutex writerMutex;
+};
+
+} // namespace Tessik::Backend
