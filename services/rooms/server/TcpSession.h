@@ -1,0 +1,48 @@
+#pragma once
+
+#include "services/rooms/protocol/FrameDecoder.h"
+#include "services/rooms/server/PeerLink.h"
+
+#include <asio.hpp>
+#include <memory>
+#include <vector>
+
+namespace Rooms
+{
+
+class TcpServer;
+
+// One client connection of the TCP server. An idle session holds no buffer of its own: it waits
+// for readability and then reads into the server's shared buffer, keeping only an unfinished
+// frame's bytes. Writes are double-buffered: frames queue while the previous batch is in flight.
+class TcpSession : public std::enable_shared_from_this<TcpSession>
+{
+public:
+    TcpSession(TcpServer& _server, asio::ip::tcp::socket _socket, PeerId _id);
+
+    void Start();
+    void Queue(std::span<const std::uint8_t> _frame);
+    // Sends what is queued, then closes; nothing more is read.
+    void CloseAfterFlush();
+    void Abort();
+
+    PeerId Id() const { return id; }
+    bool IsClosing() const { return closing; }
+
+private:
+    void WaitReadable();
+    void ReadAvailable();
+    void Flush();
+
+    TcpServer& server;
+    asio::ip::tcp::socket socket;
+    PeerId id;
+    FrameDecoder decoder;
+    std::vector<std::uint8_t> outbox;
+    std::vector<std::uint8_t> inflight;
+    bool writing = false;
+    bool closing = false;
+    bool closed = false;
+};
+
+} // namespace Rooms
