@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackendError.h"
 #include "BackendSettings.h"
 #include "Operation.h"
 #include "storage/Storage.h"
