@@ -142,39 +142,39 @@ TEST(RoomProtocol, FrameLengthIsCheckedBeforeThePayloadArrives)
 
 TEST(RoomProtocol, MalformedPayloadsAreRefused)
 {
-    const auto withByte = [](std::vector<std::uint8_t> _bytes, std::size_t _at, std::uint8_t _value)
+    // Offsets below count from the start of the frame, length prefix included.
+    const auto payloadOf = [](std::vector<std::uint8_t> _frame, std::size_t _at = 0, std::uint8_t _value = 0)
     {
-        _bytes[_at] = _value;
-        return _bytes;
+        if (_at != 0)
+        {
+            _frame[_at] = _value;
+        }
+        return std::vector<std::uint8_t>(_frame.begin() + 4, _frame.end());
     };
-    const auto ping = Frame(Ping{1});
-    auto trailing = std::vector<std::uint8_t>(Payload(ping).begin(), Payload(ping).end());
+    auto trailing = payloadOf(Frame(Ping{1}));
     trailing.push_back(0);
-    const auto hello = Frame(Hello{1, "tessik", "1.0", "Ann", 1000});
-    const auto leave = Frame(LeaveRoom{true});
-    auto instantiate = Frame(Instantiate{"P", {1, 2, 3}, {}});
+    auto truncated = payloadOf(Frame(Hello{1, "tessik", "1.0", "Ann", 1000}));
+    truncated.resize(truncated.size() - 3);
+    auto nanPosition = payloadOf(Frame(Instantiate{"P", {1, 2, 3}, {}}));
     const std::uint8_t nan[4] = {0x7F, 0xC0, 0, 0}; // big-endian quiet NaN as the x of the position
-    std::memcpy(instantiate.data() + 4 + 1 + 2 + 1, nan, 4);
+    std::memcpy(nanPosition.data() + 1 + 2 + 1, nan, 4);
     const std::vector<Argument> one{std::int32_t{1}};
     const auto call = Frame(RemoteCall{RpcTarget::All, 1, "M", one, {}});
-    // type, target, view id, "M", count, then the first argument's tag
-    const std::size_t tagAt = 4 + 1 + 1 + 4 + 3 + 1;
-    const std::size_t countAt = tagAt - 1;
+    const std::size_t targetAt = 4 + 1;
+    const std::size_t countAt = targetAt + 1 + 4 + 3; // after the view id and "M"
     std::vector<std::uint8_t> longName{static_cast<std::uint8_t>(MessageType::JoinRoom), 0, 65};
     longName.resize(longName.size() + 65, 'a');
 
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases{
         {"unknown type", {0xEE}},
         {"server message sent by a client", {static_cast<std::uint8_t>(MessageType::Welcome), 0}},
-        {"truncated", std::vector<std::uint8_t>(Payload(hello).begin(), Payload(hello).end() - 3)},
+        {"truncated", truncated},
         {"trailing bytes", trailing},
-        {"boolean 2", withByte({Payload(leave).begin(), Payload(leave).end()}, 1, 2)},
-        {"NaN position", {Payload(instantiate).begin(), Payload(instantiate).end()}},
-        {"unknown argument tag",
-         {Payload(withByte(call, tagAt, 9)).begin(), Payload(withByte(call, tagAt, 9)).end()}},
-        {"33 arguments",
-         {Payload(withByte(call, countAt, 33)).begin(), Payload(withByte(call, countAt, 33)).end()}},
-        {"unknown call target", {Payload(withByte(call, 5, 7)).begin(), Payload(withByte(call, 5, 7)).end()}},
+        {"boolean 2", payloadOf(Frame(LeaveRoom{true}), 5, 2)},
+        {"NaN position", nanPosition},
+        {"unknown argument tag", payloadOf(call, countAt + 1, 9)},
+        {"33 arguments", payloadOf(call, countAt, 33)},
+        {"unknown call target", payloadOf(call, targetAt, 7)},
         {"name above the cap", longName},
     };
     for (const auto& [name, payload] : cases)
