@@ -106,19 +106,19 @@ template <typename OnArgument> void ByteReader::ForEachArgument(OnArgument&& _on
         switch (U8())
         {
         case 1:
-            _onArgument(Argument{std::in_place_index<0>, U8()});
+            _onArgument(U8());
             break;
         case 2:
-            _onArgument(Argument{std::in_place_index<1>, I16()});
+            _onArgument(I16());
             break;
         case 3:
-            _onArgument(Argument{std::in_place_index<2>, I32()});
+            _onArgument(I32());
             break;
         case 4:
-            _onArgument(Argument{std::in_place_index<3>, F32()});
+            _onArgument(F32());
             break;
         case 5:
-            _onArgument(Argument{std::in_place_index<4>, Vec3()});
+            _onArgument(Vec3());
             break;
         case 6:
             _onArgument(String(Limits::MaxCallArgumentBytes));
@@ -133,19 +133,19 @@ void ByteReader::Arguments(std::vector<Argument>& _out)
 {
     _out.clear();
     ForEachArgument(
-        [&_out](auto&& _argument)
+        [&_out](auto _value)
         {
-            if constexpr (std::is_same_v<std::decay_t<decltype(_argument)>, std::string_view>)
-                _out.emplace_back(std::in_place_index<5>, _argument);
+            if constexpr (std::is_same_v<decltype(_value), std::string_view>)
+                _out.emplace_back(std::in_place_type<std::string>, _value);
             else
-                _out.push_back(_argument);
+                _out.emplace_back(std::in_place_type<decltype(_value)>, _value);
         });
 }
 
 std::span<const std::uint8_t> ByteReader::SkipArguments()
 {
     const std::size_t start = offset;
-    ForEachArgument([](auto&&) {});
+    ForEachArgument([](auto) {});
     if (offset - start > Limits::MaxCallArgumentBytes)
     {
         throw ProtocolError("call arguments above 60 KiB");

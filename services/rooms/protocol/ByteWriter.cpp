@@ -20,7 +20,7 @@ void ByteWriter::EndFrame()
     const std::size_t payload = bytes.size() - frameStart - 4;
     if (payload > Limits::MaxFramePayload)
     {
-        bytes.resize(frameStart);
+        AbandonFrame();
         throw ProtocolError("frame payload above 64 KiB");
     }
     for (int i = 0; i < 4; ++i)
@@ -83,6 +83,7 @@ void ByteWriter::Arguments(std::span<const Argument> _arguments)
     {
         throw ProtocolError("more than 32 call arguments");
     }
+    const std::size_t start = bytes.size();
     U8(static_cast<std::uint8_t>(_arguments.size()));
     for (const Argument& argument : _arguments)
     {
@@ -105,6 +106,10 @@ void ByteWriter::Arguments(std::span<const Argument> _arguments)
                     String(_value, Limits::MaxCallArgumentBytes);
             },
             argument);
+    }
+    if (bytes.size() - start > Limits::MaxCallArgumentBytes)
+    {
+        throw ProtocolError("call arguments above 60 KiB");
     }
 }
 

@@ -19,6 +19,8 @@ public:
     void BeginFrame(std::uint8_t _messageType);
     // Patches the length of the frame begun last; throws ProtocolError past the frame cap.
     void EndFrame();
+    // Drops the frame begun last, after a write into it was refused.
+    void AbandonFrame() { bytes.resize(frameStart); }
     void Clear() { bytes.clear(); }
 
     void U8(std::uint8_t _value) { bytes.push_back(_value); }

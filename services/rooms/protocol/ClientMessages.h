@@ -163,10 +163,20 @@ using ClientMessage =
 // Throws ProtocolError for an unknown type, a malformed body or trailing bytes.
 ClientMessage DecodeClientMessage(std::span<const std::uint8_t> _payload);
 
+// Appends one whole frame, or nothing: a field above its cap throws ProtocolError and leaves the
+// writer as it was.
 template <typename Message> void EncodeFrame(ByteWriter& _writer, const Message& _message)
 {
     _writer.BeginFrame(static_cast<std::uint8_t>(Message::Type));
-    _message.Write(_writer);
+    try
+    {
+        _message.Write(_writer);
+    }
+    catch (...)
+    {
+        _writer.AbandonFrame();
+        throw;
+    }
     _writer.EndFrame();
 }
 
