@@ -37,6 +37,7 @@ HttpServer::HttpServer(BackendService& _service, HttpServerSettings _settings,
             setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             listeningSocket = _socket;
         });
+    server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(1000);
     server->set_keep_alive_timeout(2);
     server->set_read_timeout(5, 0);

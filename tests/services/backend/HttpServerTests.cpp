@@ -97,10 +97,10 @@ TEST_F(HttpServerTest, BadRequestsGetClearErrorsAndTheServerKeepsServing)
 TEST_F(HttpServerTest, ErrorsReachTheClientWithTheirDetailsAndAnUnreachableServerIsAConnectionError)
 {
     Start(2);
-    HttpTransport transport(Address());
     try
     {
-        transport.Send(Operation::LoginWithCustomID, {{"TitleId", titleId}, {"CustomId", 3}}, "");
+        HttpTransport(Address()).Send(Operation::LoginWithCustomID, {{"TitleId", titleId}, {"CustomId", 3}},
+                                      "");
         FAIL();
     }
     catch (const BackendError& error)
@@ -113,7 +113,7 @@ TEST_F(HttpServerTest, ErrorsReachTheClientWithTheirDetailsAndAnUnreachableServe
     server.reset();
     try
     {
-        transport.Send(Operation::GetAccountInfo, json::object(), "");
+        HttpTransport(Address()).Send(Operation::GetAccountInfo, json::object(), "");
         FAIL();
     }
     catch (const BackendError& error)
