@@ -12,6 +12,8 @@ HttpTransport::HttpTransport(const std::string& _serverAddress)
     : serverAddress(_serverAddress), client(std::make_unique<httplib::Client>(_serverAddress))
 {
     client->set_keep_alive(true);
+    // Headers and body go out in separate writes: without this each call waits on a delayed ACK.
+    client->set_tcp_nodelay(true);
     client->set_connection_timeout(5, 0);
     client->set_read_timeout(15, 0);
     client->set_write_timeout(15, 0);

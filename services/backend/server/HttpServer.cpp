@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 #include <stdexcept>
+#include <sys/socket.h>
 
 namespace Tessik::Backend
 {
@@ -29,6 +30,15 @@ HttpServer::HttpServer(BackendService& _service, HttpServerSettings _settings,
     const int threads = settings.threads;
     server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     server->set_payload_max_length(settings.maxBodyBytes);
+    server->set_socket_options(
+        [this](int _socket)
+        {
+            const int on = 1;
+            setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            listeningSocket = _socket;
+        });
+    server->set_tcp_nodelay(true);
+    server->set_keep_alive_max_count(1000);
     server->set_keep_alive_timeout(2);
     server->set_read_timeout(5, 0);
     server->set_write_timeout(5, 0);
@@ -92,6 +102,9 @@ int HttpServer::Bind()
                          : (server->bind_to_port(settings.host, settings.port) ? settings.port : -1);
     if (port < 0)
         throw std::runtime_error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
+    // cpp-httplib listens with a backlog of 5, which refuses connections when many clients arrive at
+    // once; listening again on the same socket raises it.
+    ::listen(listeningSocket, SOMAXCONN);
     return port;
 }
 

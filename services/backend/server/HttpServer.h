@@ -44,6 +44,7 @@ private:
     HttpServerSettings settings;
     std::function<void(const std::string&)> log;
     std::unique_ptr<httplib::Server> server;
+    int listeningSocket = -1;
 };
 
 } // namespace Tessik::Backend
