@@ -273,6 +273,9 @@ TEST_F(LifecycleTest, FindsComponentsInHierarchyAndWorld)
     EXPECT_EQ(hidden.GetComponentInParent<Probe>(), &inHidden);
     EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
+    int visited = 0;
+    world.ForEachObjectOfType<Probe>([&](Probe& probe) { visited += &probe == &inChild; });
+    EXPECT_EQ(visited, 1);
     EXPECT_EQ(world.Find("child"), &child);
     EXPECT_EQ(world.Find("hidden"), nullptr);
 }
