@@ -290,6 +290,14 @@ TEST(InstanceIdTest, IdsAreUniqueAndCopiesGetNewOnes)
     EXPECT_NE(copy.GetInstanceID(), a.GetInstanceID());
     EXPECT_EQ(copy.Name(), "a(Clone)");
     EXPECT_EQ(copy.ClassName(), "GameObject");
+    class Named : public Component
+    {
+    };
+    Named& component = a.AddComponent<Named>();
+    EXPECT_EQ(component.Name(), "a");
+    component.Name("renamed");
+    EXPECT_EQ(a.Name(), "renamed");
+    EXPECT_NE(component.GetInstanceID(), a.GetInstanceID());
 }
 
 } // namespace
