@@ -105,8 +105,8 @@ namespace
 {
 
 // The objects of the subtree whose active-in-hierarchy flag follows the root's (those below an object
-// that is itself inactive keep theirs), with their components in order: a snapshot, because the
-// callbacks run afterwards may add, move or destroy any of them.
+// that is itself inactive keep theirs), depth first. Callers work on this snapshot because the
+// callbacks they run may add, move or destroy any of these objects.
 void CollectActivation(GameObject& object, std::vector<GameObject*>& objects)
 {
     objects.push_back(&object);
@@ -228,14 +228,12 @@ void World::RunUpdateCalls()
     if (!newUpdates.empty())
     {
         // New components have the newest serials, so this is usually an append; an older component
-        // asking again is put back in its place.
-        bool ordered = updateList.empty() || newUpdates.front()->serial > updateList.back()->serial;
+        // asking again is sorted back into its place.
         updateList.insert(updateList.end(), newUpdates.begin(), newUpdates.end());
         newUpdates.clear();
-        if (!ordered || !std::is_sorted(updateList.begin(), updateList.end(),
-                                        [](Component* a, Component* b) { return a->serial < b->serial; }))
-            std::sort(updateList.begin(), updateList.end(),
-                      [](Component* a, Component* b) { return a->serial < b->serial; });
+        auto byCreation = [](const Component* a, const Component* b) { return a->serial < b->serial; };
+        if (!std::is_sorted(updateList.begin(), updateList.end(), byCreation))
+            std::sort(updateList.begin(), updateList.end(), byCreation);
     }
     // One try block around the whole pass keeps the per-call cost to a plain virtual call; after a
     // throw the pass resumes with the next component.
