@@ -2,6 +2,7 @@
 
 #include "StorageError.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <sqlite3.h>
 #include <string>
@@ -13,6 +14,7 @@ namespace
 {
 
 constexpr int busyTimeoutMilliseconds = 5000;
+constexpr auto checkpointInterval = std::chrono::milliseconds(250);
 
 [[noreturn]] void Fail(sqlite3* _db, int _code)
 {
@@ -181,9 +183,27 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path _file) : file(std::move(_fi
 {
     // Opening one connection up front reports a bad path here rather than at the first request.
     Return(Borrow());
+    checkpointer = std::thread([this] { Checkpoint(); });
 }
 
-SqliteDatabase::~SqliteDatabase() = default;
+SqliteDatabase::~SqliteDatabase()
+{
+    {
+        std::lock_guard lock(checkpointMutex);
+        stopping = true;
+    }
+    checkpointWake.notify_one();
+    checkpointer.join();
+}
+
+void SqliteDatabase::Checkpoint()
+{
+    auto connection = Borrow();
+    std::unique_lock lock(checkpointMutex);
+    while (!checkpointWake.wait_for(lock, checkpointInterval, [this] { return stopping; }))
+        // PASSIVE never blocks readers or writers; a busy database simply waits for the next turn.
+        sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
 
 std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Borrow()
 {
@@ -213,6 +233,7 @@ std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Borrow()
     connection->Execute("PRAGMA journal_mode=WAL");
     connection->Execute("PRAGMA synchronous=NORMAL");
     connection->Execute("PRAGMA foreign_keys=ON");
+    connection->Execute("PRAGMA wal_autocheckpoint=0"); // the checkpointer thread does it
     return connection;
 }
 

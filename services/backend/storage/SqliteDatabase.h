@@ -2,14 +2,17 @@
 
 #include "SqlDatabase.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 namespace Tessik::Backend
 {
 
 // SQLite file in WAL mode with a pool of connections. Writers queue on one mutex instead of
 // spinning in SQLite's busy handler; the busy timeout only covers another process on the same file.
+// Checkpoints (which sync the file) run on a thread of their own, so no request waits for a disk sync.
 class SqliteDatabase final : public SqlDatabase
 {
 public:
@@ -30,6 +33,12 @@ private:
     std::mutex poolMutex;
     std::vector<std::unique_ptr<Connection>> idleConnections;
     std::mutex writerMutex;
+
+    void Checkpoint();
+    std::mutex checkpointMutex;
+    std::condition_variable checkpointWake;
+    bool stopping = false;
+    std::thread checkpointer;
 };
 
 } // namespace Tessik::Backend
