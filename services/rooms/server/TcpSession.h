@@ -27,7 +27,7 @@ public:
     void Abort();
 
     PeerId Id() const { return id; }
-    bool IsClosing() const { return closing; }
+    bool IsClosed() const { return closed; }
 
 private:
     void WaitReadable();
