@@ -10,11 +10,14 @@ namespace
 {
 
 constexpr std::chrono::milliseconds TickInterval{100};
+constexpr std::chrono::milliseconds ClosingGrace{2000};
+// Accepting fails at once and again while the process is out of descriptors; wait before retrying.
+constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
 } // namespace
 
 TcpServer::TcpServer(asio::io_context& _io, const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config)
-    : io(_io), acceptor(_io), tickTimer(_io), service(std::move(_config), *this),
+    : io(_io), acceptor(_io), tickTimer(_io), acceptRetryTimer(_io), service(std::move(_config), *this),
       readBuffer(Limits::MaxFramePayload + 4)
 {
     acceptor.open(_endpoint.protocol());
@@ -37,15 +40,24 @@ void TcpServer::Accept()
             {
                 return;
             }
-            if (!_error)
+            if (_error)
             {
-                const PeerId id = nextPeer++;
-                auto session = std::make_shared<TcpSession>(*this, std::move(_socket), id);
-                sessions.emplace(id, session);
-                service.Connect(id, RoomService::Clock::now());
-                session->Start();
+                acceptRetryTimer.expires_after(AcceptRetryDelay);
+                acceptRetryTimer.async_wait(
+                    [this](const asio::error_code& _timerError)
+                    {
+                        if (!_timerError && !stopping)
+                        {
+                            Accept();
+                        }
+                    });
+                return;
             }
-            // Out of descriptors or a connection reset before accept: keep accepting the others.
+            const PeerId id = nextPeer++;
+            auto session = std::make_shared<TcpSession>(*this, std::move(_socket), id);
+            sessions.emplace(id, session);
+            service.Connect(id, RoomService::Clock::now());
+            session->Start();
             Accept();
         });
 }
@@ -60,9 +72,30 @@ void TcpServer::ScheduleTick()
             {
                 return;
             }
-            service.Tick(RoomService::Clock::now());
+            const auto now = RoomService::Clock::now();
+            service.Tick(now);
+            AbortStaleClosings(now);
             ScheduleTick();
         });
+}
+
+void TcpServer::AbortStaleClosings(std::chrono::steady_clock::time_point _now)
+{
+    std::erase_if(closing,
+                  [&](const auto& _entry)
+                  {
+                      const auto session = _entry.second.lock();
+                      if (session == nullptr)
+                      {
+                          return true;
+                      }
+                      if (_now - _entry.first < ClosingGrace)
+                      {
+                          return false;
+                      }
+                      session->Abort();
+                      return true;
+                  });
 }
 
 void TcpServer::Stop()
@@ -75,6 +108,7 @@ void TcpServer::Stop()
     asio::error_code ignored;
     acceptor.close(ignored);
     tickTimer.cancel();
+    acceptRetryTimer.cancel();
     std::vector<PeerId> ids;
     ids.reserve(sessions.size());
     for (const auto& [id, session] : sessions)
@@ -86,6 +120,21 @@ void TcpServer::Stop()
     {
         service.Drop(id, DisconnectCause::ServerShutdown, "the server is shutting down", now);
     }
+    closing.clear();
+    if (sessions.empty())
+    {
+        return;
+    }
+    // The goodbyes get a moment to flush; then whatever is left is cut off and the io_context runs dry.
+    tickTimer.expires_after(ClosingGrace / 4);
+    tickTimer.async_wait(
+        [this](const asio::error_code&)
+        {
+            for (const auto& [id, session] : std::unordered_map(sessions))
+            {
+                session->Abort();
+            }
+        });
 }
 
 void TcpServer::Received(TcpSession& _session, std::span<const std::uint8_t> _payload)
@@ -108,6 +157,10 @@ void TcpServer::Lost(TcpSession& _session)
 void TcpServer::Closed(TcpSession& _session)
 {
     sessions.erase(_session.Id());
+    if (stopping && sessions.empty())
+    {
+        tickTimer.cancel(); // every goodbye went out: no need to wait for the grace time
+    }
 }
 
 void TcpServer::Send(PeerId _peer, std::span<const std::uint8_t> _frame)
@@ -122,7 +175,12 @@ void TcpServer::Close(PeerId _peer)
 {
     if (const auto it = sessions.find(_peer); it != sessions.end())
     {
-        it->second->CloseAfterFlush();
+        const std::shared_ptr<TcpSession> session = it->second; // closing may erase it from the map
+        session->CloseAfterFlush();
+        if (!session->IsClosed())
+        {
+            closing.emplace_back(RoomService::Clock::now(), session);
+        }
     }
 }
 

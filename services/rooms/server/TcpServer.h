@@ -35,6 +35,7 @@ private:
 
     void Accept();
     void ScheduleTick();
+    void AbortStaleClosings(std::chrono::steady_clock::time_point _now);
     // From sessions:
     void Received(TcpSession& _session, std::span<const std::uint8_t> _payload);
     void FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason);
@@ -48,11 +49,14 @@ private:
     asio::io_context& io;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer tickTimer;
+    asio::steady_timer acceptRetryTimer;
     std::uint16_t port = 0;
     RoomService service;
     std::unordered_map<PeerId, std::shared_ptr<TcpSession>> sessions;
     PeerId nextPeer = 1;
     std::vector<std::uint8_t> readBuffer;
+    // Connections told to close whose client does not read what is left: cut off after a grace time.
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::weak_ptr<TcpSession>>> closing;
     bool stopping = false;
 };
 

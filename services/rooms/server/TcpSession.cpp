@@ -26,70 +26,79 @@ void TcpSession::Start()
     asio::error_code ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    WaitReadable();
+    Read();
 }
 
-void TcpSession::WaitReadable()
+void TcpSession::Read()
 {
-    socket.async_wait(asio::socket_base::wait_read,
-                      [self = shared_from_this()](const asio::error_code& _error)
-                      {
-                          if (self->closing || self->closed)
-                          {
-                              return;
-                          }
-                          if (_error)
-                          {
-                              self->server.Lost(*self);
-                              return;
-                          }
-                          self->ReadAvailable();
-                      });
+    // A read that can complete at once does so without the reactor: no epoll_ctl per message.
+    socket.async_read_some(asio::buffer(inbound),
+                           [self = shared_from_this()](const asio::error_code& _error, std::size_t _count)
+                           {
+                               if (self->closing || self->closed)
+                               {
+                                   return;
+                               }
+                               if (_error)
+                               {
+                                   self->server.Lost(*self);
+                                   return;
+                               }
+                               self->Consume(std::span(self->inbound).first(_count));
+                               if (_count == self->inbound.size())
+                               {
+                                   self->Drain();
+                               }
+                               if (!self->closing && !self->closed)
+                               {
+                                   self->Read();
+                               }
+                           });
 }
 
-void TcpSession::ReadAvailable()
+void TcpSession::Drain()
 {
     const auto buffer = server.ReadBuffer();
-    for (int i = 0; i < ReadsPerWake; ++i)
+    for (int i = 0; i < ReadsPerWake && !closing && !closed; ++i)
     {
         asio::error_code error;
         const std::size_t count = socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
         if (error == asio::error::would_block)
         {
-            break;
+            return;
         }
         if (error)
         {
             server.Lost(*this);
             return;
         }
-        decoder.Append(buffer.first(count));
-        try
-        {
-            std::span<const std::uint8_t> payload;
-            while (!closing && decoder.Next(payload))
-            {
-                server.Received(*this, payload);
-            }
-        }
-        catch (const FrameTooLarge& refused)
-        {
-            server.FrameRefused(*this, DisconnectCause::FrameTooLarge, refused.what());
-        }
-        catch (const ProtocolError& refused)
-        {
-            server.FrameRefused(*this, DisconnectCause::ProtocolViolation, refused.what());
-        }
-        if (closing || closed)
+        Consume(buffer.first(count));
+        if (count < buffer.size())
         {
             return;
         }
-        if (count < buffer.size())
+    }
+}
+
+void TcpSession::Consume(std::span<const std::uint8_t> _bytes)
+{
+    decoder.Append(_bytes);
+    try
+    {
+        std::span<const std::uint8_t> payload;
+        while (!closing && decoder.Next(payload))
         {
-            break;
+            server.Received(*this, payload);
         }
     }
-    WaitReadable();
+    catch (const FrameTooLarge& refused)
+    {
+        server.FrameRefused(*this, DisconnectCause::FrameTooLarge, refused.what());
+    }
+    catch (const ProtocolError& refused)
+    {
+        server.FrameRefused(*this, DisconnectCause::ProtocolViolation, refused.what());
+    }
 }
 
 void TcpSession::Queue(std::span<const std::uint8_t> _frame)

@@ -3,6 +3,7 @@
 #include "services/rooms/protocol/FrameDecoder.h"
 #include "services/rooms/server/PeerLink.h"
 
+#include <array>
 #include <asio.hpp>
 #include <memory>
 #include <vector>
@@ -12,9 +13,10 @@ namespace Rooms
 
 class TcpServer;
 
-// One client connection of the TCP server. An idle session holds no buffer of its own: it waits
-// for readability and then reads into the server's shared buffer, keeping only an unfinished
-// frame's bytes. Writes are double-buffered: frames queue while the previous batch is in flight.
+// One client connection of the TCP server. It reads into a small buffer of its own, enough for
+// the usual frame, and drains bursts into the server's shared buffer, keeping only an unfinished
+// frame's bytes; so an idle session costs little. Writes are double-buffered: frames queue while
+// the previous batch is in flight.
 class TcpSession : public std::enable_shared_from_this<TcpSession>
 {
 public:
@@ -27,17 +29,19 @@ public:
     void Abort();
 
     PeerId Id() const { return id; }
-    bool IsClosing() const { return closing; }
+    bool IsClosed() const { return closed; }
 
 private:
-    void WaitReadable();
-    void ReadAvailable();
+    void Read();
+    void Drain();
+    void Consume(std::span<const std::uint8_t> _bytes);
     void Flush();
 
     TcpServer& server;
     asio::ip::tcp::socket socket;
     PeerId id;
     FrameDecoder decoder;
+    std::array<std::uint8_t, 512> inbound;
     std::vector<std::uint8_t> outbox;
     std::vector<std::uint8_t> inflight;
     bool writing = false;

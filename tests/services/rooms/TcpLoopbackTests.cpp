@@ -331,5 +331,16 @@ TEST_F(TcpLoopbackTest, MalformedOversizedAndUnknownFramesAreRefusedWhileOtherRo
     EXPECT_TRUE(ann.client.InRoom() && bo.client.InRoom());
 }
 
+TEST_F(TcpLoopbackTest, StoppingTheServerTellsEveryClientWhy)
+{
+    TestPlayer& ann = Create("Ann", "hall");
+    TestPlayer& bo = Connect("Bo");
+    asio::post(io, [this] { server.Stop(); });
+    ASSERT_TRUE(PumpUntil([&] { return !ann.client.IsConnected() && !bo.client.IsConnected(); }));
+    EXPECT_EQ(ann.events.events.back(), "disconnected ServerShutdown");
+    EXPECT_TRUE(ann.events.Saw("left room"));
+    EXPECT_EQ(bo.events.events.back(), "disconnected ServerShutdown");
+}
+
 } // namespace
 } // namespace Rooms::Testing
