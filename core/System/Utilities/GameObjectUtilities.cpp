@@ -1,0 +1,31 @@
+#include "core/System/Utilities/GameObjectUtilities.h"
+
+#include "core/System/Utilities/ArgumentError.h"
+#include "core/System/Utilities/ClassName.h"
+
+#include <fmt/format.h>
+
+namespace Quorvel::Core::CoreSystem
+{
+namespace
+{
+
+[[noreturn]] void ThrowNotTheSame(const std::string& _expected, const std::string& _got)
+{
+    throw ArgumentError(
+        fmt::format("Parameter must be an instance of [{0}], we go an instance of [{1}] instead!", _expected,
+                    _got),
+        "_callerGameObject");
+}
+
+} // namespace
+
+void GameObjectUtilities::ObjectReferenceCheck(ObjectReference _localObject,
+                                               ObjectReference _callerGameObject)
+{
+    if (_localObject == _callerGameObject)
+        return;
+    ThrowNotTheSame(ClassName(_localObject.Type()), ClassName(_callerGameObject.Type()));
+}
+
+} // namespace Quorvel::Core::CoreSystem

@@ -1,0 +1,68 @@
+#include "core/System/Utilities/GameObjectUtilities.h"
+
+#include "core/System/Utilities/ArgumentError.h"
+#include "core/System/Utilities/ClassName.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvel::Core::CoreSystem
+{
+namespace
+{
+
+struct Piece
+{
+    virtual ~Piece() = default;
+};
+struct Listener
+{
+    virtual ~Listener() = default;
+};
+// A class seen through its second base has another address than through its first.
+struct Both : Listener, Piece
+{
+};
+
+template <class T> struct Box
+{
+};
+
+TEST(ClassNameTest, DropsTheOuterNamespaceOnly)
+{
+    EXPECT_EQ(ClassNameOf<Piece>(), "Piece");
+    EXPECT_EQ(ClassNameOf<Box<Piece>>(), "Box<Quorvel::Core::CoreSystem::(anonymous namespace)::Piece>");
+    EXPECT_EQ(ClassNameOf<int>(), "int");
+    const Piece& piece = Both();
+    EXPECT_EQ(ClassName(piece), "Both") << "the run-time class, not the static one";
+}
+
+TEST(GameObjectUtilitiesTest, SameObjectPassesThroughAnyOfItsBases)
+{
+    Both both;
+    const Piece* asPiece = &both;
+    const Listener* asListener = &both;
+    EXPECT_NO_THROW(GameObjectUtilities::ObjectReferenceCheck(asPiece, asListener));
+}
+
+TEST(GameObjectUtilitiesTest, DistinctObjectsOfOneClassFailWithBothClassNames)
+{
+    Piece owner;
+    Both caller;
+    const Piece* other = &caller;
+    try
+    {
+        GameObjectUtilities::ObjectReferenceCheck(&owner, other);
+        FAIL() << "expected an ArgumentError";
+    }
+    catch (const ArgumentError& error)
+    {
+        EXPECT_STREQ(error.what(),
+                     "Parameter must be an instance of [Piece], we go an instance of [Both] instead!");
+        EXPECT_EQ(error.ParamName(), "_callerGameObject");
+    }
+    Piece twin;
+    EXPECT_THROW(GameObjectUtilities::ObjectReferenceCheck(&owner, &twin), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Quorvel::Core::CoreSystem
