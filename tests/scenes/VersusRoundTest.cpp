@@ -133,6 +133,25 @@ TEST_F(VersusRoundTest, ATurnThatRunsOutOfTimeGivesTheRoundToTheOpponent)
     EXPECT_EQ(endings, 1) << "the count-down ends the game once";
 }
 
+TEST_F(VersusRoundTest, WithFewerPiecesThanARowNeedsOnlyTheClockEndsTheRound)
+{
+    VersusSceneSettings settings = ThreeByThree();
+    settings.gameSettings.gamePiecesPerPlayer = 2;
+    settings.gameSettings.enablePlayerTurnTime = true;
+    settings.gameSettings.playerTurnTime = 2;
+    Start(settings);
+    for (Cell cell : {Cell{0, 0}, Cell{0, -1}, Cell{1, 0}, Cell{1, -1}})
+    {
+        Place(cell);
+    }
+    ASSERT_TRUE(RunUntil([&] { return InOnBoardPhase(); }, 5));
+    Move(PieceOn({1, 0}), {2, 0});
+    EXPECT_FALSE(dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get()));
+
+    ASSERT_TRUE(RunUntil([&] { return GameEnded(); }, 4 * 60));
+    EXPECT_NE(dynamic_cast<const Engine::EndGameTimedOutModel*>(endReason.get()), nullptr);
+}
+
 TEST_F(VersusRoundTest, PressingAnOpponentsPointIsAnIllegalMoveWithPlayerPieceAndPoint)
 {
     Start(ThreeByThree());
