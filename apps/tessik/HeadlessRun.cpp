@@ -1,6 +1,8 @@
 #include "apps/tessik/HeadlessRun.h"
 
+#include "apps/tessik/OffScreenRun.h"
 #include "apps/tessik/StartScene.h"
+#include "runtime/audio/AudioDevice.h"
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/SimulatedClock.h"
 #include "runtime/object/World.h"
@@ -12,6 +14,9 @@ namespace Tessik
 
 int RunHeadless(const AppOptions& options)
 {
+    if (!options.screenshot.empty())
+        return RunOffScreen(options);
+    Runtime::AudioDevice audio(true); // SDL's dummy driver: sounds play into nothing
     Runtime::World world;
     if (!StartScene(world, options.scene))
         return 1;
