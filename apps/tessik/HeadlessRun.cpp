@@ -1,13 +1,9 @@
 #include "apps/tessik/HeadlessRun.h"
 
+#include "apps/tessik/GameRun.h"
 #include "apps/tessik/OffScreenRun.h"
-#include "apps/tessik/StartScene.h"
 #include "runtime/audio/AudioDevice.h"
-#include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/SimulatedClock.h"
-#include "runtime/object/World.h"
-
-#include <cstdio>
 
 namespace Tessik
 {
@@ -17,14 +13,8 @@ int RunHeadless(const AppOptions& options)
     if (!options.screenshot.empty())
         return RunOffScreen(options);
     Runtime::AudioDevice audio(true); // SDL's dummy driver: sounds play into nothing
-    Runtime::World world;
-    if (!StartScene(world, options.scene))
-        return 1;
     Runtime::SimulatedClock clock;
-    Runtime::FrameLoop loop(world, clock);
-    std::uint64_t frames = loop.Run(options.frames);
-    std::printf("tessik: ran %llu frames headless\n", static_cast<unsigned long long>(frames));
-    return 0;
+    return RunGame(options, clock, nullptr, nullptr);
 }
 
 } // namespace Tessik

@@ -1,11 +1,9 @@
 #include "apps/tessik/WindowedRun.h"
 
-#include "apps/tessik/StartScene.h"
+#include "apps/tessik/GameRun.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/input/sdl/SdlInputPump.h"
-#include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/RealClock.h"
-#include "runtime/object/World.h"
 #include "runtime/render/Screen.h"
 #include "runtime/render/SdlPresenter.h"
 
@@ -31,18 +29,9 @@ int RunWindowed(const AppOptions& options)
     Runtime::SdlPresenter presenter(*screen);
     if (!options.screenshot.empty())
         presenter.ScreenshotAtFrame(options.screenshot, options.frames.value_or(1));
-
-    Runtime::World world;
-    world.Screen() = {screen->Width(), screen->Height()};
-    Runtime::SdlInputPump input(world.Input(), world.Screen());
-    if (!StartScene(world, options.scene))
-        return 1;
+    Runtime::SdlInputPump input({screen->Width(), screen->Height()});
     Runtime::RealClock clock;
-    Runtime::FrameLoop loop(world, clock);
-    loop.SetPresenter(&presenter);
-    loop.SetInputSource(&input);
-    loop.Run(options.frames);
-    return 0;
+    return RunGame(options, clock, &presenter, &input);
 }
 
 } // namespace Tessik

@@ -104,6 +104,39 @@ TEST_F(LifecycleTest, InactiveObjectIsAwokenWhenFirstActivated)
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(LifecycleTest, ActivationSurvivesCallbacksThatDestroySiblings)
+{
+    GameObject& parent = world.CreateGameObject("parent");
+    parent.SetActive(false);
+    GameObject& first = parent.CreateChild("first");
+    GameObject& second = parent.CreateChild("second");
+    GameObject& third = parent.CreateChild("third");
+    Probe& killer = first.AddComponent<Probe>(journal, "first");
+    second.AddComponent<Probe>(journal, "second");
+    third.AddComponent<Probe>(journal, "third");
+    bool thirdActiveAtAwake = false;
+    killer.onAwake = [&]
+    {
+        thirdActiveAtAwake = third.ActiveInHierarchy();
+        world.DestroyImmediate(second);
+    };
+    parent.SetActive(true);
+    EXPECT_TRUE(thirdActiveAtAwake); // the whole subtree is active before the first callback
+    EXPECT_EQ(TakeJournal(), (Journal{"first.Awake", "first.OnEnable", "third.Awake", "third.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyRequestedWhileDestroyingIsCarriedOutInTheSameFrame)
+{
+    GameObject& a = world.CreateGameObject("a");
+    GameObject& b = world.CreateGameObject("b");
+    Probe& first = a.AddComponent<Probe>(journal, "a");
+    b.AddComponent<Probe>(journal, "b");
+    first.onDestroy = [&] { world.Destroy(b); };
+    world.Destroy(a);
+    Frames(1);
+    EXPECT_TRUE(world.RootObjects().empty());
+}
+
 TEST_F(LifecycleTest, UpdateIsOnlyForComponentsThatAskAndFollowsCreationOrder)
 {
     GameObject& first = world.CreateGameObject("first");
@@ -240,6 +273,9 @@ TEST_F(LifecycleTest, FindsComponentsInHierarchyAndWorld)
     EXPECT_EQ(hidden.GetComponentInParent<Probe>(), &inHidden);
     EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
+    int visited = 0;
+    world.ForEachObjectOfType<Probe>([&](Probe& probe) { visited += &probe == &inChild; });
+    EXPECT_EQ(visited, 1);
     EXPECT_EQ(world.Find("child"), &child);
     EXPECT_EQ(world.Find("hidden"), nullptr);
 }
