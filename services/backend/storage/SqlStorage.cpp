@@ -85,15 +85,14 @@ constexpr SqlStatement countAhead{"SELECT CAST(COALESCE(SUM(n), 0) AS BIGINT) FR
 constexpr SqlStatement countEntries{
     "SELECT CAST(COALESCE(SUM(entries), 0) AS BIGINT) FROM rank_counts WHERE title_id = $1 AND name = $2 AND "
     "version = $3 AND level = 7"};
-constexpr SqlStatement leaderboardPage{"SELECT p.playfab_id, p.display_name, p.avatar_url, s.value FROM "
-                                       "statistics s JOIN players p ON p.player_id = "
-                                       "s.player_id WHERE s.title_id = $1 AND s.name = $2 AND s.version = $3 "
-                                       "ORDER BY s.sort_key LIMIT $4 OFFSET $5"};
+constexpr SqlStatement childCounts{"SELECT prefix, entries FROM rank_counts WHERE title_id = $1 AND name = "
+                                   "$2 AND version = $3 AND level = $4 "
+                                   "AND prefix >= $5 AND prefix < $6 AND entries > 0 ORDER BY prefix"};
 constexpr SqlStatement leaderboardFrom{
     "SELECT p.playfab_id, p.display_name, p.avatar_url, s.value FROM statistics s JOIN players p ON "
     "p.player_id = "
     "s.player_id WHERE s.title_id = $1 AND s.name = $2 AND s.version = $3 AND s.sort_key >= $4 "
-    "ORDER BY s.sort_key LIMIT $5"};
+    "ORDER BY s.sort_key LIMIT $5 OFFSET $6"};
 constexpr SqlStatement leaderboardBefore{
     "SELECT p.playfab_id, p.display_name, p.avatar_url, s.value FROM statistics s JOIN players p ON "
     "p.player_id = "
@@ -279,8 +278,32 @@ public:
                                                std::int64_t _version, std::int64_t _startPosition,
                                                std::int64_t _count) override
     {
-        return Rows(Run(leaderboardPage, {_titleId, _name, _version, _count, _startPosition}),
-                    _startPosition);
+        // Walk down the count tree to the level-1 prefix holding the start position, so that a deep
+        // page costs what the first one does.
+        std::int64_t prefix = 0;
+        std::int64_t skip = _startPosition;
+        for (int level = RankKey::levels; level >= 1; --level)
+        {
+            const std::int64_t first = prefix << RankKey::bitsPerLevel;
+            bool found = false;
+            for (const auto& row : Run(childCounts, {_titleId, _name, _version, std::int64_t{level}, first,
+                                                     first + (1 << RankKey::bitsPerLevel)}))
+            {
+                const std::int64_t entries = AsInt(row[1]);
+                if (skip < entries)
+                {
+                    prefix = AsInt(row[0]);
+                    found = true;
+                    break;
+                }
+                skip -= entries;
+            }
+            if (!found)
+                return {};
+        }
+        return Rows(
+            Run(leaderboardFrom, {_titleId, _name, _version, prefix << RankKey::bitsPerLevel, _count, skip}),
+            _startPosition);
     }
 
     std::vector<LeaderboardRow> GetLeaderboardAroundPlayer(const std::string& _titleId,
@@ -300,8 +323,8 @@ public:
 
         // Centre the player, then fill from the other side where the ranking ends.
         std::int64_t wantedBefore = (_count - 1) / 2;
-        const auto from =
-            Run(leaderboardFrom, {_titleId, _name, _version, sortKey, _count - std::min(wantedBefore, rank)});
+        const auto from = Run(leaderboardFrom, {_titleId, _name, _version, sortKey,
+                                                _count - std::min(wantedBefore, rank), std::int64_t{0}});
         wantedBefore = _count - static_cast<std::int64_t>(from.size());
         auto before = Run(leaderboardBefore, {_titleId, _name, _version, sortKey, wantedBefore});
         std::reverse(before.begin(), before.end());
