@@ -141,6 +141,7 @@ std::int32_t Aggregate(StatisticAggregation _aggregation, std::optional<std::int
 
 struct RankCountKey
 {
+    std::string titleId;
     std::string name;
     std::int64_t version;
     int level;
@@ -156,7 +157,17 @@ public:
     {
     }
 
-    void Commit() override { transaction->Commit(); }
+    void Commit() override
+    {
+        // Rank counts are shared by every writer of a statistic: taking their row locks only now,
+        // all in one global order, means two writers can never wait on each other in a cycle.
+        for (const auto& [key, delta] : pendingCounts)
+            if (delta != 0)
+                Run(addRankCount,
+                    {key.titleId, key.name, key.version, std::int64_t{key.level}, key.prefix, delta});
+        pendingCounts.clear();
+        transaction->Commit();
+    }
 
     std::optional<PlayerKey> FindLogin(const std::string& _titleId, LoginKind _kind,
                                        const std::string& _loginKey) override
@@ -239,12 +250,11 @@ public:
         for (auto& value : GetStatistics(_player))
             stored.emplace(value.name, value);
 
-        std::map<RankCountKey, std::int64_t> countChanges;
         const auto changeCounts =
             [&](const std::string& _name, std::int64_t _version, std::int64_t _sortKey, std::int64_t _delta)
         {
             for (int level = 1; level <= RankKey::levels; ++level)
-                countChanges[{_name, _version, level, RankKey::Prefix(_sortKey, level)}] += _delta;
+                pendingCounts[{_titleId, _name, _version, level, RankKey::Prefix(_sortKey, level)}] += _delta;
         };
 
         std::vector<StatisticValue> results;
@@ -266,11 +276,6 @@ public:
             stored.insert_or_assign(update.name, next);
             results.push_back(next);
         }
-        // Applied in one global order so that concurrent writers never wait on each other in a cycle.
-        for (const auto& [key, delta] : countChanges)
-            if (delta != 0)
-                Run(addRankCount,
-                    {_titleId, key.name, key.version, std::int64_t{key.level}, key.prefix, delta});
         return results;
     }
 
@@ -396,6 +401,7 @@ private:
     }
 
     std::unique_ptr<SqlTransaction> transaction;
+    std::map<RankCountKey, std::int64_t> pendingCounts;
 };
 
 } // namespace
