@@ -1,5 +1,6 @@
 // GetLeaderboardAroundPlayer on a statistic of 1,000,000 players: on the SQLite storage directly,
-// and through the game's embedded transport (ticket check and JSON included).
+// and through the game's embedded transport (ticket check and JSON included); and a page of the
+// ranking at a random depth.
 #include "Percentiles.h"
 #include "client/EmbeddedTransport.h"
 #include "core/BackendService.h"
@@ -80,6 +81,23 @@ void AroundPlayerOnSqlite(benchmark::State& _state)
     latencies.Report(_state);
 }
 
+void DeepPageOnSqlite(benchmark::State& _state)
+{
+    auto& data = DataSet::Get();
+    auto storage = Storage::Open(data.location);
+    std::mt19937 random(3);
+    Percentiles latencies;
+    for (auto _ : _state)
+    {
+        const std::int64_t start = random() % players;
+        const auto started = std::chrono::steady_clock::now();
+        auto rows = storage->Begin(TransactionMode::Read)->GetLeaderboard(title, statistic, 0, start, 10);
+        latencies.Add(std::chrono::steady_clock::now() - started);
+        benchmark::DoNotOptimize(rows);
+    }
+    latencies.Report(_state);
+}
+
 void AroundPlayerThroughEmbeddedTransport(benchmark::State& _state)
 {
     auto& data = DataSet::Get();
@@ -107,5 +125,6 @@ void AroundPlayerThroughEmbeddedTransport(benchmark::State& _state)
 } // namespace
 
 BENCHMARK(AroundPlayerOnSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeepPageOnSqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AroundPlayerThroughEmbeddedTransport)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

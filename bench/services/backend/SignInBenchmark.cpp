@@ -1,17 +1,14 @@
 // Device-id sign-in of existing players over HTTP, the server pinned to one core.
 #include "Percentiles.h"
+#include "ServerProcess.h"
 #include "client/HttpTransport.h"
 #include "core/BackendService.h"
 #include "core/Crypto.h"
 
-#include <csignal>
 #include <filesystem>
-#include <poll.h>
 #include <sched.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace Tessik::Backend;
 
@@ -28,72 +25,22 @@ std::string DeviceId(int _player)
     return "bench-device-" + std::to_string(_player);
 }
 
-// The server process, on the last CPU this process may use; the clients keep to the others.
-class PinnedServer
+// The server's one CPU: the last this process may use; the clients keep to the others.
+int ServerCpu()
 {
-public:
-    explicit PinnedServer(const std::string& _database)
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    int serverCpu = -1;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            serverCpu = cpu;
+    if (CPU_COUNT(&allowed) > 1)
     {
-        cpu_set_t allowed;
-        sched_getaffinity(0, sizeof allowed, &allowed);
-        int serverCpu = -1;
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-            if (CPU_ISSET(cpu, &allowed))
-                serverCpu = cpu;
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0)
-            throw std::runtime_error("pipe failed");
-        pid = fork();
-        if (pid == 0)
-        {
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(serverCpu, &one);
-            sched_setaffinity(0, sizeof one, &one);
-            dup2(pipeEnds[1], STDERR_FILENO);
-            close(pipeEnds[0]);
-            execl(TESSIK_BACKEND_BINARY, "tessik-backend", "--port", "0", "--threads", "8", "--db",
-                  _database.c_str(), nullptr);
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        output = pipeEnds[0];
-        if (CPU_COUNT(&allowed) > 1)
-        {
-            CPU_CLR(serverCpu, &allowed);
-            sched_setaffinity(0, sizeof allowed, &allowed);
-        }
-        std::string text;
-        const std::string marker = "127.0.0.1:";
-        while (text.find('\n', text.find(marker) == std::string::npos ? text.size() : text.find(marker)) ==
-               std::string::npos)
-        {
-            pollfd ready{output, POLLIN, 0};
-            char buffer[256];
-            if (poll(&ready, 1, 10'000) <= 0)
-                throw std::runtime_error("tessik-backend did not start: " + text);
-            const ssize_t got = read(output, buffer, sizeof buffer);
-            if (got <= 0)
-                throw std::runtime_error("tessik-backend exited: " + text);
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
-        address = "http://" +
-                  text.substr(text.find(marker), text.find('\n', text.find(marker)) - text.find(marker));
+        CPU_CLR(serverCpu, &allowed);
+        sched_setaffinity(0, sizeof allowed, &allowed);
     }
-
-    ~PinnedServer()
-    {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        close(output);
-    }
-
-    std::string address;
-
-private:
-    pid_t pid = -1;
-    int output = -1;
-};
+    return serverCpu;
+}
 
 void SignInOverHttp(benchmark::State& _state)
 {
@@ -112,7 +59,7 @@ void SignInOverHttp(benchmark::State& _state)
         }
     }
     {
-        PinnedServer server(database);
+        ServerProcess server(TESSIK_BACKEND_BINARY, database, ServerCpu());
         Percentiles latencies;
         std::int64_t logins = 0;
         for (auto _ : _state)
@@ -123,7 +70,7 @@ void SignInOverHttp(benchmark::State& _state)
                 clients.emplace_back(
                     [&, thread]
                     {
-                        HttpTransport transport(server.address);
+                        HttpTransport transport(server.Address());
                         auto request = titleRequest;
                         for (int i = 0; i < loginsPerThread; ++i)
                         {

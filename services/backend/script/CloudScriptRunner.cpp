@@ -2,6 +2,7 @@
 
 #include "core/BackendError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <lua.hpp>
@@ -267,7 +268,9 @@ int Log(lua_State* _lua)
     luaL_pushresult(&line);
     std::size_t length = 0;
     const char* text = lua_tolstring(_lua, -1, &length);
-    sandbox.outcome->logs.push_back({lua_tostring(_lua, lua_upvalueindex(1)), std::string(text, length)});
+    constexpr std::size_t maxLogLength = 2000;
+    sandbox.outcome->logs.push_back(
+        {lua_tostring(_lua, lua_upvalueindex(1)), std::string(text, std::min(length, maxLogLength))});
     return 0;
 }
 

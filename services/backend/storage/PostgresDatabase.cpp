@@ -137,24 +137,15 @@ private:
 
 } // namespace
 
-PostgresDatabase::PostgresDatabase(std::string _uri) : uri(std::move(_uri))
+PostgresDatabase::PostgresDatabase(std::string _uri) : uri(std::move(_uri)), pool([this] { return Open(); })
 {
-    Return(Borrow());
+    Return(pool.Borrow());
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
-std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::Borrow()
+std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::Open() const
 {
-    {
-        std::lock_guard lock(poolMutex);
-        if (!idleConnections.empty())
-        {
-            auto connection = std::move(idleConnections.back());
-            idleConnections.pop_back();
-            return connection;
-        }
-    }
     try
     {
         return std::make_unique<Connection>(uri);
@@ -168,13 +159,12 @@ std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::Borrow()
 
 void PostgresDatabase::Return(std::unique_ptr<Connection> _connection)
 {
-    std::lock_guard lock(poolMutex);
-    idleConnections.push_back(std::move(_connection));
+    pool.Return(std::move(_connection));
 }
 
 std::unique_ptr<SqlTransaction> PostgresDatabase::Begin(TransactionMode /*_mode*/)
 {
-    return std::make_unique<PostgresTransaction>(*this, Borrow());
+    return std::make_unique<PostgresTransaction>(*this, pool.Borrow());
 }
 
 } // namespace Tessik::Backend

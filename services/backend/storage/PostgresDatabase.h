@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ConnectionPool.h"
 #include "SqlDatabase.h"
 
-#include <mutex>
 #include <string>
 
 namespace Tessik::Backend
@@ -23,11 +23,10 @@ public:
     void Return(std::unique_ptr<Connection> _connection);
 
 private:
-    std::unique_ptr<Connection> Borrow();
+    std::unique_ptr<Connection> Open() const;
 
     std::string uri;
-    std::mutex poolMutex;
-    std::vector<std::unique_ptr<Connection>> idleConnections;
+    ConnectionPool<Connection> pool;
 };
 
 } // namespace Tessik::Backend

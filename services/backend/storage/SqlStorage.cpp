@@ -85,15 +85,14 @@ constexpr SqlStatement countAhead{"SELECT CAST(COALESCE(SUM(n), 0) AS BIGINT) FR
 constexpr SqlStatement countEntries{
     "SELECT CAST(COALESCE(SUM(entries), 0) AS BIGINT) FROM rank_counts WHERE title_id = $1 AND name = $2 AND "
     "version = $3 AND level = 7"};
-constexpr SqlStatement leaderboardPage{"SELECT p.playfab_id, p.display_name, p.avatar_url, s.value FROM "
-                                       "statistics s JOIN players p ON p.player_id = "
-                                       "s.player_id WHERE s.title_id = $1 AND s.name = $2 AND s.version = $3 "
-                                       "ORDER BY s.sort_key LIMIT $4 OFFSET $5"};
+constexpr SqlStatement childCounts{"SELECT prefix, entries FROM rank_counts WHERE title_id = $1 AND name = "
+                                   "$2 AND version = $3 AND level = $4 "
+                                   "AND prefix >= $5 AND prefix < $6 AND entries > 0 ORDER BY prefix"};
 constexpr SqlStatement leaderboardFrom{
     "SELECT p.playfab_id, p.display_name, p.avatar_url, s.value FROM statistics s JOIN players p ON "
     "p.player_id = "
     "s.player_id WHERE s.title_id = $1 AND s.name = $2 AND s.version = $3 AND s.sort_key >= $4 "
-    "ORDER BY s.sort_key LIMIT $5"};
+    "ORDER BY s.sort_key LIMIT $5 OFFSET $6"};
 constexpr SqlStatement leaderboardBefore{
     "SELECT p.playfab_id, p.display_name, p.avatar_url, s.value FROM statistics s JOIN players p ON "
     "p.player_id = "
@@ -142,6 +141,7 @@ std::int32_t Aggregate(StatisticAggregation _aggregation, std::optional<std::int
 
 struct RankCountKey
 {
+    std::string titleId;
     std::string name;
     std::int64_t version;
     int level;
@@ -157,7 +157,17 @@ public:
     {
     }
 
-    void Commit() override { transaction->Commit(); }
+    void Commit() override
+    {
+        // Rank counts are shared by every writer of a statistic: taking their row locks only now,
+        // all in one global order, means two writers can never wait on each other in a cycle.
+        for (const auto& [key, delta] : pendingCounts)
+            if (delta != 0)
+                Run(addRankCount,
+                    {key.titleId, key.name, key.version, std::int64_t{key.level}, key.prefix, delta});
+        pendingCounts.clear();
+        transaction->Commit();
+    }
 
     std::optional<PlayerKey> FindLogin(const std::string& _titleId, LoginKind _kind,
                                        const std::string& _loginKey) override
@@ -240,12 +250,11 @@ public:
         for (auto& value : GetStatistics(_player))
             stored.emplace(value.name, value);
 
-        std::map<RankCountKey, std::int64_t> countChanges;
         const auto changeCounts =
             [&](const std::string& _name, std::int64_t _version, std::int64_t _sortKey, std::int64_t _delta)
         {
             for (int level = 1; level <= RankKey::levels; ++level)
-                countChanges[{_name, _version, level, RankKey::Prefix(_sortKey, level)}] += _delta;
+                pendingCounts[{_titleId, _name, _version, level, RankKey::Prefix(_sortKey, level)}] += _delta;
         };
 
         std::vector<StatisticValue> results;
@@ -267,11 +276,6 @@ public:
             stored.insert_or_assign(update.name, next);
             results.push_back(next);
         }
-        // Applied in one global order so that concurrent writers never wait on each other in a cycle.
-        for (const auto& [key, delta] : countChanges)
-            if (delta != 0)
-                Run(addRankCount,
-                    {_titleId, key.name, key.version, std::int64_t{key.level}, key.prefix, delta});
         return results;
     }
 
@@ -279,8 +283,32 @@ public:
                                                std::int64_t _version, std::int64_t _startPosition,
                                                std::int64_t _count) override
     {
-        return Rows(Run(leaderboardPage, {_titleId, _name, _version, _count, _startPosition}),
-                    _startPosition);
+        // Walk down the count tree to the level-1 prefix holding the start position, so that a deep
+        // page costs what the first one does.
+        std::int64_t prefix = 0;
+        std::int64_t skip = _startPosition;
+        for (int level = RankKey::levels; level >= 1; --level)
+        {
+            const std::int64_t first = prefix << RankKey::bitsPerLevel;
+            bool found = false;
+            for (const auto& row : Run(childCounts, {_titleId, _name, _version, std::int64_t{level}, first,
+                                                     first + (1 << RankKey::bitsPerLevel)}))
+            {
+                const std::int64_t entries = AsInt(row[1]);
+                if (skip < entries)
+                {
+                    prefix = AsInt(row[0]);
+                    found = true;
+                    break;
+                }
+                skip -= entries;
+            }
+            if (!found)
+                return {};
+        }
+        return Rows(
+            Run(leaderboardFrom, {_titleId, _name, _version, prefix << RankKey::bitsPerLevel, _count, skip}),
+            _startPosition);
     }
 
     std::vector<LeaderboardRow> GetLeaderboardAroundPlayer(const std::string& _titleId,
@@ -300,8 +328,8 @@ public:
 
         // Centre the player, then fill from the other side where the ranking ends.
         std::int64_t wantedBefore = (_count - 1) / 2;
-        const auto from =
-            Run(leaderboardFrom, {_titleId, _name, _version, sortKey, _count - std::min(wantedBefore, rank)});
+        const auto from = Run(leaderboardFrom, {_titleId, _name, _version, sortKey,
+                                                _count - std::min(wantedBefore, rank), std::int64_t{0}});
         wantedBefore = _count - static_cast<std::int64_t>(from.size());
         auto before = Run(leaderboardBefore, {_titleId, _name, _version, sortKey, wantedBefore});
         std::reverse(before.begin(), before.end());
@@ -373,6 +401,7 @@ private:
     }
 
     std::unique_ptr<SqlTransaction> transaction;
+    std::map<RankCountKey, std::int64_t> pendingCounts;
 };
 
 } // namespace

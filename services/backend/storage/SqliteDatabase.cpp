@@ -179,10 +179,11 @@ private:
 
 } // namespace
 
-SqliteDatabase::SqliteDatabase(std::filesystem::path _file) : file(std::move(_file))
+SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
+    : file(std::move(_file)), pool([this] { return Open(); })
 {
     // Opening one connection up front reports a bad path here rather than at the first request.
-    Return(Borrow());
+    Return(pool.Borrow());
     checkpointer = std::thread([this] { Checkpoint(); });
 }
 
@@ -198,24 +199,15 @@ SqliteDatabase::~SqliteDatabase()
 
 void SqliteDatabase::Checkpoint()
 {
-    auto connection = Borrow();
+    auto connection = pool.Borrow();
     std::unique_lock lock(checkpointMutex);
     while (!checkpointWake.wait_for(lock, checkpointInterval, [this] { return stopping; }))
         // PASSIVE never blocks readers or writers; a busy database simply waits for the next turn.
         sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Borrow()
+std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Open() const
 {
-    {
-        std::lock_guard lock(poolMutex);
-        if (!idleConnections.empty())
-        {
-            auto connection = std::move(idleConnections.back());
-            idleConnections.pop_back();
-            return connection;
-        }
-    }
     auto connection = std::make_unique<Connection>();
     const int code =
         sqlite3_open_v2(file.c_str(), &connection->db,
@@ -239,8 +231,7 @@ std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Borrow()
 
 void SqliteDatabase::Return(std::unique_ptr<Connection> _connection)
 {
-    std::lock_guard lock(poolMutex);
-    idleConnections.push_back(std::move(_connection));
+    pool.Return(std::move(_connection));
 }
 
 std::unique_ptr<SqlTransaction> SqliteDatabase::Begin(TransactionMode _mode)
@@ -248,7 +239,7 @@ std::unique_ptr<SqlTransaction> SqliteDatabase::Begin(TransactionMode _mode)
     std::unique_lock<std::mutex> writerLock;
     if (_mode == TransactionMode::Write)
         writerLock = std::unique_lock(writerMutex);
-    return std::make_unique<SqliteTransaction>(*this, Borrow(), std::move(writerLock), _mode);
+    return std::make_unique<SqliteTransaction>(*this, pool.Borrow(), std::move(writerLock), _mode);
 }
 
 } // namespace Tessik::Backend

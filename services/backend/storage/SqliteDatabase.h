@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionPool.h"
 #include "SqlDatabase.h"
 
 #include <condition_variable>
@@ -27,11 +28,10 @@ public:
     void Return(std::unique_ptr<Connection> _connection);
 
 private:
-    std::unique_ptr<Connection> Borrow();
+    std::unique_ptr<Connection> Open() const;
 
     std::filesystem::path file;
-    std::mutex poolMutex;
-    std::vector<std::unique_ptr<Connection>> idleConnections;
+    ConnectionPool<Connection> pool;
     std::mutex writerMutex;
 
     void Checkpoint();

@@ -39,7 +39,8 @@ public:
 
     // Statistics and their rankings
     virtual std::vector<StatisticValue> GetStatistics(PlayerKey _player) = 0;
-    // Applies the updates atomically for this player and returns the resulting values.
+    // Applies the updates atomically for this player and returns the resulting values. Rankings
+    // reflect them from Commit on.
     virtual std::vector<StatisticValue> UpdateStatistics(const std::string& _titleId, PlayerKey _player,
                                                          std::span<const StatisticUpdate> _updates) = 0;
     virtual std::vector<LeaderboardRow> GetLeaderboard(const std::string& _titleId, const std::string& _name,

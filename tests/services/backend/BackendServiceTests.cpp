@@ -2,6 +2,8 @@
 #include "core/Crypto.h"
 #include "storage/TransactionMode.h"
 
+#include <fstream>
+
 namespace Tessik::Backend
 {
 namespace
@@ -300,6 +302,44 @@ TEST_F(Service, EventsAreWrittenForTheSignedInPlayer)
     EXPECT_LT(std::stoll(first["EventId"].get<std::string>()),
               std::stoll(second["EventId"].get<std::string>()));
     EXPECT_EQ(ErrorOf(Operation::WritePlayerEvent, {{"EventName", "x"}}).Code(), ErrorCode::NotAuthenticated);
+}
+
+} // namespace
+} // namespace Tessik::Backend
+
+namespace Tessik::Backend
+{
+namespace
+{
+
+TEST(TitleCatalog, AFileServesOnlyItsTitlesWithTheirScriptsAndResets)
+{
+    TestDatabase database;
+    const auto folder = std::filesystem::path(database.Location().substr(7)).parent_path();
+    {
+        std::ofstream(folder / "hello.lua") << "handlers.Hello = function() return {messageValue = 'hi'} end";
+        std::ofstream(folder / "titles.json")
+            << R"({"Titles": [{"TitleId": "F00D", "CloudScript": "hello.lua",
+            "Statistics": [{"StatisticName": "daily", "ResetFrequency": "Day"}]}]})";
+        std::ofstream(folder / "broken.json") << R"({"Titles": [{"TitleId": "F00D",
+            "Statistics": [{"StatisticName": "daily", "ResetFrequency": "Fortnight"}]}]})";
+    }
+    BackendSettings settings;
+    settings.titles = TitleCatalog::FromFile(folder / "titles.json");
+    BackendService service(Storage::Open(database.Location()), std::move(settings));
+    const auto login = service.Call(Operation::LoginWithCustomID,
+                                    {{"TitleId", "F00D"}, {"CustomId", "x"}, {"CreateAccount", true}}, {});
+    const auto ticket = login["SessionTicket"].get<std::string>();
+    EXPECT_EQ(
+        service.Call(Operation::ExecuteCloudScript, {{"FunctionName", "Hello"}}, ticket)["FunctionResult"],
+        (nlohmann::json{{"messageValue", "hi"}}));
+    EXPECT_TRUE(
+        service.Call(Operation::GetLeaderboard, {{"StatisticName", "daily"}}, ticket).contains("NextReset"));
+    EXPECT_THROW(service.Call(Operation::LoginWithCustomID,
+                              {{"TitleId", "A1B2"}, {"CustomId", "x"}, {"CreateAccount", true}}, {}),
+                 BackendError);
+    EXPECT_THROW(TitleCatalog::FromFile(folder / "broken.json"), std::runtime_error);
+    EXPECT_THROW(TitleCatalog::FromFile(folder / "missing.json"), std::runtime_error);
 }
 
 } // namespace

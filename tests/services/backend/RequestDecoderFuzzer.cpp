@@ -30,7 +30,7 @@ struct Target
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static Target* target = new Target; // lives for the whole run; libFuzzer exits without unwinding
+    static Target target; // destroyed at exit, which removes its database
     if (_size == 0)
         return 0;
     // The first byte picks an operation's path (or, past the last one, takes the path from the input
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
     try
     {
         const auto request = RequestDecoder::Decode(path, body);
-        target->service.Call(request.operation, request.body, target->ticket);
+        target.service.Call(request.operation, request.body, target.ticket);
     }
     catch (const BackendError&)
     {

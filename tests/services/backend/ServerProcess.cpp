@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <sched.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +10,7 @@
 namespace Tessik::Backend
 {
 
-ServerProcess::ServerProcess(const std::string& _database)
+ServerProcess::ServerProcess(const std::string& _binary, const std::string& _database, int _cpu)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -17,9 +18,17 @@ ServerProcess::ServerProcess(const std::string& _database)
     pid = fork();
     if (pid == 0)
     {
+        if (_cpu >= 0)
+        {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(_cpu, &one);
+            sched_setaffinity(0, sizeof one, &one);
+        }
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
-        execl(TESSIK_BACKEND_BINARY, "tessik-backend", "--port", "0", "--db", _database.c_str(), nullptr);
+        execl(_binary.c_str(), "tessik-backend", "--port", "0", "--threads", "8", "--db", _database.c_str(),
+              nullptr);
         _exit(127);
     }
     close(pipeEnds[1]);

@@ -6,11 +6,13 @@
 namespace Tessik::Backend
 {
 
-// A tessik-backend process on a free loopback port, for the tests that kill or stop it.
+// A tessik-backend process on a free loopback port, for the tests that kill or stop it and the
+// benchmarks that pin it to one core.
 class ServerProcess
 {
 public:
-    explicit ServerProcess(const std::string& _database);
+    // _cpu >= 0 keeps the server on that one CPU.
+    ServerProcess(const std::string& _binary, const std::string& _database, int _cpu = -1);
     ~ServerProcess();
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }

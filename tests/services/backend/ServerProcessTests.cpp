@@ -30,7 +30,7 @@ TEST(ServerProcess, KilledMidStreamItKeepsEveryAcknowledgedUpdate)
     TestDatabase database;
     int acknowledged = 0;
     {
-        ServerProcess server(database.Location());
+        ServerProcess server(TESSIK_BACKEND_BINARY, database.Location());
         HttpTransport transport(server.Address());
         const auto ticket =
             transport.Send(Operation::LoginWithCustomID, login, "")["SessionTicket"].get<std::string>();
@@ -60,7 +60,7 @@ TEST(ServerProcess, KilledMidStreamItKeepsEveryAcknowledgedUpdate)
         stream.join();
         acknowledged = acknowledgedSoFar;
     }
-    ServerProcess restarted(database.Location());
+    ServerProcess restarted(TESSIK_BACKEND_BINARY, database.Location());
     // The transport closes its connection at once, so the graceful stop has nothing to wait for.
     const int recorded = GamesPlayed(*std::make_unique<HttpTransport>(restarted.Address()));
     // The call in flight at the kill may or may not have been committed; none acknowledged is lost.
@@ -72,7 +72,7 @@ TEST(ServerProcess, KilledMidStreamItKeepsEveryAcknowledgedUpdate)
 TEST(ServerProcess, StopsGracefullyOnSigterm)
 {
     TestDatabase database;
-    ServerProcess server(database.Location());
+    ServerProcess server(TESSIK_BACKEND_BINARY, database.Location());
     EXPECT_EQ(GamesPlayed(*std::make_unique<HttpTransport>(server.Address())), 0);
     EXPECT_EQ(server.Stop(), 0);
 }

@@ -5,8 +5,10 @@
 #include "storage/StorageError.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 #include <tuple>
 
 namespace Tessik::Backend
@@ -235,6 +237,55 @@ TEST_F(StorageSuite, ReadOnlyDataIsReplacedPerKeyAndEventsGetGrowingIds)
     EXPECT_EQ(data[0].key, "a");
     EXPECT_EQ(data[1].value, "2");
     EXPECT_EQ(data[1].updated, 20);
+}
+
+// Writers at once, on their own players and on one shared player: no sum loses an addition, no
+// two writers deadlock, and the ranking still counts every player once.
+TEST_F(StorageSuite, ConcurrentWritersLoseNoUpdate)
+{
+    constexpr int writers = 8;
+    constexpr int rounds = 20;
+    const auto shared = NewPlayer("shared");
+    std::vector<PlayerKey> own;
+    for (int i = 0; i < writers; ++i)
+        own.push_back(NewPlayer("writer" + std::to_string(i)));
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int i = 0; i < writers; ++i)
+        threads.emplace_back(
+            [&, i]
+            {
+                try
+                {
+                    for (int round = 0; round < rounds; ++round)
+                    {
+                        auto transaction = storage->Begin(TransactionMode::Write);
+                        const StatisticUpdate update{"points", 1, 1 + i, StatisticAggregation::Sum};
+                        transaction->UpdateStatistics(title, own[static_cast<std::size_t>(i)],
+                                                      std::span(&update, 1));
+                        transaction->UpdateStatistics(title, shared, std::span(&update, 1));
+                        transaction->Commit();
+                    }
+                }
+                catch (const std::exception&)
+                {
+                    ++failures;
+                }
+            });
+    for (auto& thread : threads)
+        thread.join();
+    ASSERT_EQ(failures, 0);
+
+    auto transaction = storage->Begin(TransactionMode::Read);
+    const auto board = transaction->GetLeaderboard(title, "points", 1, 0, 100);
+    ASSERT_EQ(board.size(), static_cast<std::size_t>(writers + 1));
+    EXPECT_EQ(board[0].playFabId, "id-shared");
+    EXPECT_EQ(board[0].value, rounds * writers * (writers + 1) / 2);
+    for (std::size_t rank = 1; rank < board.size(); ++rank)
+        EXPECT_EQ(board[rank].value, rounds * static_cast<int>(writers + 1 - rank));
+    const auto around = transaction->GetLeaderboardAroundPlayer(title, "points", 1, own.front(), 1);
+    ASSERT_EQ(around.size(), 1u);
+    EXPECT_EQ(around[0].position, writers);
 }
 
 TEST_F(StorageSuite, ReopeningKeepsDataAndANewerSchemaIsRefused)
