@@ -530,7 +530,7 @@ double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _por
                          [](Connection& _self, std::span<const std::uint8_t> _payload)
                          {
                              Rooms::ByteReader reader(_payload.subspan(1));
-                             Rooms::RemoteCallEvent::ReadInto(reader, call);
+                             Rooms::RemoteCallEvent::Fields(call, reader);
                              if (_self.measuring)
                                  _self.latencies.push_back(NowNs() - StampOf(call.arguments));
                          });

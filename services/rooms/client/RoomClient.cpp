@@ -216,7 +216,7 @@ void RoomClient::Dispatch(std::span<const std::uint8_t> _payload)
     if (type == static_cast<std::uint8_t>(MessageType::RemoteCallEvent))
     {
         ByteReader reader(_payload.subspan(1));
-        RemoteCallEvent::ReadInto(reader, call);
+        RemoteCallEvent::Fields(call, reader);
         reader.ExpectEnd();
         Handle(call);
         return;
