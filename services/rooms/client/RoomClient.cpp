@@ -463,55 +463,39 @@ template <typename Message> bool RoomClient::SendRequest(const Message& _message
     return true;
 }
 
-bool RoomClient::CreateRoom(std::string_view _name, const RoomOptions& _options)
+template <typename Request> bool RoomClient::RequestRoom(const Request& _request)
 {
-    if (state != ClientState::ConnectedToMaster || !SendRequest(Rooms::CreateRoom{_name, _options}))
+    if (state != ClientState::ConnectedToMaster || !SendRequest(_request))
     {
         return false;
     }
     state = ClientState::Joining;
     return true;
+}
+
+bool RoomClient::CreateRoom(std::string_view _name, const RoomOptions& _options)
+{
+    return RequestRoom(Rooms::CreateRoom{_name, _options});
 }
 
 bool RoomClient::JoinRoom(std::string_view _name)
 {
-    if (state != ClientState::ConnectedToMaster || _name.empty() || !SendRequest(Rooms::JoinRoom{_name}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return !_name.empty() && RequestRoom(Rooms::JoinRoom{_name});
 }
 
 bool RoomClient::JoinRandomRoom()
 {
-    if (state != ClientState::ConnectedToMaster || !SendRequest(Rooms::JoinRandomRoom{}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return RequestRoom(Rooms::JoinRandomRoom{});
 }
 
 bool RoomClient::JoinOrCreateRoom(std::string_view _name, const RoomOptions& _options)
 {
-    if (state != ClientState::ConnectedToMaster || !SendRequest(Rooms::JoinOrCreateRoom{_name, _options}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return RequestRoom(Rooms::JoinOrCreateRoom{_name, _options});
 }
 
 bool RoomClient::RejoinRoom(std::string_view _name)
 {
-    if (state != ClientState::ConnectedToMaster || rejoinToken == 0 || _name != rejoinRoomName ||
-        !SendRequest(Rooms::RejoinRoom{_name, rejoinToken}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return rejoinToken != 0 && _name == rejoinRoomName && RequestRoom(Rooms::RejoinRoom{_name, rejoinToken});
 }
 
 bool RoomClient::LeaveRoom(bool _becomeInactive)
