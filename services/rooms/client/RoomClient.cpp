@@ -61,6 +61,7 @@ bool RoomClient::Connect()
     state = ClientState::Connecting;
     closingCause = DisconnectCause::None;
     transportClosed = false;
+    appliedTimeout = std::chrono::milliseconds{0};
     lastReceived = lastSent = clock();
     transport->Open(*this);
     return true;
@@ -92,13 +93,15 @@ void RoomClient::KeepAlive()
     {
         return;
     }
-    if (now - lastReceived > disconnectTimeout)
+    // Until the server has said which time-out it applies, the one asked for.
+    const auto timeout = appliedTimeout.count() > 0 ? appliedTimeout : disconnectTimeout;
+    if (now - lastReceived > timeout)
     {
         Lost(state == ClientState::Connecting ? DisconnectCause::ExceptionOnConnect
                                               : DisconnectCause::ClientTimeout);
         return;
     }
-    if (IsConnected() && now - lastSent >= PingInterval(disconnectTimeout))
+    if (IsConnected() && now - lastSent >= PingInterval(timeout))
     {
         const auto stamp =
             std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
@@ -233,7 +236,7 @@ void RoomClient::Handle(const Welcome& _message)
     }
     state = ClientState::ConnectedToMaster;
     region = _message.region;
-    disconnectTimeout = std::chrono::milliseconds{_message.disconnectTimeoutMs};
+    appliedTimeout = std::chrono::milliseconds{_message.disconnectTimeoutMs};
     Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
 }
 

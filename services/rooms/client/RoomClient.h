@@ -136,6 +136,7 @@ private:
     std::string gameVersion;
     std::string nickName;
     std::chrono::milliseconds disconnectTimeout = Limits::DefaultDisconnectTimeout;
+    std::chrono::milliseconds appliedTimeout{0}; // as the server clamped it; 0 before its welcome
 
     ClientState state = ClientState::Disconnected;
     std::string region;
