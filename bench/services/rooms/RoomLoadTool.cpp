@@ -397,6 +397,31 @@ void CloseAll(std::vector<std::shared_ptr<Connection>>& _all, Samples* _samples)
     _all.clear();
 }
 
+// Every connection sends a call-sized frame `rate` times a second, staggered over the period, for
+// the phase's time; then all are closed and their samples merged. Returns the server's CPU use.
+double PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Options& _options, pid_t _server,
+                    Samples& _samples)
+{
+    const auto period = std::chrono::nanoseconds(1s) / _options.rate;
+    const auto start = Clock::now() + 100ms;
+    const auto end = start + std::chrono::seconds(_options.seconds);
+    const auto count = static_cast<long>(_all.size());
+    for (long i = 0; i < count; ++i)
+    {
+        auto connection = _all[static_cast<std::size_t>(i)];
+        asio::post(connection->timer.get_executor(),
+                   [connection, start, period, end, i, count]
+                   {
+                       connection->measuring = true;
+                       StartPacedSending(*connection, start + period * i / count, period, end,
+                                         Rooms::RpcTarget::Others);
+                   });
+    }
+    const ServerLoad load(_server, start, end);
+    CloseAll(_all, &_samples);
+    return load.percent;
+}
+
 double IdlePhase(const Options& _options, std::uint16_t _port, pid_t _server)
 {
     asio::io_context io;
@@ -449,27 +474,12 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
                    { connection->Open(endpoint, [&open](Connection&) { ++open; }); });
     }
     WaitFor([&] { return open == connections; }, 30s);
-    const auto period = std::chrono::nanoseconds(1s) / _options.rate;
-    const auto start = Clock::now() + 100ms;
-    const auto end = start + std::chrono::seconds(_options.seconds);
-    for (int i = 0; i < connections; ++i)
-    {
-        auto& connection = *all[static_cast<std::size_t>(i)];
-        asio::post(connection.timer.get_executor(),
-                   [&connection, start, period, end, i, connections]
-                   {
-                       connection.measuring = true;
-                       StartPacedSending(connection, start + period * i / connections, period, end,
-                                         Rooms::RpcTarget::Others);
-                   });
-    }
-    const ServerLoad load(_server, start, end);
-    CloseAll(all, &samples);
+    const double cpu = PaceAndClose(all, _options, _server, samples);
     const double p99 = samples.PercentileUs(0.99);
     std::printf("echo:       %d connections x %d/s for %d s: %zu round trips, p50 %.0f us, p99 %.0f us, "
                 "server CPU %.0f%%\n",
                 connections, _options.rate, _options.seconds, samples.nanoseconds.size(),
-                samples.PercentileUs(0.5), p99, load.percent);
+                samples.PercentileUs(0.5), p99, cpu);
     return p99;
 }
 
@@ -530,34 +540,17 @@ double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _por
                          [](Connection& _self, std::span<const std::uint8_t> _payload)
                          {
                              Rooms::ByteReader reader(_payload.subspan(1));
-                             Rooms::RemoteCallEvent::ReadInto(reader, call);
+                             Rooms::RemoteCallEvent::Fields(call, reader);
                              if (_self.measuring)
                                  _self.latencies.push_back(NowNs() - StampOf(call.arguments));
                          });
-    const auto period = std::chrono::nanoseconds(1s) / _options.rate;
-    const auto start = Clock::now() + 100ms;
-    const auto end = start + std::chrono::seconds(_options.seconds);
-    const std::size_t count = all.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        auto& connection = *all[i];
-        asio::post(connection.timer.get_executor(),
-                   [&connection, start, period, end, i, count]
-                   {
-                       connection.measuring = true;
-                       StartPacedSending(connection,
-                                         start + period * static_cast<long>(i) / static_cast<long>(count),
-                                         period, end, Rooms::RpcTarget::Others);
-                   });
-    }
-    const ServerLoad load(_server, start, end);
-    CloseAll(all, &samples);
+    const double cpu = PaceAndClose(all, _options, _server, samples);
     const double p99 = samples.PercentileUs(0.99);
     std::printf(
         "relay:      %d rooms x 2 clients x %d calls/s for %d s: %zu calls, p50 %.0f us, p99 %.0f us, "
         "server CPU %.0f%%\n",
         _options.rooms, _options.rate, _options.seconds, samples.nanoseconds.size(),
-        samples.PercentileUs(0.5), p99, load.percent);
+        samples.PercentileUs(0.5), p99, cpu);
     return p99;
 }
 

@@ -61,6 +61,7 @@ bool RoomClient::Connect()
     state = ClientState::Connecting;
     closingCause = DisconnectCause::None;
     transportClosed = false;
+    appliedTimeout = std::chrono::milliseconds{0};
     lastReceived = lastSent = clock();
     transport->Open(*this);
     return true;
@@ -92,13 +93,15 @@ void RoomClient::KeepAlive()
     {
         return;
     }
-    if (now - lastReceived > disconnectTimeout)
+    // Until the server has said which time-out it applies, the one asked for.
+    const auto timeout = appliedTimeout.count() > 0 ? appliedTimeout : disconnectTimeout;
+    if (now - lastReceived > timeout)
     {
         Lost(state == ClientState::Connecting ? DisconnectCause::ExceptionOnConnect
                                               : DisconnectCause::ClientTimeout);
         return;
     }
-    if (IsConnected() && now - lastSent >= PingInterval(disconnectTimeout))
+    if (IsConnected() && now - lastSent >= PingInterval(timeout))
     {
         const auto stamp =
             std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
@@ -216,7 +219,7 @@ void RoomClient::Dispatch(std::span<const std::uint8_t> _payload)
     if (type == static_cast<std::uint8_t>(MessageType::RemoteCallEvent))
     {
         ByteReader reader(_payload.subspan(1));
-        RemoteCallEvent::ReadInto(reader, call);
+        RemoteCallEvent::Fields(call, reader);
         reader.ExpectEnd();
         Handle(call);
         return;
@@ -233,7 +236,7 @@ void RoomClient::Handle(const Welcome& _message)
     }
     state = ClientState::ConnectedToMaster;
     region = _message.region;
-    disconnectTimeout = std::chrono::milliseconds{_message.disconnectTimeoutMs};
+    appliedTimeout = std::chrono::milliseconds{_message.disconnectTimeoutMs};
     Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
 }
 
@@ -463,55 +466,39 @@ template <typename Message> bool RoomClient::SendRequest(const Message& _message
     return true;
 }
 
-bool RoomClient::CreateRoom(std::string_view _name, const RoomOptions& _options)
+template <typename Request> bool RoomClient::RequestRoom(const Request& _request)
 {
-    if (state != ClientState::ConnectedToMaster || !SendRequest(Rooms::CreateRoom{_name, _options}))
+    if (state != ClientState::ConnectedToMaster || !SendRequest(_request))
     {
         return false;
     }
     state = ClientState::Joining;
     return true;
+}
+
+bool RoomClient::CreateRoom(std::string_view _name, const RoomOptions& _options)
+{
+    return RequestRoom(Rooms::CreateRoom{_name, _options});
 }
 
 bool RoomClient::JoinRoom(std::string_view _name)
 {
-    if (state != ClientState::ConnectedToMaster || _name.empty() || !SendRequest(Rooms::JoinRoom{_name}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return !_name.empty() && RequestRoom(Rooms::JoinRoom{_name});
 }
 
 bool RoomClient::JoinRandomRoom()
 {
-    if (state != ClientState::ConnectedToMaster || !SendRequest(Rooms::JoinRandomRoom{}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return RequestRoom(Rooms::JoinRandomRoom{});
 }
 
 bool RoomClient::JoinOrCreateRoom(std::string_view _name, const RoomOptions& _options)
 {
-    if (state != ClientState::ConnectedToMaster || !SendRequest(Rooms::JoinOrCreateRoom{_name, _options}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return RequestRoom(Rooms::JoinOrCreateRoom{_name, _options});
 }
 
 bool RoomClient::RejoinRoom(std::string_view _name)
 {
-    if (state != ClientState::ConnectedToMaster || rejoinToken == 0 || _name != rejoinRoomName ||
-        !SendRequest(Rooms::RejoinRoom{_name, rejoinToken}))
-    {
-        return false;
-    }
-    state = ClientState::Joining;
-    return true;
+    return rejoinToken != 0 && _name == rejoinRoomName && RequestRoom(Rooms::RejoinRoom{_name, rejoinToken});
 }
 
 bool RoomClient::LeaveRoom(bool _becomeInactive)

@@ -126,6 +126,8 @@ private:
     void LeaveRoomState();
     void Refresh(Player& _player) const;
     template <typename Message> bool SendRequest(const Message& _message);
+    // Sends a create or join request from the lobby; the client is then joining.
+    template <typename Request> bool RequestRoom(const Request& _request);
     template <typename Notify> void Notify(Notify&& _notify);
 
     std::unique_ptr<Transport> transport;
@@ -134,6 +136,7 @@ private:
     std::string gameVersion;
     std::string nickName;
     std::chrono::milliseconds disconnectTimeout = Limits::DefaultDisconnectTimeout;
+    std::chrono::milliseconds appliedTimeout{0}; // as the server clamped it; 0 before its welcome
 
     ClientState state = ClientState::Disconnected;
     std::string region;

@@ -2,6 +2,7 @@
 
 #include "services/rooms/protocol/ByteReader.h"
 #include "services/rooms/protocol/ByteWriter.h"
+#include "services/rooms/protocol/Limits.h"
 #include "services/rooms/protocol/MessageType.h"
 #include "services/rooms/protocol/Types.h"
 
@@ -14,6 +15,9 @@ namespace Rooms
 
 // Requests from a client. Their texts are views: into the caller's strings while a client encodes,
 // into the frame while the server decodes, so a request is handled before its frame is released.
+//
+// Each message lists its fields once, in wire order, in Fields(message, io): with a ByteWriter
+// as io the list writes the message, with a ByteReader it reads it.
 
 struct RoomOptions
 {
@@ -23,8 +27,14 @@ struct RoomOptions
     std::uint32_t playerTtlMs = 0;    // how long a player's place stays after it goes inactive
     std::uint32_t emptyRoomTtlMs = 0; // how long a room with no active player stays
 
-    void Write(ByteWriter& _writer) const;
-    static RoomOptions Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.maxPlayers);
+        _io(_self.isOpen);
+        _io(_self.isVisible);
+        _io(_self.playerTtlMs);
+        _io(_self.emptyRoomTtlMs);
+    }
 };
 
 struct Hello
@@ -36,8 +46,14 @@ struct Hello
     std::string_view nickname;
     std::uint32_t disconnectTimeoutMs = 0;
 
-    void Write(ByteWriter& _writer) const;
-    static Hello Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.protocolVersion);
+        _io(_self.appId, Limits::MaxNameLength);
+        _io(_self.gameVersion, Limits::MaxNameLength);
+        _io(_self.nickname, Limits::MaxNicknameLength);
+        _io(_self.disconnectTimeoutMs);
+    }
 };
 
 struct CreateRoom
@@ -46,8 +62,11 @@ struct CreateRoom
     std::string_view name; // empty: the server chooses one
     RoomOptions options;
 
-    void Write(ByteWriter& _writer) const;
-    static CreateRoom Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.name, Limits::MaxNameLength);
+        RoomOptions::Fields(_self.options, _io);
+    }
 };
 
 struct JoinRoom
@@ -55,16 +74,17 @@ struct JoinRoom
     static constexpr MessageType Type = MessageType::JoinRoom;
     std::string_view name;
 
-    void Write(ByteWriter& _writer) const;
-    static JoinRoom Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.name, Limits::MaxNameLength);
+    }
 };
 
 struct JoinRandomRoom
 {
     static constexpr MessageType Type = MessageType::JoinRandomRoom;
 
-    void Write(ByteWriter&) const {}
-    static JoinRandomRoom Read(ByteReader&) { return {}; }
+    template <typename Self, typename Io> static void Fields(Self&, Io&) {}
 };
 
 struct JoinOrCreateRoom
@@ -73,8 +93,11 @@ struct JoinOrCreateRoom
     std::string_view name;
     RoomOptions options;
 
-    void Write(ByteWriter& _writer) const;
-    static JoinOrCreateRoom Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.name, Limits::MaxNameLength);
+        RoomOptions::Fields(_self.options, _io);
+    }
 };
 
 struct RejoinRoom
@@ -83,8 +106,11 @@ struct RejoinRoom
     std::string_view name;
     std::uint64_t rejoinToken = 0;
 
-    void Write(ByteWriter& _writer) const;
-    static RejoinRoom Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.name, Limits::MaxNameLength);
+        _io(_self.rejoinToken);
+    }
 };
 
 struct LeaveRoom
@@ -92,8 +118,10 @@ struct LeaveRoom
     static constexpr MessageType Type = MessageType::LeaveRoom;
     bool becomeInactive = false;
 
-    void Write(ByteWriter& _writer) const { _writer.Bool(becomeInactive); }
-    static LeaveRoom Read(ByteReader& _reader) { return {_reader.Bool()}; }
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.becomeInactive);
+    }
 };
 
 struct SetRoomFlags
@@ -102,8 +130,11 @@ struct SetRoomFlags
     bool isOpen = true;
     bool isVisible = true;
 
-    void Write(ByteWriter& _writer) const;
-    static SetRoomFlags Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.isOpen);
+        _io(_self.isVisible);
+    }
 };
 
 struct LoadScene
@@ -111,8 +142,10 @@ struct LoadScene
     static constexpr MessageType Type = MessageType::LoadScene;
     std::string_view name;
 
-    void Write(ByteWriter& _writer) const;
-    static LoadScene Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.name, Limits::MaxNameLength);
+    }
 };
 
 struct Instantiate
@@ -122,16 +155,19 @@ struct Instantiate
     Vector3 position;
     Quaternion rotation;
 
-    void Write(ByteWriter& _writer) const;
-    static Instantiate Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.prefab, Limits::MaxNameLength);
+        _io(_self.position);
+        _io(_self.rotation);
+    }
 };
 
 struct DestroyAll
 {
     static constexpr MessageType Type = MessageType::DestroyAll;
 
-    void Write(ByteWriter&) const {}
-    static DestroyAll Read(ByteReader&) { return {}; }
+    template <typename Self, typename Io> static void Fields(Self&, Io&) {}
 };
 
 struct RemoteCall
@@ -143,8 +179,16 @@ struct RemoteCall
     std::span<const Argument> arguments;            // what a client writes
     std::span<const std::uint8_t> encodedArguments; // what the server reads and relays unchanged
 
-    void Write(ByteWriter& _writer) const;
-    static RemoteCall Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.target, RpcTarget::AllBufferedViaServer);
+        _io(_self.viewId);
+        _io(_self.method, Limits::MaxNameLength);
+        if constexpr (Io::Writes)
+            _io(_self.arguments);
+        else
+            _io(_self.encodedArguments);
+    }
 };
 
 struct Ping
@@ -152,8 +196,7 @@ struct Ping
     static constexpr MessageType Type = MessageType::Ping;
     std::uint64_t stamp = 0;
 
-    void Write(ByteWriter& _writer) const { _writer.U64(stamp); }
-    static Ping Read(ByteReader& _reader) { return {_reader.U64()}; }
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io) { _io(_self.stamp); }
 };
 
 using ClientMessage =
@@ -170,7 +213,7 @@ template <typename Message> void EncodeFrame(ByteWriter& _writer, const Message&
     _writer.BeginFrame(static_cast<std::uint8_t>(Message::Type));
     try
     {
-        _message.Write(_writer);
+        Message::Fields(_message, _writer);
     }
     catch (...)
     {

@@ -25,7 +25,7 @@ template <typename Variant> Variant DecodeVariant(std::span<const std::uint8_t> 
                 using Message = std::variant_alternative_t<I, Variant>;
                 if (!found && static_cast<std::uint8_t>(Message::Type) == type)
                 {
-                    result.template emplace<I>(Message::Read(reader));
+                    Message::Fields(result.template emplace<I>(), reader);
                     found = true;
                 }
             }(),

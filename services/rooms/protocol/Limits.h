@@ -18,6 +18,7 @@ inline constexpr std::size_t MaxCallArgumentBytes = 60 * 1024;
 inline constexpr std::size_t MaxNameLength = 64; // room, scene, prefab, method, app id, version
 inline constexpr std::size_t MaxNicknameLength = 64;
 inline constexpr std::size_t MaxArguments = 32;
+inline constexpr std::size_t MaxMessageTextLength = 256; // failure and closing texts
 
 inline constexpr std::uint8_t MaxPlayersPerRoom = 16;
 // View ids are actor * ViewsPerActor + n with n in 1..ViewsPerActor-1; ids below it are scene views.

@@ -2,6 +2,7 @@
 
 #include "services/rooms/protocol/ByteReader.h"
 #include "services/rooms/protocol/ByteWriter.h"
+#include "services/rooms/protocol/Limits.h"
 #include "services/rooms/protocol/MessageType.h"
 #include "services/rooms/protocol/Types.h"
 
@@ -13,7 +14,8 @@
 namespace Rooms
 {
 
-// Messages from the server. They own their texts: a client keeps what they describe.
+// Messages from the server. They own their texts: a client keeps what they describe. Fields are
+// listed once, as in ClientMessages.h.
 
 struct Welcome
 {
@@ -22,8 +24,12 @@ struct Welcome
     std::string region;
     std::uint32_t disconnectTimeoutMs = 0; // the time-out the server applies, after clamping
 
-    void Write(ByteWriter& _writer) const;
-    static Welcome Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.protocolVersion);
+        _io(_self.region, Limits::MaxNameLength);
+        _io(_self.disconnectTimeoutMs);
+    }
 };
 
 // The server's last message on a connection it is about to close.
@@ -33,8 +39,11 @@ struct Closing
     DisconnectCause cause = DisconnectCause::None;
     std::string message;
 
-    void Write(ByteWriter& _writer) const;
-    static Closing Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.cause, DisconnectCause::ServerShutdown);
+        _io(_self.message, Limits::MaxMessageTextLength);
+    }
 };
 
 struct OperationFailed
@@ -44,8 +53,12 @@ struct OperationFailed
     ReturnCode code = ReturnCode::Ok;
     std::string message;
 
-    void Write(ByteWriter& _writer) const;
-    static OperationFailed Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.operation);
+        _io(_self.code);
+        _io(_self.message, Limits::MaxMessageTextLength);
+    }
 };
 
 struct PlayerInfo
@@ -54,8 +67,12 @@ struct PlayerInfo
     std::string nickname;
     bool isInactive = false;
 
-    void Write(ByteWriter& _writer) const;
-    static PlayerInfo Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.actor);
+        _io(_self.nickname, Limits::MaxNicknameLength);
+        _io(_self.isInactive);
+    }
 };
 
 struct RoomJoined
@@ -73,8 +90,20 @@ struct RoomJoined
     std::string scene;
     std::vector<PlayerInfo> players;
 
-    void Write(ByteWriter& _writer) const;
-    static RoomJoined Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.created);
+        _io(_self.rejoinToken);
+        _io(_self.localActor);
+        _io(_self.nextViewNumber);
+        _io(_self.name, Limits::MaxNameLength);
+        _io(_self.maxPlayers);
+        _io(_self.isOpen);
+        _io(_self.isVisible);
+        _io(_self.masterActor);
+        _io(_self.scene, Limits::MaxNameLength);
+        _io(_self.players, Limits::MaxPlayersPerRoom);
+    }
 };
 
 struct PlayerEntered
@@ -82,8 +111,10 @@ struct PlayerEntered
     static constexpr MessageType Type = MessageType::PlayerEntered;
     PlayerInfo player;
 
-    void Write(ByteWriter& _writer) const { player.Write(_writer); }
-    static PlayerEntered Read(ByteReader& _reader) { return {PlayerInfo::Read(_reader)}; }
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        PlayerInfo::Fields(_self.player, _io);
+    }
 };
 
 struct PlayerLeft
@@ -92,8 +123,11 @@ struct PlayerLeft
     std::int32_t actor = 0;
     bool isInactive = false; // the place is kept for a rejoin
 
-    void Write(ByteWriter& _writer) const;
-    static PlayerLeft Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.actor);
+        _io(_self.isInactive);
+    }
 };
 
 struct MasterSwitched
@@ -101,8 +135,7 @@ struct MasterSwitched
     static constexpr MessageType Type = MessageType::MasterSwitched;
     std::int32_t actor = 0;
 
-    void Write(ByteWriter& _writer) const { _writer.I32(actor); }
-    static MasterSwitched Read(ByteReader& _reader) { return {_reader.I32()}; }
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io) { _io(_self.actor); }
 };
 
 struct RoomFlagsChanged
@@ -111,8 +144,11 @@ struct RoomFlagsChanged
     bool isOpen = true;
     bool isVisible = true;
 
-    void Write(ByteWriter& _writer) const;
-    static RoomFlagsChanged Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.isOpen);
+        _io(_self.isVisible);
+    }
 };
 
 struct SceneLoad
@@ -120,8 +156,10 @@ struct SceneLoad
     static constexpr MessageType Type = MessageType::SceneLoad;
     std::string name;
 
-    void Write(ByteWriter& _writer) const;
-    static SceneLoad Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.name, Limits::MaxNameLength);
+    }
 };
 
 struct Instantiated
@@ -133,8 +171,14 @@ struct Instantiated
     Vector3 position;
     Quaternion rotation;
 
-    void Write(ByteWriter& _writer) const;
-    static Instantiated Read(ByteReader& _reader);
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.viewId);
+        _io(_self.owner);
+        _io(_self.prefab, Limits::MaxNameLength);
+        _io(_self.position);
+        _io(_self.rotation);
+    }
 };
 
 struct ViewsDestroyed
@@ -142,8 +186,7 @@ struct ViewsDestroyed
     static constexpr MessageType Type = MessageType::ViewsDestroyed;
     std::int32_t owner = 0; // 0: every networked object of the room
 
-    void Write(ByteWriter& _writer) const { _writer.I32(owner); }
-    static ViewsDestroyed Read(ByteReader& _reader) { return {_reader.I32()}; }
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io) { _io(_self.owner); }
 };
 
 struct RemoteCallEvent
@@ -154,26 +197,26 @@ struct RemoteCallEvent
     std::string method;
     std::vector<Argument> arguments;
 
-    void Write(ByteWriter& _writer) const;
+    // Reading into an existing event reuses its storage, so a client's per-call decoding allocates
+    // nothing once warm.
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.sender);
+        _io(_self.viewId);
+        _io(_self.method, Limits::MaxNameLength);
+        _io(_self.arguments);
+    }
+
     // The server relays a call's arguments as the sender encoded them, after checking them.
     static void WriteRelayed(ByteWriter& _writer, std::int32_t _sender, std::int32_t _viewId,
                              std::string_view _method, std::span<const std::uint8_t> _encodedArguments);
-    // Reads into an existing event so that a client's per-call decoding reuses its storage.
-    static void ReadInto(ByteReader& _reader, RemoteCallEvent& _out);
-    static RemoteCallEvent Read(ByteReader& _reader)
-    {
-        RemoteCallEvent event;
-        ReadInto(_reader, event);
-        return event;
-    }
 };
 
 struct LeftRoom
 {
     static constexpr MessageType Type = MessageType::LeftRoom;
 
-    void Write(ByteWriter&) const {}
-    static LeftRoom Read(ByteReader&) { return {}; }
+    template <typename Self, typename Io> static void Fields(Self&, Io&) {}
 };
 
 struct Pong
@@ -181,8 +224,7 @@ struct Pong
     static constexpr MessageType Type = MessageType::Pong;
     std::uint64_t stamp = 0;
 
-    void Write(ByteWriter& _writer) const { _writer.U64(stamp); }
-    static Pong Read(ByteReader& _reader) { return {_reader.U64()}; }
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io) { _io(_self.stamp); }
 };
 
 using ServerMessage =

@@ -603,7 +603,8 @@ void RoomService::RemoveIfAbandoned(Room& _room)
         return; // Tick removes it once its time is up
     }
     auto& rooms = lobbies[_room.lobby].rooms;
-    rooms.erase(_room.name);
+    const std::string name = _room.name; // the key must outlive the room it names
+    rooms.erase(name);
     --roomCount;
 }
 

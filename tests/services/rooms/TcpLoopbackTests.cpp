@@ -342,5 +342,32 @@ TEST_F(TcpLoopbackTest, StoppingTheServerTellsEveryClientWhy)
     EXPECT_EQ(bo.events.events.back(), "disconnected ServerShutdown");
 }
 
+TEST(TcpClientTest, ServerThatNeverAnswersOrIsNotThereIsReported)
+{
+    asio::io_context io;
+    asio::ip::tcp::acceptor silent(io, {asio::ip::make_address("127.0.0.1"), 0}); // listens, never accepts
+    asio::ip::tcp::acceptor closed(io, {asio::ip::make_address("127.0.0.1"), 0});
+    const std::uint16_t closedPort = closed.local_endpoint().port();
+    closed.close();
+
+    for (const auto& [port, expected] :
+         {std::pair{silent.local_endpoint().port(), "disconnected ClientTimeout"},
+          std::pair{closedPort, "disconnected ExceptionOnConnect"}})
+    {
+        TestPlayer player(std::make_unique<TcpTransport>("127.0.0.1", port), std::chrono::steady_clock::now,
+                          "Ann");
+        player.client.DisconnectTimeout(1000ms);
+        ASSERT_TRUE(player.client.Connect());
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (player.client.State() != ClientState::Disconnected &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            player.client.Service();
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_EQ(player.events.events.back(), expected);
+    }
+}
+
 } // namespace
 } // namespace Rooms::Testing
