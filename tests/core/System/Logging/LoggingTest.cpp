@@ -3,6 +3,8 @@
 #include "runtime/log/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace Quorvel::Core::CoreSystem
 {
@@ -61,6 +63,27 @@ TEST_F(LoggingTest, TheFiveArgumentFormWritesNothingForAnUnknownType)
 {
     Logging::Live()->Log(static_cast<LogType>(3), "never");
     EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST_F(LoggingTest, WorkerThreadsMayLogWhileTheMainThreadSwitchesLogging)
+{
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < 4; ++worker)
+        workers.emplace_back(
+            [worker]
+            {
+                for (int i = 0; i < 200; ++i)
+                {
+                    if (auto* log = Logging::Instance())
+                        log->Log("worker {0} step {1}", worker, i);
+                    Logging::Live()->Log("worker {0} live {1}", worker, i);
+                }
+            });
+    for (int i = 0; i < 200; ++i)
+        Logging::EnableLogging = i % 2 == 0;
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_GE(capture.Count(LogLevel::Info), 800u);
 }
 
 TEST(LoggingOperationNameTest, KeepsOnlyTheBareName)
