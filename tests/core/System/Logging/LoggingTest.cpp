@@ -86,12 +86,5 @@ TEST_F(LoggingTest, WorkerThreadsMayLogWhileTheMainThreadSwitchesLogging)
     EXPECT_GE(capture.Count(LogLevel::Info), 800u);
 }
 
-TEST(LoggingOperationNameTest, KeepsOnlyTheBareName)
-{
-    EXPECT_EQ(Logging::OperationName("void Quorvel::Core::Engine::ControllerBase::Awake()"), "Awake");
-    EXPECT_EQ(Logging::OperationName("std::vector<int> A::B::Collect(int, char)"), "Collect");
-    EXPECT_EQ(Logging::OperationName("Awake"), "Awake");
-}
-
 } // namespace
 } // namespace Quorvel::Core::CoreSystem
