@@ -105,8 +105,8 @@ namespace
 {
 
 // The objects of the subtree whose active-in-hierarchy flag follows the root's (those below an object
-// that is itself inactive keep theirs), with their components in order: a snapshot, because the
-// callbacks run afterwards may add, move or destroy any of them.
+// that is itself inactive keep theirs), depth first. Callers work on this snapshot because the
+// callbacks they run may add, move or destroy any of these objects.
 void CollectActivation(GameObject& object, std::vector<GameObject*>& objects)
 {
     objects.push_back(&object);
@@ -120,19 +120,24 @@ void CollectActivation(GameObject& object, std::vector<GameObject*>& objects)
 
 } // namespace
 
-void World::ActivateSubtree(GameObject& root)
+std::vector<Component*> World::MarkSubtreeActive(GameObject& root, bool active)
 {
     std::vector<GameObject*> objects;
     CollectActivation(root, objects);
     std::vector<Component*> components;
     for (GameObject* object : objects)
     {
-        // The whole subtree reads active before the first OnEnable runs.
-        object->activeInHierarchy = true;
+        // The whole subtree reads its new state before the first callback runs.
+        object->activeInHierarchy = active;
         for (const auto& component : object->components)
             components.push_back(component.get());
     }
-    for (Component* component : components)
+    return components;
+}
+
+void World::ActivateSubtree(GameObject& root)
+{
+    for (Component* component : MarkSubtreeActive(root, true))
     {
         if (component->destroyed || !component->owner->activeInHierarchy)
             continue;
@@ -145,16 +150,7 @@ void World::ActivateSubtree(GameObject& root)
 
 void World::DeactivateSubtree(GameObject& root)
 {
-    std::vector<GameObject*> objects;
-    CollectActivation(root, objects);
-    std::vector<Component*> components;
-    for (GameObject* object : objects)
-    {
-        object->activeInHierarchy = false;
-        for (const auto& component : object->components)
-            components.push_back(component.get());
-    }
-    for (Component* component : components)
+    for (Component* component : MarkSubtreeActive(root, false))
         if (!component->owner->activeInHierarchy)
             Disable(*component);
 }
@@ -228,14 +224,12 @@ void World::RunUpdateCalls()
     if (!newUpdates.empty())
     {
         // New components have the newest serials, so this is usually an append; an older component
-        // asking again is put back in its place.
-        bool ordered = updateList.empty() || newUpdates.front()->serial > updateList.back()->serial;
+        // asking again is sorted back into its place.
         updateList.insert(updateList.end(), newUpdates.begin(), newUpdates.end());
         newUpdates.clear();
-        if (!ordered || !std::is_sorted(updateList.begin(), updateList.end(),
-                                        [](Component* a, Component* b) { return a->serial < b->serial; }))
-            std::sort(updateList.begin(), updateList.end(),
-                      [](Component* a, Component* b) { return a->serial < b->serial; });
+        auto byCreation = [](const Component* a, const Component* b) { return a->serial < b->serial; };
+        if (!std::is_sorted(updateList.begin(), updateList.end(), byCreation))
+            std::sort(updateList.begin(), updateList.end(), byCreation);
     }
     // One try block around the whole pass keeps the per-call cost to a plain virtual call; after a
     // throw the pass resumes with the next component.

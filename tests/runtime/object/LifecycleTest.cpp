@@ -187,6 +187,19 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterDestructionAndDestroyWaitsForEndOfFrame)
     EXPECT_EQ(TakeJournal(), expected);
 }
 
+TEST_F(LifecycleTest, StaleRefStaysEmptyWhenItsSlotIsReused)
+{
+    Ref<GameObject> stale = &world.CreateGameObject("old");
+    world.DestroyImmediate(*stale);
+    world.EndFrame(); // frees the memory, so the next object may take the same slot
+    GameObject& fresh = world.CreateGameObject("new");
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_FALSE(stale == Ref<GameObject>(&fresh));
+    // A handle made from an object that is destroyed but not yet freed is empty from the start.
+    world.DestroyImmediate(fresh);
+    EXPECT_FALSE(Ref<GameObject>(&fresh));
+}
+
 TEST_F(LifecycleTest, DestroyImmediateDuringUpdatePassSkipsTheVictim)
 {
     GameObject& killerObject = world.CreateGameObject("killer");
@@ -290,6 +303,14 @@ TEST(InstanceIdTest, IdsAreUniqueAndCopiesGetNewOnes)
     EXPECT_NE(copy.GetInstanceID(), a.GetInstanceID());
     EXPECT_EQ(copy.Name(), "a(Clone)");
     EXPECT_EQ(copy.ClassName(), "GameObject");
+    class Named : public Component
+    {
+    };
+    Named& component = a.AddComponent<Named>();
+    EXPECT_EQ(component.Name(), "a");
+    component.Name("renamed");
+    EXPECT_EQ(a.Name(), "renamed");
+    EXPECT_NE(component.GetInstanceID(), a.GetInstanceID());
 }
 
 } // namespace
