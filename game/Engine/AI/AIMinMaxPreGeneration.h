@@ -2,14 +2,10 @@
 
 #include "game/Engine/AI/AIDecisionContext.h"
 #include "game/Engine/AI/AIMinMaxBoardGameStateNode.h"
-#include "game/Engine/AI/AIMinMaxNodeArena.h"
-#include "game/Engine/AI/CancellationToken.h"
+#include "game/Engine/AI/AIMinMaxStatesGenerator.h"
 #include "game/Engine/GameSettings.h"
 
-#include <chrono>
 #include <memory>
-#include <mutex>
-#include <oneapi/tbb/parallel_for.h>
 #include <vector>
 
 namespace Quorvel::Game::Tessik::Engine
@@ -28,39 +24,9 @@ struct AIMinMaxForest
 class AIMinMaxPreGeneration
 {
 public:
-    template <typename Generator>
-    static AIMinMaxForest GenerateStates(const Generator& _generator, const GameSettings& _settings,
-                                         const AISettings& _aiSettings, const AITimingLog& _log = {})
-    {
-        AIMinMaxBoardGameStateNode::InstanceCount(0);
-        const auto start = std::chrono::steady_clock::now();
-        const BoardGeometry& geometry = *_generator.Rules().geometry;
-        const CancellationToken neverSet;
-        AIMinMaxForest forest{std::make_shared<AIMinMaxNodeArena>(_aiSettings.maxTreeNodes), {}};
-        std::mutex appendMutex;
-        tbb::parallel_for(
-            0, _settings.boardSize.x,
-            [&](int _row)
-            {
-                for (int column = 0; column < _settings.boardSize.y; ++column)
-                {
-                    const int cell = geometry.IndexOf(
-                        {_row * _settings.axisDirection.x, column * _settings.axisDirection.y, 0});
-                    const AICompactTileState move{static_cast<std::uint8_t>(cell), GamePieceColor::Green};
-                    AIMinMaxBoardGameStateNode* root =
-                        forest.arena->New(nullptr, _generator.Rules().values.neutralValue, move,
-                                          AIBoardState{}.With(cell, GamePieceColor::Green));
-                    _generator.GenerateStates(*forest.arena, root, move, GamePieceColor::Green,
-                                              _settings.maxPlayers * _settings.gamePiecesPerPlayer,
-                                              _aiSettings.minMaxDepth, neverSet);
-                    const std::lock_guard lock(appendMutex);
-                    forest.boardStates.push_back(root);
-                }
-            });
-        AIDecisionContext{{}, _aiSettings, {}, _log}.LogElapsed(
-            "", "AIMinMaxDeployPhaseBoardStates.GenerateStates execution time is", start);
-        return forest;
-    }
+    static AIMinMaxForest GenerateStates(const AIMinMaxStatesGenerator& _generator,
+                                         const GameSettings& _settings, const AISettings& _aiSettings,
+                                         const AITimingLog& _log = {});
 };
 
 } // namespace Quorvel::Game::Tessik::Engine
