@@ -132,9 +132,20 @@ TEST_F(ComponentRolesTest, PausingHoldsBackGatedBehavioursOnly)
     EXPECT_EQ(piece->updateCount, pieceCalls);
     EXPECT_EQ(hud->updateCount, hudCalls + 3);
     EXPECT_EQ(board->managerUpdates, boardCalls + 3);
+    // Events reach the paused piece only once play resumes, and only the last of them.
+    Runtime::Event<CoreSystem::EventArgs> moved;
+    std::vector<const void*> senders;
+    moved.Subscribe(piece->DeferedEventQueueManagerRef().AddEvent(
+        [&](Runtime::EventSender _sender, CoreSystem::EventArgs&) { senders.push_back(_sender.Address()); }));
+    moved.Raise(hud, CoreSystem::EventArgs::Empty);
+    moved.Raise(board, CoreSystem::EventArgs::Empty);
+    test.Frames();
+    EXPECT_TRUE(senders.empty());
+
     engine->gameStateManager->SetState(GameState::Started);
     test.Frames();
     EXPECT_EQ(piece->updateCount, pieceCalls + 1);
+    EXPECT_EQ(senders, std::vector<const void*>{board});
 }
 
 TEST_F(ComponentRolesTest, ASecondManagerSingletonDestroysItsObjectAndNeverRegisters)
@@ -270,6 +281,32 @@ TEST_F(ComponentRolesTest, DestroyedBehavioursAreNeverCalledAgainEvenLaterInTheS
     test.Frames(2);
     EXPECT_EQ(journal, (Journal{"first", "third", "first", "third"}));
     EXPECT_EQ(third->Controller()->InitEvent.SubscriberCount(), 2u) << "the destroyed one left InitEvent too";
+}
+
+TEST_F(ComponentRolesTest, ADestroyedControllerCallsNoMoreBehavioursEvenInItsRunningPass)
+{
+    std::unique_ptr<EngineObjects> engine;
+    RecordingBehaviour *first = nullptr, *second = nullptr;
+    test.Build(
+        [&]
+        {
+            engine = std::make_unique<EngineObjects>(test.world);
+            auto& controller = test.world.CreateGameObject("Hud").AddComponent<Engine::EngineController>();
+            first = &test.world.CreateGameObject("First").AddComponent<RecordingBehaviour>("first", journal,
+                                                                                           &controller);
+            second = &test.world.CreateGameObject("Second").AddComponent<RecordingBehaviour>(
+                "second", journal, &controller);
+        });
+    test.Frames();
+    journal.clear();
+    // Once the controller is gone the later behaviours cannot leave it, so it must stop calling them.
+    first->duringUpdate = [&]
+    {
+        test.world.DestroyImmediate(first->Controller()->Owner());
+        test.world.DestroyImmediate(second->Owner());
+    };
+    test.Frames(2);
+    EXPECT_EQ(journal, Journal{"first"});
 }
 
 TEST_F(ComponentRolesTest, ABehaviourAddedAfterItsControllersFirstFrameNeverGetsInit)
