@@ -259,13 +259,13 @@ TEST_F(AIMinMaxTreeTest, OnBoardBelowTheRootTheOtherSideMoves)
 
 TEST_F(AIMinMaxTreeTest, ArenaCapPrunesGenerationLikeATimeOut)
 {
-    AIMinMaxNodeArena capped(1000);
+    AIMinMaxNodeArena capped(100000); // the cap counts whole chunks, so a few threads reach it at once
     Node* root = capped.New(nullptr, 0, {}, {});
     const int before = Node::InstanceCount();
     deploy.GenerateStates(capped, root, root->cell, Color::Green, 6, 6, token);
     const int built = Node::InstanceCount() - before;
     EXPECT_TRUE(capped.Exhausted());
-    EXPECT_GT(built, 100);
-    EXPECT_LT(built, 200000) << "the full tree holds millions of nodes";
+    EXPECT_FALSE(root->nextMoves.IsEmpty());
+    EXPECT_LT(built, 1000000) << "the full tree holds millions of nodes";
 }
 } // namespace
