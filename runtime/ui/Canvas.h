@@ -43,7 +43,6 @@ public:
     void Draw(Painter& _painter, const WorldView& _view) override;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
