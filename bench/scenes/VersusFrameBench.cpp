@@ -16,12 +16,10 @@ namespace
 
 using Quorvel::Game::Tessik::Scenes::VersusSceneSettings;
 
-VersusSceneSettings Board(int _side, int _pieces, int _winRow, bool _timed)
+VersusSceneSettings Board(int _side, bool _timed)
 {
-    VersusSceneSettings settings;
-    settings.gameSettings.boardSize = {_side, _side};
-    settings.gameSettings.gamePiecesPerPlayer = _pieces;
-    settings.gameSettings.winRowCount = _winRow;
+    VersusSceneSettings settings =
+        Quorvel::Game::Tessik::Scenes::VersusSettings(_side, _side, _side == 3 ? 3 : 4, 2.0f);
     settings.gameSettings.enablePlayerTurnTime = _timed;
     // Longer than the benchmark runs, so the round stays in its first turn.
     settings.gameSettings.playerTurnTime = 1'000'000;
@@ -36,8 +34,7 @@ void BM_VersusRoundIdleFrame(benchmark::State& _state)
     {
         Runtime::World::AwakeBatch batch(world);
         const int side = static_cast<int>(_state.range(0));
-        Quorvel::Game::Tessik::Scenes::BuildVersusScene(
-            world, Board(side, side, side == 3 ? 3 : 4, _state.range(1) != 0));
+        Quorvel::Game::Tessik::Scenes::BuildVersusScene(world, Board(side, _state.range(1) != 0));
     }
     Runtime::SimulatedClock clock;
     Runtime::FrameLoop loop(world, clock);
