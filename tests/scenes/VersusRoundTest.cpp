@@ -188,11 +188,9 @@ TEST_F(VersusRoundTest, APressOutOfTurnIsIgnored)
 
 TEST_F(VersusRoundTest, FiveByFiveSceneHasItsBoardAndPieces)
 {
-    VersusSceneSettings settings = ThreeByThree();
-    settings.gameSettings.boardSize = {5, 5};
-    settings.gameSettings.gamePiecesPerPlayer = 5;
-    settings.gameSettings.winRowCount = 4;
-    settings.pointSpacing = 1.5f;
+    VersusSceneSettings settings = VersusSettings(5, 5, 4, 1.5f);
+    settings.gameSettings.enablePlayerTurnTime = false;
+    settings.startingPlayerIndex = 0;
     Start(settings);
 
     EXPECT_EQ(Engine::LevelPropsTilesManager::Instance()->TileList().size(), 25u);
