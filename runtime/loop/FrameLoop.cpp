@@ -1,5 +1,6 @@
 #include "runtime/loop/FrameLoop.h"
 
+#include "runtime/input/InputSource.h"
 #include "runtime/loop/Clock.h"
 #include "runtime/loop/FramePresenter.h"
 #include "runtime/object/World.h"
@@ -12,6 +13,13 @@ FrameLoop::FrameLoop(World& w, Clock& c) : world(w), clock(c) {}
 void FrameLoop::RunFrame()
 {
     world.Time().BeginFrame(clock.NextFrameDelta());
+    if (inputSource != nullptr)
+    {
+        inputSource->Pump(world.Input());
+        if (inputSource->QuitRequested())
+            world.RequestQuit();
+    }
+    world.Input().BeginFrame();
     world.RunStartCalls();
     world.RunUpdateCalls();
     world.Routines().ResumeDue();

@@ -8,6 +8,7 @@ namespace Runtime
 
 class Clock;
 class FramePresenter;
+class InputSource;
 class World;
 
 // Runs frames of one world. One frame, always in this order:
@@ -23,6 +24,8 @@ public:
     FrameLoop(World& world, Clock& clock);
 
     void SetPresenter(FramePresenter* presenter) { framePresenter = presenter; }
+    // Pumped at the start of each frame, before the input snapshot is taken.
+    void SetInputSource(InputSource* source) { inputSource = source; }
 
     void RunFrame();
     // Runs until the world asks to quit or, if given, that many frames ran. Returns the frames run.
@@ -32,6 +35,7 @@ private:
     World& world;
     Clock& clock;
     FramePresenter* framePresenter = nullptr;
+    InputSource* inputSource = nullptr;
 };
 
 } // namespace Runtime

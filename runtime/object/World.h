@@ -1,11 +1,13 @@
 #pragma once
 
+#include "runtime/input/InputState.h"
 #include "runtime/loop/FrameTime.h"
 #include "runtime/loop/RoutineScheduler.h"
 #include "runtime/object/Component.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/Ref.h"
 #include "runtime/scene/SceneManager.h"
+#include "runtime/space/ScreenSize.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +21,9 @@ namespace Runtime
 
 class ReferenceRemap;
 
-// One running game: the scene objects of every loaded scene, their lifecycle, time, routines and
-// scene loading. The frame loop drives it; tests may drive its frame steps themselves. Everything here
-// runs on the main thread and takes no locks.
+// One running game: the scene objects of every loaded scene, their lifecycle, time, routines, scene
+// loading, input state and screen size. The frame loop drives it; tests may drive its frame steps themselves.
+// Everything here runs on the main thread and takes no locks.
 //
 // Destruction has two explicit verbs. Destroy takes effect at the end of the frame. DestroyImmediate
 // takes effect at once: OnDisable and OnDestroy run, handles read empty and the object leaves the
@@ -52,7 +54,10 @@ public:
     // Keeps the object's whole hierarchy (from its root) across scene loads.
     void DontDestroyOnLoad(GameObject& object);
 
+    // The first in depth-first order over the roots; allocates nothing.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    // The first active one that the predicate accepts.
+    template <class T, class Predicate> T* FindObjectOfType(const Predicate& accept) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // First active object with that name, searching every root depth first.
     GameObject* Find(std::string_view name) const;
@@ -63,6 +68,11 @@ public:
     const FrameTime& Time() const { return time; }
     RoutineScheduler& Routines() { return routines; }
     SceneManager& Scenes() { return scenes; }
+    InputState& Input() { return input; }
+    const InputState& Input() const { return input; }
+    // The drawable area in pixels; the presentation layer keeps it in step with the window.
+    ScreenSize& Screen() { return screen; }
+    const ScreenSize& Screen() const { return screen; }
 
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -113,10 +123,14 @@ private:
     void ReleaseGraveyard();
     template <class T>
     static void Collect(const GameObject& object, bool includeInactive, std::vector<T*>& found);
+    template <class T, class Predicate>
+    static T* FindFirst(const GameObject& object, bool includeInactive, const Predicate& accept);
 
     FrameTime time;
     RoutineScheduler routines{time};
     SceneManager scenes;
+    InputState input;
+    ScreenSize screen;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<Ref<Object>> pendingDestroy;
@@ -162,10 +176,36 @@ template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive
     return found;
 }
 
+template <class T, class Predicate>
+T* World::FindFirst(const GameObject& object, bool includeInactive, const Predicate& accept)
+{
+    if (object.destroyed || (!includeInactive && !object.activeInHierarchy))
+        return nullptr;
+    for (const auto& component : object.components)
+        if (!component->destroyed)
+            if (T* match = dynamic_cast<T*>(component.get()); match != nullptr && accept(*match))
+                return match;
+    for (const auto& child : object.children)
+        if (T* found = FindFirst<T>(*child, includeInactive, accept))
+            return found;
+    return nullptr;
+}
+
 template <class T> T* World::FindObjectOfType(bool includeInactive) const
 {
-    std::vector<T*> found = FindObjectsOfType<T>(includeInactive);
-    return found.empty() ? nullptr : found.front();
+    auto any = [](const T&) { return true; };
+    for (const auto& root : roots)
+        if (T* found = FindFirst<T>(*root, includeInactive, any))
+            return found;
+    return nullptr;
+}
+
+template <class T, class Predicate> T* World::FindObjectOfType(const Predicate& accept) const
+{
+    for (const auto& root : roots)
+        if (T* found = FindFirst<T>(*root, false, accept))
+            return found;
+    return nullptr;
 }
 
 } // namespace Runtime
