@@ -1,7 +1,6 @@
 #include "core/System/Utilities/GameObjectUtilities.h"
 
 #include "core/System/Utilities/ArgumentError.h"
-#include "core/System/Utilities/ClassName.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +24,7 @@ void GameObjectUtilities::ObjectReferenceCheck(ObjectReference _localObject,
 {
     if (_localObject == _callerGameObject)
         return;
-    ThrowNotTheSame(ClassName(_localObject.Type()), ClassName(_callerGameObject.Type()));
+    ThrowNotTheSame(_localObject.ClassName(), _callerGameObject.ClassName());
 }
 
 } // namespace Quorvel::Core::CoreSystem

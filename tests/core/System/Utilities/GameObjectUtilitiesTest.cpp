@@ -1,7 +1,6 @@
 #include "core/System/Utilities/GameObjectUtilities.h"
 
 #include "core/System/Utilities/ArgumentError.h"
-#include "core/System/Utilities/ClassName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +21,6 @@ struct Listener
 struct Both : Listener, Piece
 {
 };
-
-template <class T> struct Box
-{
-};
-
-TEST(ClassNameTest, DropsTheOuterNamespaceOnly)
-{
-    EXPECT_EQ(ClassNameOf<Piece>(), "Piece");
-    EXPECT_EQ(ClassNameOf<Box<Piece>>(), "Box<Quorvel::Core::CoreSystem::(anonymous namespace)::Piece>");
-    EXPECT_EQ(ClassNameOf<int>(), "int");
-    const Piece& piece = Both();
-    EXPECT_EQ(ClassName(piece), "Both") << "the run-time class, not the static one";
-}
 
 TEST(GameObjectUtilitiesTest, SameObjectPassesThroughAnyOfItsBases)
 {

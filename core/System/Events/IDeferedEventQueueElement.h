@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Quorvel::Core::CoreSystem
+{
+
+// One subscription held by a deferred event queue.
+class IDeferedEventQueueElement
+{
+public:
+    virtual ~IDeferedEventQueueElement() = default;
+
+    // Delivers what was raised into the element since the last processing.
+    virtual void Process() = 0;
+    // The address of the element's token: how a token leads back to its element.
+    virtual const void* Key() const = 0;
+};
+
+} // namespace Quorvel::Core::CoreSystem

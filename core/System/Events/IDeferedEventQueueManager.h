@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/System/Events/DeferedEventQueueElement.h"
+#include "core/System/Events/DeferedEventQueueStackableElement.h"
+#include "core/System/Events/EventArgs.h"
+#include "core/System/Events/IDeferedEventQueueElement.h"
+#include "runtime/events/EventHandler.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Quorvel::Core::CoreSystem
+{
+
+// A component's deferred event queue. The component hands it a handler and subscribes the returned
+// token to the event in its place; a raise then only records itself, and the handler runs when the
+// component processes its queue in its own per-frame call:
+//
+//     turnStartedEventToken = &DeferedEventQueueManagerRef().AddEvent<TurnStartedEventArgs>(
+//         [this](Runtime::EventSender _sender, TurnStartedEventArgs& _args) { HandleTurnStarted(_sender,
+//         _args); });
+//     gameplayController->TurnStartedEvent.Subscribe(*turnStartedEventToken);
+//
+// The queue owns its tokens: a token stays valid as long as the queue, and must be unsubscribed
+// from an event that outlives the queue's owner.
+class IDeferedEventQueueManager
+{
+public:
+    virtual ~IDeferedEventQueueManager() = default;
+
+    Runtime::EventHandler<EventArgs>& AddEvent(EventHandlerFunction<EventArgs> _callback)
+    {
+        return AddEvent<EventArgs>(std::move(_callback));
+    }
+    template <class T> Runtime::EventHandler<T>& AddEvent(EventHandlerFunction<T> _callback)
+    {
+        return Add(std::make_unique<DeferedEventQueueElement<T>>(std::move(_callback))).Token();
+    }
+    template <class T>
+    Runtime::EventHandler<T>& AddStackableEvent(const EventHandlerFunction<T>& _callback,
+                                                std::int32_t _maxEventStack)
+    {
+        auto& element = Add(std::make_unique<DeferedEventQueueStackableElement<T>>(_callback));
+        element.MaxEventStack = _maxEventStack;
+        return element.Token();
+    }
+
+    // Forgets the token's element (nothing if the token is not this queue's). The caller
+    // unsubscribes the token from its event first.
+    void RemoveEvent(Runtime::EventHandler<EventArgs>& _token) { RemoveElement(&_token); }
+    template <class T> void RemoveEvent(Runtime::EventHandler<T>& _token) { RemoveElement(&_token); }
+
+    // Delivers every pending raise, element by element in the order they were added.
+    virtual void Process() = 0;
+
+protected:
+    virtual void AddElement(std::unique_ptr<IDeferedEventQueueElement> _element) = 0;
+    virtual void RemoveElement(const void* _key) = 0;
+
+private:
+    template <class E> E& Add(std::unique_ptr<E> _element)
+    {
+        E& element = *_element;
+        AddElement(std::move(_element));
+        return element;
+    }
+};
+
+} // namespace Quorvel::Core::CoreSystem
