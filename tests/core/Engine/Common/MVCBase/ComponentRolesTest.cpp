@@ -262,7 +262,8 @@ TEST_F(ComponentRolesTest, DestroyedBehavioursAreNeverCalledAgainEvenLaterInTheS
     test.Frames();
     journal.clear();
     Runtime::Ref<Runtime::GameObject> secondObject = &second->Owner();
-    first->duringUpdate = [&] {
+    first->duringUpdate = [&]
+    {
         if (auto* object = secondObject.Get())
             test.world.DestroyImmediate(*object);
     };
