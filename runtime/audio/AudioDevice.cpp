@@ -1,0 +1,48 @@
+#include "runtime/audio/AudioDevice.h"
+
+#include "runtime/log/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <string>
+
+namespace Runtime
+{
+
+AudioDevice::AudioDevice(bool _headless)
+{
+    if (Open(_headless ? "dummy" : nullptr))
+        return;
+    Log::Warning(std::string("No audio device could be opened (") + SDL_GetError() +
+                 "); the game runs silent.");
+    // Sources keep playing into the dummy driver, so timing and state stay as with sound.
+    if (!_headless)
+        Open("dummy");
+}
+
+bool AudioDevice::Open(const char* _driver)
+{
+    if (_driver != nullptr)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, _driver);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, 1024) != 0)
+    {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(MixingChannels);
+    open = true;
+    return true;
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (!open)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace Runtime

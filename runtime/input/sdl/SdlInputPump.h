@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/input/InputSource.h"
+#include "runtime/input/KeyCode.h"
+#include "runtime/space/ScreenSize.h"
+#include "runtime/space/Vector2.h"
+
+#include <SDL_events.h>
+#include <cstdint>
+#include <map>
+
+namespace Runtime
+{
+
+// Feeds SDL's events into the input state once per frame: keys, mouse buttons, motion and wheel,
+// touches, and game controllers as they come and go. SDL's y runs down; the input state's runs up,
+// so positions are flipped against the screen's height.
+class SdlInputPump : public InputSource
+{
+public:
+    // The right stick's vertical axis, which the leaderboard scrolls with.
+    static constexpr const char* VerticalRightStick = "Vertical_RightStick";
+
+    // Starts SDL's event and game-controller subsystems and adds the axes the defaults lack.
+    // Positions are flipped against _screen's height, which the pump reads as it changes.
+    SdlInputPump(InputState& _input, const ScreenSize& _screen);
+    ~SdlInputPump() override;
+    SdlInputPump(const SdlInputPump&) = delete;
+    SdlInputPump& operator=(const SdlInputPump&) = delete;
+
+    void Pump(InputState& _input) override;
+    bool QuitRequested() const override { return quitRequested; }
+
+    // SDL's key for an engine key, KeyCode::None for keys the engine does not know.
+    static KeyCode KeyFor(SDL_Scancode _scancode);
+
+private:
+    void Handle(const SDL_Event& _event, InputState& _input);
+    Vector2 ScreenPoint(float _x, float _y) const;
+    void OpenController(int _deviceIndex, InputState& _input);
+    void CloseController(SDL_JoystickID _instance, InputState& _input);
+
+    const ScreenSize& screen;
+    std::map<SDL_JoystickID, int> controllerSlots; // SDL instance id -> input state slot
+    std::map<SDL_FingerID, int> fingerIds;         // SDL finger -> small id for the input state
+    int nextFingerId = 0;
+    bool controllersStarted = false;
+    bool quitRequested = false;
+};
+
+} // namespace Runtime

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "runtime/render/ColorOps.h"
+#include "runtime/render/DisplayInfo.h"
+#include "runtime/render/DisplaySettings.h"
+#include "runtime/render/FramePacer.h"
+
+#include <SDL_pixels.h>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Runtime
+{
+
+enum class ScreenMode
+{
+    Window,   // a real window on the display
+    OffScreen // SDL's software renderer drawing into memory; needs no display
+};
+
+// Raised when a window is asked for on a machine without a display; the message says how to run headless.
+class DisplayUnavailable : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The surface everything is drawn on: a window with its renderer, or an off-screen image.
+class Screen
+{
+public:
+    Screen(ScreenMode _mode, const DisplaySettings& _settings);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    ScreenMode Mode() const { return mode; }
+    SDL_Renderer* Renderer() const { return renderer; }
+    int Width() const { return settings.width; }
+    int Height() const { return settings.height; }
+    const DisplaySettings& Settings() const { return settings; }
+    DisplayInfo Display() const;
+
+    // Textures belong to one renderer; this changes whenever the renderer is replaced, so caches
+    // holding textures know theirs are gone.
+    static std::uint64_t Generation() { return generation; }
+
+    void Title(const std::string& _title);
+    void Resolution(int _width, int _height, bool _fullScreen, int _preferredRefreshRate = 0);
+    void VSync(bool _on);
+    void TargetFrameRate(int _framesPerSecond);
+    void SleepTimeout(int _seconds);
+
+    void Clear(const Color& _color);
+    // Shows the frame; in a window also waits for the target frame rate.
+    void Present();
+    // One pixel of what was drawn since the last Clear; black outside the screen.
+    SDL_Color PixelAt(int _x, int _y) const;
+    // Writes what was drawn since the last Clear as a PNG; throws std::runtime_error naming the file.
+    void SaveScreenshot(const std::string& _path) const;
+
+private:
+    void CreateOffScreenRenderer();
+    void DestroyRenderer();
+
+    inline static std::uint64_t generation = 1;
+
+    ScreenMode mode;
+    DisplaySettings settings;
+    FramePacer pacer;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+} // namespace Runtime

@@ -1,0 +1,12 @@
+#include "runtime/ui/Button.h"
+
+namespace Runtime
+{
+
+void Button::Press()
+{
+    if (IsInteractable())
+        onClick.Invoke();
+}
+
+} // namespace Runtime

@@ -1,0 +1,147 @@
+#include "runtime/ui/Canvas.h"
+
+#include "runtime/object/GameObject.h"
+#include "runtime/object/World.h"
+#include "runtime/render/Painter.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/RectMask.h"
+#include "runtime/ui/RectTransform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Runtime
+{
+namespace
+{
+
+Rect Intersect(const Rect& _a, const Rect& _b)
+{
+    const float x0 = std::max(_a.x, _b.x), y0 = std::max(_a.y, _b.y);
+    const float x1 = std::min(_a.x + _a.width, _b.x + _b.width),
+                y1 = std::min(_a.y + _a.height, _b.y + _b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The clip of the children: narrowed by a mask on this object.
+Rect ChildClip(const GameObject& _object, const Rect& _clip)
+{
+    const RectMask* mask = _object.GetComponent<RectMask>();
+    const RectTransform* rect = _object.GetComponent<RectTransform>();
+    if (mask == nullptr || !mask->Enabled() || rect == nullptr)
+        return _clip;
+    return Intersect(_clip, rect->CanvasRect());
+}
+
+template <class Visit> void Walk(const GameObject& _object, const Rect& _clip, const Visit& _visit)
+{
+    if (!_object.ActiveInHierarchy())
+        return;
+    for (std::size_t i = 0; i < _object.ComponentCount(); ++i)
+        if (auto* graphic = dynamic_cast<Graphic*>(&_object.ComponentAt(i));
+            graphic != nullptr && graphic->Enabled())
+            _visit(*graphic, _clip);
+    const Rect childClip = ChildClip(_object, _clip);
+    for (std::size_t i = 0; i < _object.ChildCount(); ++i)
+        Walk(_object.Child(i), childClip, _visit);
+}
+
+} // namespace
+
+void Canvas::ScaleFactor(float _scale)
+{
+    if (!(_scale > 0.0f))
+        throw std::invalid_argument("Canvas scale factor must be positive");
+    scaleFactor = _scale;
+}
+
+Vector2 Canvas::Size() const
+{
+    const ScreenSize& screen = World().Screen();
+    return {static_cast<float>(screen.width) / scaleFactor, static_cast<float>(screen.height) / scaleFactor};
+}
+
+SDL_FRect Canvas::CanvasToRenderer(const Rect& _rect) const
+{
+    return {_rect.x * scaleFactor,
+            static_cast<float>(World().Screen().height) - (_rect.y + _rect.height) * scaleFactor,
+            _rect.width * scaleFactor, _rect.height * scaleFactor};
+}
+
+void Canvas::Awake()
+{
+    if (GetComponent<RectTransform>() == nullptr)
+        Owner().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable()
+{
+    Renderer::OnEnable();
+    enabled.push_back(this);
+}
+
+void Canvas::OnDisable()
+{
+    Renderer::OnDisable();
+    std::erase(enabled, this);
+}
+
+void Canvas::UpdateLayout()
+{
+    RectTransform* root = GetComponent<RectTransform>();
+    if (root == nullptr)
+        return;
+    const Vector2 size = Size();
+    root->Stretch();
+    root->Layout({0, 0, size.x, size.y});
+}
+
+void Canvas::ForceUpdateCanvases()
+{
+    for (Canvas* canvas : enabled)
+        canvas->UpdateLayout();
+}
+
+Graphic* Canvas::Raycast(Vector2 _canvasPoint) const
+{
+    Graphic* hit = nullptr;
+    const Vector2 size = Size();
+    // Later graphics draw over earlier ones, so the last one under the point is the topmost.
+    Walk(Owner(), {0, 0, size.x, size.y},
+         [&](Graphic& _graphic, const Rect& _clip)
+         {
+             const RectTransform* rect = _graphic.Rect();
+             if (_graphic.RaycastTarget() && rect != nullptr && rect->CanvasRect().Contains(_canvasPoint) &&
+                 _clip.Contains(_canvasPoint))
+                 hit = &_graphic;
+         });
+    return hit;
+}
+
+void Canvas::Draw(Painter& _painter, const WorldView&)
+{
+    UpdateLayout();
+    const Vector2 size = Size();
+    SDL_Renderer* renderer = _painter.Renderer();
+    Rect activeClip{0, 0, size.x, size.y};
+    Walk(Owner(), activeClip,
+         [&](Graphic& _graphic, const Rect& _clip)
+         {
+             const RectTransform* rect = _graphic.Rect();
+             if (rect == nullptr)
+                 return;
+             if (!(_clip == activeClip))
+             {
+                 activeClip = _clip;
+                 const SDL_FRect screenClip = CanvasToRenderer(_clip);
+                 const SDL_Rect pixels{static_cast<int>(screenClip.x), static_cast<int>(screenClip.y),
+                                       static_cast<int>(screenClip.w + 0.5f),
+                                       static_cast<int>(screenClip.h + 0.5f)};
+                 SDL_RenderSetClipRect(renderer, &pixels);
+             }
+             _graphic.DrawGraphic(_painter, CanvasToRenderer(rect->CanvasRect()), scaleFactor);
+         });
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+} // namespace Runtime

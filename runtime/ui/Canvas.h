@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/render/Renderer.h"
+#include "runtime/space/Vector2.h"
+#include "runtime/ui/Rect.h"
+
+#include <SDL_rect.h>
+#include <vector>
+
+namespace Runtime
+{
+
+class GameObject;
+class Graphic;
+
+// The root of a user interface drawn in screen space. Its subtree is laid out in canvas units
+// (screen pixels divided by the scale factor, origin bottom left, y up) and drawn in hierarchy
+// order, parents before children; its place among other renderers follows its sorting layer.
+class Canvas : public Renderer
+{
+public:
+    float ScaleFactor() const { return scaleFactor; }
+    // Throws std::invalid_argument unless positive.
+    void ScaleFactor(float _scale);
+
+    // The canvas's size in canvas units.
+    Vector2 Size() const;
+    // Screen points are pixels from the bottom left, as the input state gives them.
+    Vector2 ScreenToCanvas(Vector2 _screenPoint) const { return _screenPoint * (1.0f / scaleFactor); }
+    // Where a rectangle lands in the renderer's pixels (origin top left, y down).
+    SDL_FRect CanvasToRenderer(const Rect& _rect) const;
+
+    // Computes every rectangle of the canvas's subtree.
+    void UpdateLayout();
+    // Lays out every enabled canvas now, as drawing would, so rectangles and positions are current.
+    static void ForceUpdateCanvases();
+    // The enabled canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled() { return enabled; }
+
+    // The topmost raycast target under the point (canvas units), within masks; null if none.
+    Graphic* Raycast(Vector2 _canvasPoint) const;
+
+    void Draw(Painter& _painter, const WorldView& _view) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    inline static std::vector<Canvas*> enabled;
+    float scaleFactor = 1.0f;
+};
+
+} // namespace Runtime

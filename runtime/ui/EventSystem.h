@@ -1,0 +1,68 @@
+#pragma once
+
+#include "runtime/object/Component.h"
+#include "runtime/object/GameObject.h"
+#include "runtime/object/Ref.h"
+#include "runtime/space/Vector2.h"
+
+namespace Runtime
+{
+
+class Canvas;
+class GameObject;
+class ScrollRect;
+class Selectable;
+
+// Routes the player's pointers and navigation to the user interface and keeps the selected object.
+// The input module on the same object reads the input each frame and calls the pointer and
+// navigation operations below; tests may call them directly. Screen points are pixels from the bottom left.
+class EventSystem : public Component
+{
+public:
+    EventSystem() { ReceiveUpdates(true); }
+    EventSystem(const EventSystem& _other);
+
+    // The most recently enabled event system, or null.
+    static EventSystem* Current() { return current.Get(); }
+
+    GameObject* CurrentSelected() const { return selected.Get(); }
+    // Deselects the previous object and selects the new one (null selects nothing).
+    void SetSelectedGameObject(GameObject* _object);
+    // Selected when navigation starts with nothing selected.
+    GameObject* FirstSelected() const { return firstSelected.Get(); }
+    void FirstSelected(GameObject* _object) { firstSelected = _object; }
+
+    // The topmost raycast target under a screen point, over every canvas; null if none.
+    GameObject* RaycastAll(Vector2 _screenPoint) const;
+
+    void PointerMove(Vector2 _screenPoint);
+    void PointerDown(Vector2 _screenPoint);
+    void PointerUp(Vector2 _screenPoint);
+    void PointerScroll(Vector2 _screenPoint, float _steps);
+    // _direction: x right, y up; one step per call.
+    void Navigate(Vector2 _direction);
+    void Submit();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void RemapReferences(const ReferenceRemap& _remap) override;
+
+private:
+    Selectable* SelectableUnder(Vector2 _screenPoint, Vector2& _canvasPoint) const;
+    ScrollRect* ScrollRectUnder(Vector2 _screenPoint) const;
+    Vector2 CanvasPointOf(const Selectable& _selectable, Vector2 _screenPoint) const;
+
+    inline static Ref<EventSystem> current;
+
+    Ref<GameObject> selected;
+    Ref<GameObject> firstSelected;
+    Ref<Selectable> hovered;
+    Ref<Selectable> pressed;
+    Ref<ScrollRect> dragged;
+    Vector2 lastPointer;
+    bool pointerDown = false;
+};
+
+} // namespace Runtime
