@@ -74,9 +74,7 @@ private:
     friend class World;
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
 
-    GameObject* owner = nullptr;
-    CloneFunction cloneFunction = nullptr;
-    std::uint64_t serial = 0; // creation order: the order of per-frame calls
+    // The flags first: the update pass reads them next to the vtable pointer, in one cache line.
     bool enabled = true;
     bool wantsUpdate = false;
     bool awoken = false;
@@ -84,6 +82,9 @@ private:
     bool started = false;
     bool destroyed = false; // destruction has begun
     bool inUpdateList = false;
+    std::uint64_t serial = 0; // creation order: the order of per-frame calls
+    GameObject* owner = nullptr;
+    CloneFunction cloneFunction = nullptr;
 };
 
 } // namespace Runtime

@@ -36,6 +36,18 @@ void World::Call(Component& component, Callback callback, const char* name)
     {
         (component.*callback)();
     }
+    catch (...)
+    {
+        LogFailure(component, name);
+    }
+}
+
+void World::LogFailure(const Component& component, const char* name)
+{
+    try
+    {
+        throw;
+    }
     catch (const std::exception& e)
     {
         Log::Error(component.ClassName() + "." + name + " threw: " + e.what());
@@ -200,12 +212,27 @@ void World::RunUpdateCalls()
             std::sort(updateList.begin(), updateList.end(),
                       [](Component* a, Component* b) { return a->serial < b->serial; });
     }
+    // One try block around the whole pass keeps the per-call cost to a plain virtual call; after a
+    // throw the pass resumes with the next component.
     const std::size_t count = updateList.size();
-    for (std::size_t i = 0; i < count; ++i)
+    std::size_t i = 0;
+    while (i < count)
     {
-        Component& component = *updateList[i];
-        if (component.wantsUpdate && component.started && component.enabledCalled && !component.destroyed)
-            Call(component, &Component::Update, "Update");
+        try
+        {
+            for (; i < count; ++i)
+            {
+                Component& component = *updateList[i];
+                if (component.wantsUpdate && component.started && component.enabledCalled &&
+                    !component.destroyed)
+                    component.Update();
+            }
+        }
+        catch (...)
+        {
+            LogFailure(*updateList[i], "Update");
+            ++i;
+        }
     }
 }
 

@@ -1,0 +1,39 @@
+#include "apps/tessik/AppOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace Tessik
+{
+
+namespace
+{
+
+std::uint64_t PositiveCount(std::string_view text)
+{
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value == 0)
+        throw std::invalid_argument("needs a positive whole number, got '" + std::string(text) + "'");
+    return value;
+}
+
+} // namespace
+
+void AppOptions::Declare(CommandLine& commandLine)
+{
+    commandLine.AddSwitch("--help", "show this help", showHelp);
+    commandLine.AddSwitch("--version", "print the version", showVersion);
+    commandLine.AddSwitch("--headless", "no window or sound; simulated clock, as fast as possible", headless);
+    commandLine.AddValue("--scene", "NAME", "start in this scene (default MainMenu)",
+                         [this](std::string_view value)
+                         {
+                             if (value.empty())
+                                 throw std::invalid_argument("needs a scene name");
+                             scene = std::string(value);
+                         });
+    commandLine.AddValue("--frames", "N", "stop after N frames",
+                         [this](std::string_view value) { frames = PositiveCount(value); });
+}
+
+} // namespace Tessik

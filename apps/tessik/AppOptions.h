@@ -1,0 +1,27 @@
+#pragma once
+
+#include "apps/tessik/CommandLine.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Tessik
+{
+
+// What the command line asked for. A new mode adds its fields here and declares its options in
+// Declare (AppOptions.cpp).
+struct AppOptions
+{
+    static constexpr const char* defaultScene = "MainMenu";
+
+    bool showHelp = false;
+    bool showVersion = false;
+    bool headless = false;
+    std::string scene = defaultScene;
+    std::optional<std::uint64_t> frames;
+
+    void Declare(CommandLine& commandLine);
+};
+
+} // namespace Tessik

@@ -1,0 +1,70 @@
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+
+struct Outcome
+{
+    int exitCode;
+    std::string output; // stdout and stderr together
+};
+
+Outcome RunTessik(const std::string& arguments)
+{
+    std::string command = std::string(TESSIK_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return {-1, "popen failed"};
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), n);
+    int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(TessikAppTest, CommandLineOutcomes)
+{
+    struct Case
+    {
+        const char* arguments;
+        int exitCode;
+        const char* expected; // must appear in the output
+    };
+    const Case cases[] = {
+        {"--version", 0, "tessik 0.1.0"},
+        {"--help", 0, "--scene NAME"},
+        // The routine starts in frame 1 and waits one second of 1/60 s frames: it quits in frame 61.
+        {"--headless --scene Smoke", 0, "Smoke: quitting after 61 updates"},
+        {"--headless --scene Smoke", 0, "tessik: ran 61 frames headless"},
+        {"--headless --scene Smoke --frames 10", 0, "tessik: ran 10 frames headless"},
+        {"--bogus", 2, "tessik: unknown option '--bogus' (try --help)"},
+        {"--headless --frames", 2, "tessik: --frames needs a N"},
+        {"--headless --frames ten", 2, "tessik: --frames: needs a positive whole number, got 'ten'"},
+        {"--headless --frames 0", 2, "positive whole number"},
+        {"--headless --scene Nowhere", 1, "tessik: no scene named 'Nowhere'; known scenes:"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments);
+        Outcome outcome = RunTessik(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
+        EXPECT_NE(outcome.output.find(c.expected), std::string::npos) << outcome.output;
+    }
+}
+
+TEST(TessikAppTest, ErrorsAreOneLine)
+{
+    for (const char* arguments : {"--bogus", "--headless --scene Nowhere", "--frames x"})
+    {
+        SCOPED_TRACE(arguments);
+        std::string output = RunTessik(arguments).output;
+        EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+    }
+}
+
+} // namespace
