@@ -1,6 +1,7 @@
 #include "core/System/Utilities/GameObjectUtilities.h"
 
 #include "core/System/Utilities/ArgumentError.h"
+#include "runtime/object/GameObject.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,11 @@ namespace
         "_callerGameObject");
 }
 
+std::string NameOf(const Runtime::GameObject* _object)
+{
+    return _object ? _object->Name() : "null";
+}
+
 } // namespace
 
 void GameObjectUtilities::ObjectReferenceCheck(ObjectReference _localObject,
@@ -25,6 +31,14 @@ void GameObjectUtilities::ObjectReferenceCheck(ObjectReference _localObject,
     if (_localObject == _callerGameObject)
         return;
     ThrowNotTheSame(_localObject.ClassName(), _callerGameObject.ClassName());
+}
+
+void GameObjectUtilities::GameObjectReferenceCheck(const Runtime::GameObject* _localObject,
+                                                   const Runtime::GameObject* _callerGameObject)
+{
+    if (_localObject == _callerGameObject)
+        return;
+    ThrowNotTheSame(NameOf(_localObject), NameOf(_callerGameObject));
 }
 
 } // namespace Quorvel::Core::CoreSystem

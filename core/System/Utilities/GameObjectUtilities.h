@@ -2,6 +2,11 @@
 
 #include "core/System/Utilities/ObjectReference.h"
 
+namespace Runtime
+{
+class GameObject;
+}
+
 namespace Quorvel::Core::CoreSystem
 {
 
@@ -11,6 +16,9 @@ class GameObjectUtilities
 public:
     // Returns when both name the same object, else throws ArgumentError naming both classes.
     static void ObjectReferenceCheck(ObjectReference _localObject, ObjectReference _callerGameObject);
+    // The same for two scene objects; the error names the objects instead of their class.
+    static void GameObjectReferenceCheck(const Runtime::GameObject* _localObject,
+                                         const Runtime::GameObject* _callerGameObject);
 };
 
 } // namespace Quorvel::Core::CoreSystem

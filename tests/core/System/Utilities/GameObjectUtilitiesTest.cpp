@@ -1,6 +1,7 @@
 #include "core/System/Utilities/GameObjectUtilities.h"
 
 #include "core/System/Utilities/ArgumentError.h"
+#include "runtime/object/World.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,24 @@ TEST(GameObjectUtilitiesTest, DistinctObjectsOfOneClassFailWithBothClassNames)
     }
     Piece twin;
     EXPECT_THROW(GameObjectUtilities::ObjectReferenceCheck(&owner, &twin), std::invalid_argument);
+}
+
+TEST(GameObjectUtilitiesTest, SceneObjectsAreComparedByIdentityAndNamedInTheError)
+{
+    Runtime::World world;
+    Runtime::GameObject& board = world.CreateGameObject("Board");
+    Runtime::GameObject& twin = world.CreateGameObject("Board");
+    EXPECT_NO_THROW(GameObjectUtilities::GameObjectReferenceCheck(&board, &board));
+    try
+    {
+        GameObjectUtilities::GameObjectReferenceCheck(&board, &twin);
+        FAIL() << "expected an ArgumentError";
+    }
+    catch (const ArgumentError& error)
+    {
+        EXPECT_STREQ(error.what(),
+                     "Parameter must be an instance of [Board], we go an instance of [Board] instead!");
+    }
 }
 
 } // namespace

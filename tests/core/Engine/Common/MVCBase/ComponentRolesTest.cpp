@@ -132,9 +132,20 @@ TEST_F(ComponentRolesTest, PausingHoldsBackGatedBehavioursOnly)
     EXPECT_EQ(piece->updateCount, pieceCalls);
     EXPECT_EQ(hud->updateCount, hudCalls + 3);
     EXPECT_EQ(board->managerUpdates, boardCalls + 3);
+    // Events reach the paused piece only once play resumes, and only the last of them.
+    Runtime::Event<CoreSystem::EventArgs> moved;
+    std::vector<const void*> senders;
+    moved.Subscribe(piece->DeferedEventQueueManagerRef().AddEvent(
+        [&](Runtime::EventSender _sender, CoreSystem::EventArgs&) { senders.push_back(_sender.Address()); }));
+    moved.Raise(hud, CoreSystem::EventArgs::Empty);
+    moved.Raise(board, CoreSystem::EventArgs::Empty);
+    test.Frames();
+    EXPECT_TRUE(senders.empty());
+
     engine->gameStateManager->SetState(GameState::Started);
     test.Frames();
     EXPECT_EQ(piece->updateCount, pieceCalls + 1);
+    EXPECT_EQ(senders, std::vector<const void*>{board});
 }
 
 TEST_F(ComponentRolesTest, ASecondManagerSingletonDestroysItsObjectAndNeverRegisters)
