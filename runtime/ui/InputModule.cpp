@@ -2,6 +2,7 @@
 
 #include "runtime/input/InputState.h"
 #include "runtime/object/World.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
 
 #include <cmath>
@@ -46,7 +47,12 @@ void InputModule::Process(EventSystem& _events)
     const InputState& input = World().Input();
     const Vector2 direction = HeldDirection(input);
     if (!ShouldActivate(input, direction))
+    {
+        lastDirection = direction; // a released key makes the next press a fresh step
         return;
+    }
+    // Pointers hit what is on the screen now, not as it was last drawn.
+    Canvas::ForceUpdateCanvases();
     ProcessPointer(_events, input);
     ProcessNavigation(_events, direction);
     if (input.HasAxis(submitButton) && input.GetButtonDown(submitButton))

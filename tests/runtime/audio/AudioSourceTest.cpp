@@ -1,0 +1,93 @@
+#include "runtime/audio/AudioSource.h"
+
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/AudioMixer.h"
+#include "runtime/audio/ClipSynthesizer.h"
+#include "runtime/loop/FrameLoop.h"
+#include "runtime/loop/SimulatedClock.h"
+#include "runtime/object/World.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+namespace Runtime
+{
+namespace
+{
+
+class AudioSourceTest : public ::testing::Test
+{
+protected:
+    // The channel a source's sound plays on: the one whose volume the source sets.
+    static int ChannelPlaying(const AudioClipPtr& _clip)
+    {
+        for (int i = 0; i < AudioDevice::MixingChannels; ++i)
+            if (Mix_Playing(i) && Mix_GetChunk(i) == _clip->Chunk())
+                return i;
+        return -1;
+    }
+
+    AudioDevice device{true};
+    World world;
+    SimulatedClock clock;
+    FrameLoop loop{world, clock};
+    AudioSource& source = world.CreateGameObject("Sound").AddComponent<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndPlayDoesNotCutThem)
+{
+    const AudioClipPtr music = ClipSynthesizer::Music();
+    source.Clip(music);
+    source.Loop(true);
+    source.Play();
+    source.PlayOneShot(ClipSynthesizer::Select());
+    source.PlayOneShot(ClipSynthesizer::Place());
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.PlayingOneShots(), 2);
+
+    source.Play(); // restarts its own clip only
+    EXPECT_EQ(source.PlayingOneShots(), 2);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.PlayingOneShots(), 2);
+    EXPECT_EQ(source.Clip()->Name(), "Music");
+}
+
+TEST_F(AudioSourceTest, MuteVolumeAndTheOutputGroupSetTheChannelVolume)
+{
+    AudioMixer mixer("SoundEffects");
+    mixer.ExposeVolume("MasterVolume", "Master");
+    source.OutputAudioMixerGroup(mixer.FindMatchingGroups("Master").front());
+    const AudioClipPtr clip = ClipSynthesizer::Music();
+    source.Clip(clip);
+    source.Play();
+    const int channel = ChannelPlaying(clip);
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+
+    source.Volume(0.5f);
+    EXPECT_EQ(Mix_Volume(channel, -1), 64);
+    mixer.SetFloat("MasterVolume", -6.0206f);
+    loop.RunFrame(); // a group's change reaches playing sounds at the source's next update
+    EXPECT_EQ(Mix_Volume(channel, -1), 32);
+    mixer.SetFloat("MasterVolume", -80);
+    source.Volume(0.5f);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0) << "-80 dB is silence";
+    mixer.SetFloat("MasterVolume", 0);
+    source.Mute(true);
+    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    EXPECT_TRUE(source.IsPlaying()) << "a muted source keeps playing";
+}
+
+TEST_F(AudioSourceTest, DestroyingTheSourceStopsItsSounds)
+{
+    const AudioClipPtr clip = ClipSynthesizer::Music();
+    source.Clip(clip);
+    source.Play();
+    source.PlayOneShot(clip);
+    world.DestroyImmediate(source.Owner());
+    EXPECT_EQ(ChannelPlaying(clip), -1);
+}
+
+} // namespace
+} // namespace Runtime
