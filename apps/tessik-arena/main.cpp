@@ -1,0 +1,90 @@
+// tessik-arena: headless rounds between two opponents on the pure rules, alternating who starts.
+
+#include "ArenaOptions.h"
+#include "ArenaReport.h"
+#include "game/Engine/AI/AIWorkerPool.h"
+#include "game/Engine/AI/Play/PlayOpponents.h"
+#include "game/Engine/AI/Play/PlayRound.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+using namespace Quorvel::Game::Tessik::Engine;
+using TessikArena::ArenaOptions;
+
+std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const ArenaOptions& _options,
+                                            const std::shared_ptr<const BoardGeometry>& _geometry,
+                                            std::uint32_t _seed)
+{
+    if (_name == "random")
+    {
+        return std::make_unique<RandomPlayOpponent>(_seed);
+    }
+    if (_name == "perfect")
+    {
+        if (_geometry->CellCount() > PerfectPlayer::MaxCells)
+        {
+            throw std::invalid_argument("the perfect player plays only boards of at most 9 points (3x3)");
+        }
+        return std::make_unique<PerfectPlayOpponent>(
+            PerfectPlayer::Build(_geometry, _options.piecesPerPlayer, _options.winRowCount), _seed);
+    }
+    AISettings settings;
+    settings.minMaxDepth = _options.depth;
+    settings.timeout = _options.timeoutMs;
+    return std::make_unique<SpecifiedPlayOpponent>(settings, _seed);
+}
+
+int Run(const ArenaOptions& _options)
+{
+    const auto geometry = BoardGeometry::Create({_options.boardSide, _options.boardSide});
+    const std::uint32_t seed =
+        _options.seeded
+            ? _options.seed
+            : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::array<std::unique_ptr<IPlayOpponent>, 2> opponents{
+        MakeOpponent(_options.opponents[0], _options, geometry, seed),
+        MakeOpponent(_options.opponents[1], _options, geometry, seed + 1)};
+    const std::array<std::string, 2> names{
+        fmt::format("{}", opponents[0]->Name()),
+        fmt::format("{}", opponents[1]->Name() + (opponents[0]->Name() == opponents[1]->Name() ? "-2" : ""))};
+    TessikArena::ArenaReport report(names);
+
+    fmt::print(
+        "{} rounds on {}x{}: {} pieces each, {} in a row, turn cap {}, time-out {} ms, depth {}, seed {}\n",
+        _options.rounds, _options.boardSide, _options.boardSide, _options.piecesPerPlayer,
+        _options.winRowCount, _options.turnCap, _options.timeoutMs, _options.depth, seed);
+    for (int round = 0; round < _options.rounds; ++round)
+    {
+        const std::array<int, 2> opponentOfSeat = round % 2 == 0 ? std::array{0, 1} : std::array{1, 0};
+        const std::array<IPlayOpponent*, 2> seats{
+            opponents[static_cast<std::size_t>(opponentOfSeat[0])].get(),
+            opponents[static_cast<std::size_t>(opponentOfSeat[1])].get()};
+        report.Add(PlayRound::Play(PlayPosition(geometry, _options.piecesPerPlayer, _options.winRowCount),
+                                   seats, _options.turnCap),
+                   opponentOfSeat);
+    }
+    fmt::print("{}", report.Table());
+    // Workers that ran into a time-out finish their pruned trees before the process ends.
+    AIWorkerPool::WaitIdle();
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try
+    {
+        return Run(ArenaOptions::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+    }
+    catch (const std::invalid_argument& error)
+    {
+        std::cerr << "tessik-arena: " << error.what() << "\n" << ArenaOptions::Usage();
+        return 2;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Engine/AI/AIGenerationRules.h"
+#include "game/Engine/AI/AIMinMaxNodeArena.h"
+#include "game/Engine/AI/CancellationToken.h"
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+// The on-board tree: at the root only the given piece moves; below it the side that did not
+// make the last move slides one of its pieces to a free neighbour. Only the move budget bounds
+// it (_depth is passed on but stops nothing).
+class AIMinMaxOnBoardPhaseGenerator
+{
+public:
+    explicit AIMinMaxOnBoardPhaseGenerator(AIGenerationRules _rules) : rules(std::move(_rules)) {}
+
+    // _currentMove is the piece to move at a root (its point and the colour it moves as, which
+    // need not be the colour its point holds) and, below, the move that made the node.
+    void GenerateStates(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _currentGameState,
+                        AICompactTileState _currentMove, GamePieceColor _maximizerColor,
+                        int _possibleNextMoves, int _depth, const CancellationToken& cancellationToken) const;
+
+    const AIGenerationRules& Rules() const { return rules; }
+
+private:
+    void Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node, AICompactTileState _currentMove,
+                GamePieceColor _maximizerColor, int _possibleNextMoves, int _depth,
+                const CancellationToken& _token, int _level) const;
+
+    AIGenerationRules rules;
+};
+
+} // namespace Quorvel::Game::Tessik::Engine

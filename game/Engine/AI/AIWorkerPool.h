@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+// Where a computer decision's heavy work runs: tasks on the thread pool, never on the caller's
+// thread. A task that outlives its decision's time-out runs on (pruned by its flag) and its
+// result is dropped; WaitIdle lets a program or a test wait for such stragglers before it ends.
+class AIWorkerPool
+{
+public:
+    static void Enqueue(std::function<void()> _work);
+    static void WaitIdle();
+};
+
+} // namespace Quorvel::Game::Tessik::Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Engine/AI/Play/PlayMove.h"
+#include "game/Engine/AI/Play/PlayPosition.h"
+
+#include <optional>
+#include <string>
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+// Someone who plays a seat of a rules-level round.
+class IPlayOpponent
+{
+public:
+    virtual ~IPlayOpponent() = default;
+    virtual std::string Name() const = 0;
+    // The move of the player on turn; none or an illegal move forfeits the round, as a turn
+    // that never completes runs out of time.
+    virtual std::optional<PlayMove> ChooseMove(const PlayPosition& _position) = 0;
+};
+
+} // namespace Quorvel::Game::Tessik::Engine

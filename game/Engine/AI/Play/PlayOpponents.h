@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/Engine/AI/AIComputerPlayer.h"
+#include "game/Engine/AI/Perfect/PerfectPlayer.h"
+#include "game/Engine/AI/Play/IPlayOpponent.h"
+
+#include <memory>
+#include <random>
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+// Any legal move, uniformly.
+class RandomPlayOpponent : public IPlayOpponent
+{
+public:
+    explicit RandomPlayOpponent(std::uint32_t _seed) : random(_seed) {}
+    std::string Name() const override { return "random"; }
+    std::optional<PlayMove> ChooseMove(const PlayPosition& _position) override;
+
+private:
+    std::mt19937 random;
+};
+
+// The computer opponent as the game plays it, on a snapshot of the position.
+class SpecifiedPlayOpponent : public IPlayOpponent
+{
+public:
+    SpecifiedPlayOpponent(AISettings _settings, std::uint32_t _seed) : computer(_settings, _seed) {}
+    std::string Name() const override { return "specified"; }
+    std::optional<PlayMove> ChooseMove(const PlayPosition& _position) override;
+
+private:
+    AIComputerPlayer computer;
+};
+
+// The retrograde table's best move.
+class PerfectPlayOpponent : public IPlayOpponent
+{
+public:
+    PerfectPlayOpponent(std::shared_ptr<const PerfectPlayer> _table, std::uint32_t _seed)
+        : table(std::move(_table)), random(_seed)
+    {
+    }
+    std::string Name() const override { return "perfect"; }
+    std::optional<PlayMove> ChooseMove(const PlayPosition& _position) override;
+
+private:
+    std::shared_ptr<const PerfectPlayer> table;
+    std::mt19937 random;
+};
+
+} // namespace Quorvel::Game::Tessik::Engine
