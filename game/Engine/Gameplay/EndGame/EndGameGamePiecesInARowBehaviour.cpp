@@ -1,0 +1,35 @@
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowBehaviour.h"
+
+#include "core/Engine/GameState/EndGameController.h"
+#include "game/Engine/Common/DeferredSubscription.h"
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
+#include "game/Engine/Gameplay/GameplayController.h"
+#include "game/Engine/Players/PlayerController.h"
+
+#include <memory>
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+void EndGameGamePiecesInARowBehaviour::OnSingletonAwake()
+{
+    EndGameBehaviourBase::OnSingletonAwake();
+    gamePiecesInARowEventHandlerToken = SubscribeDeferred(
+        DeferedEventQueueManagerRef(), GameplayController::Instance()->GamePiecesInARowEvent, this,
+        &EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow);
+}
+
+void EndGameGamePiecesInARowBehaviour::InitEventArgs()
+{
+    endGameTriggeredEventArgs.emplace(this);
+}
+
+void EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow(Runtime::EventSender,
+                                                              GameplayGamePiecesInARowEventArgs& _args)
+{
+    endGameTriggeredEventArgs->SetEndGameType(
+        this, std::make_shared<EndGameGamePiecesInARowModel>(_args.Player(), _args.RowType()));
+    Core::Engine::EndGameController::Instance()->EndGameTriggered(this, *endGameTriggeredEventArgs);
+}
+
+} // namespace Quorvel::Game::Tessik::Engine

@@ -1,0 +1,61 @@
+#include "game/Engine/Input/PlayerSelectionBehaviour.h"
+
+#include "game/Engine/Board/LevelPropsTileController.h"
+#include "game/Engine/Board/LevelPropsTileData.h"
+#include "game/Engine/Board/LevelPropsTileLineManger.h"
+#include "game/Engine/Common/DeferredSubscription.h"
+#include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
+#include "game/Engine/Players/PlayerController.h"
+#include "game/Engine/Players/PlayerMetaData.h"
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+void PlayerSelectionBehaviour::Awake()
+{
+    AttachToController(playerController.Get());
+    Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();
+    gamePieceSelectedEventHandlerToken = SubscribeDeferred(queue, playerController->GamePieceSelectedEvent,
+                                                           this, &PlayerSelectionBehaviour::HandleSelected);
+    gamePieceUnSelectedEventHandlerToken = SubscribeDeferred(
+        queue, playerController->GamePieceUnSelectedEvent, this, &PlayerSelectionBehaviour::HandleUnSelected);
+    tileSelectedEventHandlerToken =
+        SubscribeDeferred(queue, LevelPropsTileController::Instance()->TileSelectedEvent, this,
+                          &PlayerSelectionBehaviour::HandleTileSelected);
+    gamePieceMoveEventArgs.emplace(this);
+}
+
+void PlayerSelectionBehaviour::Init()
+{
+    playerMetaData->SeletedPiece = nullptr;
+}
+
+void PlayerSelectionBehaviour::HandleSelected(Runtime::EventSender, GamePieceSelectedEventArgs& _args)
+{
+    playerMetaData->SeletedPiece = _args.Selected();
+}
+
+void PlayerSelectionBehaviour::HandleUnSelected(Runtime::EventSender, GamePieceUnSelectedEventArgs& _args)
+{
+    // The motion unselects the piece on arrival, so a completed move clears the selection.
+    if (playerMetaData->SeletedPiece && _args.UnSelected() == playerMetaData->SeletedPiece.Get())
+    {
+        playerMetaData->SeletedPiece = nullptr;
+        playerMetaData->SelectedTile = nullptr;
+    }
+}
+
+void PlayerSelectionBehaviour::HandleTileSelected(Runtime::EventSender, TileSelectedEventArgs& _args)
+{
+    if (!playerMetaData->SeletedPiece)
+    {
+        return;
+    }
+    LevelPropsTileData& target = *_args.Selected();
+    gamePieceMoveEventArgs->SetDestination(this, LevelPropsTileLineManger::Instance()->PointPosition(target));
+    gamePieceMoveEventArgs->SetTileData(this, &target);
+    playerMetaData->SelectedTile = &target;
+    playerMetaData->SeletedPiece->Move(this, *gamePieceMoveEventArgs);
+}
+
+} // namespace Quorvel::Game::Tessik::Engine

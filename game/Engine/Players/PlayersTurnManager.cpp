@@ -1,0 +1,161 @@
+#include "game/Engine/Players/PlayersTurnManager.h"
+
+#include "core/Engine/GameState/EndGameController.h"
+#include "core/Engine/GameState/GameStateManager.h"
+#include "game/Engine/Common/DeferredSubscription.h"
+#include "game/Engine/Common/Hierarchy.h"
+#include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
+#include "game/Engine/Gameplay/GameplayController.h"
+#include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
+#include "game/Engine/Players/PlayerController.h"
+#include "game/Engine/Players/PlayerMetaData.h"
+#include "game/Engine/Settings/GameSettingsManager.h"
+
+#include <chrono>
+#include <random>
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+void PlayersTurnManager::OnSingletonAwake()
+{
+    for (PlayerController* player : ComponentsInSubtree<PlayerController>(Owner()))
+    {
+        players.emplace_back(player);
+    }
+    playerTurnStartedEventArgs.emplace(this);
+    playerTurnEndedEventArgs.emplace(this);
+    gameplayTurnStartedEventArgs.emplace(this);
+    gameplayTurnEndedEventArgs.emplace(this);
+    endGameTriggeredEventArgs.emplace(this);
+}
+
+void PlayersTurnManager::Start()
+{
+    SubscribeToEvents();
+    SetActivePlayerIndex(activePlayerIndex);
+    startingPlayer = activePlayer;
+    AllPlayersReady = true;
+}
+
+void PlayersTurnManager::SubscribeToEvents()
+{
+    Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();
+    for (const Runtime::Ref<PlayerController>& player : players)
+    {
+        for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : player->MetaData()->GamePieces)
+        {
+            moveCompletedEventHandlerToken.push_back(SubscribeDeferred(
+                queue, piece->MoveCompletedEvent, this, &PlayersTurnManager::HandleMoveCompleted));
+        }
+    }
+    gamePhaseChangedEventHandlerToken =
+        SubscribeDeferred(queue, GameplayController::Instance()->GamePhaseChangedEvent, this,
+                          &PlayersTurnManager::HandleGamePhaseChanged);
+    endGameTriggeredEventHandlerToken =
+        SubscribeDeferred(queue, Core::Engine::EndGameController::Instance()->EndGameTriggeredEvent, this,
+                          &PlayersTurnManager::HandleEndGameTriggered);
+    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
+    if (settings.EnablePlayerTurnTime())
+    {
+        sessionCountDown =
+            std::make_unique<Core::CoreSystem::CountDownTimer>(*this, settings.PlayerTurnTime());
+        countdownCompletedEventHandlerToken =
+            SubscribeDeferred(queue, sessionCountDown->CountDownCompletedEvent, this,
+                              &PlayersTurnManager::HandleTimerCountDownCompleted);
+    }
+}
+
+void PlayersTurnManager::SetActivePlayerIndex(std::int32_t _index)
+{
+    previousPlayer = activePlayer;
+    activePlayerIndex = _index;
+    const auto playerCount = static_cast<std::int32_t>(players.size());
+    if (_index < 0)
+    {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(
+            std::chrono::system_clock::now().time_since_epoch().count()));
+        SetActivePlayerIndex(std::uniform_int_distribution<std::int32_t>(0, playerCount - 1)(random));
+    }
+    else if (_index >= playerCount)
+    {
+        activePlayerIndex = 0;
+    }
+    activePlayer = players[static_cast<std::size_t>(activePlayerIndex)];
+}
+
+void PlayersTurnManager::StartTurn()
+{
+    gameplayTurnStartedEventArgs->SetPlayer(this, activePlayer);
+    GameplayController::Instance()->TurnStarted(this, *gameplayTurnStartedEventArgs);
+    playerTurnStartedEventArgs->SetPreviousPlayer(this, previousPlayer);
+    activePlayer->TurnStarted(this, *playerTurnStartedEventArgs);
+    if (IsTurnTimeEnabled())
+    {
+        sessionCountDown->Start();
+    }
+}
+
+void PlayersTurnManager::EndTurn(PlayerController*,
+                                 PlayerPropsGamePieceController* _playerPropsGamePieceController)
+{
+    // The turn that ends is always the active player's, whoever the caller names.
+    SetActivePlayerIndex(activePlayerIndex + 1);
+    gameplayTurnEndedEventArgs->SetPlayer(this, previousPlayer);
+    GameplayController::Instance()->TurnEnded(this, *gameplayTurnEndedEventArgs);
+    playerTurnEndedEventArgs->SetNextPlayer(this, activePlayer);
+    playerTurnEndedEventArgs->SetGamePiece(this, _playerPropsGamePieceController);
+    previousPlayer->TurnEnded(this, *playerTurnEndedEventArgs);
+    if (IsTurnTimeEnabled())
+    {
+        sessionCountDown->Stop();
+    }
+    StartTurn();
+}
+
+void PlayersTurnManager::EndGameByTimeout()
+{
+    if (Core::Engine::GameStateManager::Instance()->State() == Core::Engine::GameState::Ended)
+    {
+        return;
+    }
+    SetActivePlayerIndex(activePlayerIndex + 1);
+    endGameTriggeredEventArgs->SetEndGameType(this, std::make_shared<EndGameTimedOutModel>(activePlayer));
+    Core::Engine::EndGameController::Instance()->EndGameTriggered(this, *endGameTriggeredEventArgs);
+}
+
+void PlayersTurnManager::HandleMoveCompleted(Runtime::EventSender, GamePieceMoveCompletedEventArgs& _args)
+{
+    EndTurn(_args.PlayerController(), _args.PlayerPropsGamePieceController());
+}
+
+void PlayersTurnManager::HandleGamePhaseChanged(Runtime::EventSender, GamePhaseChangedEventArgs&)
+{
+    // Only the first phase starts a turn; later ones change the rules of the turn in progress.
+    if (previousPlayer)
+    {
+        return;
+    }
+    startingPlayer = activePlayer;
+    if (AllPlayersReady)
+    {
+        StartTurn();
+    }
+}
+
+void PlayersTurnManager::HandleEndGameTriggered(Runtime::EventSender,
+                                                Core::Engine::EndGameTriggeredEventArgs&)
+{
+    if (IsTurnTimeEnabled())
+    {
+        sessionCountDown->Stop();
+    }
+}
+
+void PlayersTurnManager::HandleTimerCountDownCompleted(Runtime::EventSender,
+                                                       Core::CoreSystem::CountDownTimerCompletedEventArgs&)
+{
+    EndGameByTimeout();
+}
+
+} // namespace Quorvel::Game::Tessik::Engine

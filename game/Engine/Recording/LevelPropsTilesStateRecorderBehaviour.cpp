@@ -1,0 +1,34 @@
+#include "game/Engine/Recording/LevelPropsTilesStateRecorderBehaviour.h"
+
+#include "game/Engine/Board/LevelPropsTileController.h"
+#include "game/Engine/Board/LevelPropsTileMetaData.h"
+#include "game/Engine/Board/LevelPropsTilesManager.h"
+#include "game/Engine/Common/DeferredSubscription.h"
+#include "game/Engine/Gameplay/GameplayController.h"
+#include "game/Engine/Players/PlayersTurnManager.h"
+
+namespace Quorvel::Game::Tessik::Engine
+{
+
+void LevelPropsTilesStateRecorderBehaviour::Awake()
+{
+    GameplayController& controller = *GameplayController::Instance();
+    AttachToController(&controller);
+    turnEndedEventHandlerToken =
+        SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
+                          &LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded);
+}
+
+void LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded(Runtime::EventSender, GameplayTurnEndedEventArgs&)
+{
+    TileStatesRecorder();
+}
+
+void LevelPropsTilesStateRecorderBehaviour::TileStatesRecorder()
+{
+    LevelPropsTileController::Instance()->MetaData()->BoardStates.push_back(
+        LevelPropsTilesManager::Instance()->CurrentBoardState(
+            PlayersTurnManager::Instance()->StartingPlayer()));
+}
+
+} // namespace Quorvel::Game::Tessik::Engine
