@@ -12,6 +12,19 @@ Component::Component(const Component& other)
 {
 }
 
+const std::string& Component::Name() const
+{
+    return owner != nullptr ? owner->Name() : Object::Name();
+}
+
+void Component::Name(std::string newName)
+{
+    if (owner != nullptr)
+        owner->Name(std::move(newName));
+    else
+        Object::Name(std::move(newName));
+}
+
 Runtime::Transform& Component::Transform() const
 {
     return owner->Transform();

@@ -37,6 +37,9 @@ public:
     Runtime::Transform& Transform() const;
     Runtime::World& World() const;
 
+    const std::string& Name() const override;
+    void Name(std::string newName) override;
+
     bool Enabled() const { return enabled; }
     void Enabled(bool value);
     // Enabled, on an object active in the hierarchy, and not destroyed.

@@ -18,8 +18,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     InstanceId GetInstanceID() const { return instanceId; }
-    const std::string& Name() const { return name; }
-    void Name(std::string newName) { name = std::move(newName); }
+    // A component's name is its scene object's (reading or setting it reads or renames the object).
+    virtual const std::string& Name() const { return name; }
+    virtual void Name(std::string newName) { name = std::move(newName); }
 
     // False once the engine has destroyed the object; its memory may still be there until the end
     // of the frame, but nothing should use it.

@@ -101,37 +101,62 @@ void World::Disable(Component& component)
     Call(component, &Component::OnDisable, "OnDisable");
 }
 
-void World::ActivateSubtree(GameObject& object)
+namespace
 {
-    object.activeInHierarchy = true;
-    // Indexes, not iterators: a callback may add components or children.
-    for (std::size_t i = 0; i < object.components.size() && !object.destroyed && object.activeInHierarchy;
-         ++i)
+
+// The objects of the subtree whose active-in-hierarchy flag follows the root's (those below an object
+// that is itself inactive keep theirs), depth first. Callers work on this snapshot because the
+// callbacks they run may add, move or destroy any of these objects.
+void CollectActivation(GameObject& object, std::vector<GameObject*>& objects)
+{
+    objects.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
     {
-        Component& component = *object.components[i];
-        if (component.destroyed)
-            continue;
-        if (!component.awoken)
-            Awaken(component);
-        else if (component.enabled)
-            Enable(component);
-    }
-    for (std::size_t i = 0; i < object.children.size() && !object.destroyed && object.activeInHierarchy; ++i)
-    {
-        GameObject& child = *object.children[i];
-        if (child.activeSelf && !child.activeInHierarchy)
-            ActivateSubtree(child);
+        GameObject& child = object.Child(i);
+        if (child.IsAlive() && child.ActiveSelf())
+            CollectActivation(child, objects);
     }
 }
 
-void World::DeactivateSubtree(GameObject& object)
+} // namespace
+
+void World::ActivateSubtree(GameObject& root)
 {
-    object.activeInHierarchy = false;
-    for (std::size_t i = 0; i < object.components.size() && !object.activeInHierarchy; ++i)
-        Disable(*object.components[i]);
-    for (std::size_t i = 0; i < object.children.size() && !object.activeInHierarchy; ++i)
-        if (object.children[i]->activeInHierarchy)
-            DeactivateSubtree(*object.children[i]);
+    std::vector<GameObject*> objects;
+    CollectActivation(root, objects);
+    std::vector<Component*> components;
+    for (GameObject* object : objects)
+    {
+        // The whole subtree reads active before the first OnEnable runs.
+        object->activeInHierarchy = true;
+        for (const auto& component : object->components)
+            components.push_back(component.get());
+    }
+    for (Component* component : components)
+    {
+        if (component->destroyed || !component->owner->activeInHierarchy)
+            continue;
+        if (!component->awoken)
+            Awaken(*component);
+        else if (component->enabled)
+            Enable(*component);
+    }
+}
+
+void World::DeactivateSubtree(GameObject& root)
+{
+    std::vector<GameObject*> objects;
+    CollectActivation(root, objects);
+    std::vector<Component*> components;
+    for (GameObject* object : objects)
+    {
+        object->activeInHierarchy = false;
+        for (const auto& component : object->components)
+            components.push_back(component.get());
+    }
+    for (Component* component : components)
+        if (!component->owner->activeInHierarchy)
+            Disable(*component);
 }
 
 void World::WantUpdates(Component& component)
@@ -203,14 +228,12 @@ void World::RunUpdateCalls()
     if (!newUpdates.empty())
     {
         // New components have the newest serials, so this is usually an append; an older component
-        // asking again is put back in its place.
-        bool ordered = updateList.empty() || newUpdates.front()->serial > updateList.back()->serial;
+        // asking again is sorted back into its place.
         updateList.insert(updateList.end(), newUpdates.begin(), newUpdates.end());
         newUpdates.clear();
-        if (!ordered || !std::is_sorted(updateList.begin(), updateList.end(),
-                                        [](Component* a, Component* b) { return a->serial < b->serial; }))
-            std::sort(updateList.begin(), updateList.end(),
-                      [](Component* a, Component* b) { return a->serial < b->serial; });
+        auto byCreation = [](const Component* a, const Component* b) { return a->serial < b->serial; };
+        if (!std::is_sorted(updateList.begin(), updateList.end(), byCreation))
+            std::sort(updateList.begin(), updateList.end(), byCreation);
     }
     // One try block around the whole pass keeps the per-call cost to a plain virtual call; after a
     // throw the pass resumes with the next component.

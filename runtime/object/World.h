@@ -59,6 +59,9 @@ public:
     // The first active one that the predicate accepts.
     template <class T, class Predicate> T* FindObjectOfType(const Predicate& accept) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Calls visit(T&) for each active one in depth-first order, allocating nothing (a draw pass).
+    // The visitor must not add or destroy objects.
+    template <class T, class Visitor> void ForEachObjectOfType(Visitor&& visit) const;
     // First active object with that name, searching every root depth first.
     GameObject* Find(std::string_view name) const;
     // Roots of every scene (persistent ones included), in creation order.
@@ -168,6 +171,18 @@ template <class T> void World::Collect(const GameObject& object, bool includeIna
                 found.push_back(match);
     for (const auto& child : object.children)
         Collect(*child, includeInactive, found);
+}
+
+template <class T, class Visitor> void World::ForEachObjectOfType(Visitor&& visit) const
+{
+    // FindFirst with a predicate that never accepts walks every match in order.
+    auto visitor = [&visit](T& match)
+    {
+        visit(match);
+        return false;
+    };
+    for (const auto& root : roots)
+        FindFirst<T>(*root, false, visitor);
 }
 
 template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const

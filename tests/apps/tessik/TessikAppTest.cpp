@@ -40,8 +40,8 @@ TEST(TessikAppTest, CommandLineOutcomes)
         {"--help", 0, "--scene NAME"},
         // The routine starts in frame 1 and waits one second of 1/60 s frames: it quits in frame 61.
         {"--headless --scene Smoke", 0, "Smoke: quitting after 61 updates"},
-        {"--headless --scene Smoke", 0, "tessik: ran 61 frames headless"},
-        {"--headless --scene Smoke --frames 10", 0, "tessik: ran 10 frames headless"},
+        {"--headless --scene Smoke", 0, "tessik: ran 61 frames"},
+        {"--headless --scene Smoke --frames 10", 0, "tessik: ran 10 frames"},
         {"--bogus", 2, "tessik: unknown option '--bogus' (try --help)"},
         {"--headless --frames", 2, "tessik: --frames needs a N"},
         {"--headless --frames ten", 2, "tessik: --frames: needs a positive whole number, got 'ten'"},

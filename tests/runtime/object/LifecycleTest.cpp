@@ -104,6 +104,39 @@ TEST_F(LifecycleTest, InactiveObjectIsAwokenWhenFirstActivated)
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(LifecycleTest, ActivationSurvivesCallbacksThatDestroySiblings)
+{
+    GameObject& parent = world.CreateGameObject("parent");
+    parent.SetActive(false);
+    GameObject& first = parent.CreateChild("first");
+    GameObject& second = parent.CreateChild("second");
+    GameObject& third = parent.CreateChild("third");
+    Probe& killer = first.AddComponent<Probe>(journal, "first");
+    second.AddComponent<Probe>(journal, "second");
+    third.AddComponent<Probe>(journal, "third");
+    bool thirdActiveAtAwake = false;
+    killer.onAwake = [&]
+    {
+        thirdActiveAtAwake = third.ActiveInHierarchy();
+        world.DestroyImmediate(second);
+    };
+    parent.SetActive(true);
+    EXPECT_TRUE(thirdActiveAtAwake); // the whole subtree is active before the first callback
+    EXPECT_EQ(TakeJournal(), (Journal{"first.Awake", "first.OnEnable", "third.Awake", "third.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyRequestedWhileDestroyingIsCarriedOutInTheSameFrame)
+{
+    GameObject& a = world.CreateGameObject("a");
+    GameObject& b = world.CreateGameObject("b");
+    Probe& first = a.AddComponent<Probe>(journal, "a");
+    b.AddComponent<Probe>(journal, "b");
+    first.onDestroy = [&] { world.Destroy(b); };
+    world.Destroy(a);
+    Frames(1);
+    EXPECT_TRUE(world.RootObjects().empty());
+}
+
 TEST_F(LifecycleTest, UpdateIsOnlyForComponentsThatAskAndFollowsCreationOrder)
 {
     GameObject& first = world.CreateGameObject("first");
@@ -152,6 +185,19 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterDestructionAndDestroyWaitsForEndOfFrame)
     EXPECT_THROW(*probeRef, std::logic_error);
     Journal expected{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"};
     EXPECT_EQ(TakeJournal(), expected);
+}
+
+TEST_F(LifecycleTest, StaleRefStaysEmptyWhenItsSlotIsReused)
+{
+    Ref<GameObject> stale = &world.CreateGameObject("old");
+    world.DestroyImmediate(*stale);
+    world.EndFrame(); // frees the memory, so the next object may take the same slot
+    GameObject& fresh = world.CreateGameObject("new");
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_FALSE(stale == Ref<GameObject>(&fresh));
+    // A handle made from an object that is destroyed but not yet freed is empty from the start.
+    world.DestroyImmediate(fresh);
+    EXPECT_FALSE(Ref<GameObject>(&fresh));
 }
 
 TEST_F(LifecycleTest, DestroyImmediateDuringUpdatePassSkipsTheVictim)
@@ -240,6 +286,9 @@ TEST_F(LifecycleTest, FindsComponentsInHierarchyAndWorld)
     EXPECT_EQ(hidden.GetComponentInParent<Probe>(), &inHidden);
     EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
+    int visited = 0;
+    world.ForEachObjectOfType<Probe>([&](Probe& probe) { visited += &probe == &inChild; });
+    EXPECT_EQ(visited, 1);
     EXPECT_EQ(world.Find("child"), &child);
     EXPECT_EQ(world.Find("hidden"), nullptr);
 }
@@ -254,6 +303,14 @@ TEST(InstanceIdTest, IdsAreUniqueAndCopiesGetNewOnes)
     EXPECT_NE(copy.GetInstanceID(), a.GetInstanceID());
     EXPECT_EQ(copy.Name(), "a(Clone)");
     EXPECT_EQ(copy.ClassName(), "GameObject");
+    class Named : public Component
+    {
+    };
+    Named& component = a.AddComponent<Named>();
+    EXPECT_EQ(component.Name(), "a");
+    component.Name("renamed");
+    EXPECT_EQ(a.Name(), "renamed");
+    EXPECT_NE(component.GetInstanceID(), a.GetInstanceID());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "runtime/log/LogCapture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -118,6 +119,35 @@ TEST_F(PreferenceStoreTest, StaleTemporaryFileFromACrashIsIgnored)
     PreferenceStore store(folder);
     EXPECT_EQ(store.GetInt("kept"), 1);
     EXPECT_THROW(store.SetFloat("x", std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
+}
+
+TEST(PreferenceFolderTest, FollowsTheDesktopConventions)
+{
+    struct Case
+    {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/p", "/data/tessik"},
+        {"", "/home/p", "/home/p/.local/share/tessik"},
+        {nullptr, "/home/p", "/home/p/.local/share/tessik"},
+    };
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.expected);
+        if (c.xdgDataHome)
+            ::setenv("XDG_DATA_HOME", c.xdgDataHome, 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        ::setenv("HOME", c.home, 1);
+        EXPECT_EQ(PreferenceStore::DefaultFolder(), fs::path(c.expected));
+    }
+    ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 } // namespace

@@ -36,6 +36,12 @@ protected:
                               w.CreateGameObject("keeper");
                           });
         registry.Register("Game", [](World& w) { w.CreateGameObject("board"); });
+        registry.Register("Broken",
+                          [](World& w)
+                          {
+                              w.CreateGameObject("before the fault").AddComponent<Marker>();
+                              throw std::runtime_error("missing asset");
+                          });
     }
 
     SceneRegistry registry;
@@ -103,6 +109,17 @@ TEST_F(SceneManagerTest, UnknownSceneIsOneClearErrorAndChangesNothing)
     EXPECT_EQ(
         capture.Entries(),
         (std::vector<LogEntry>{{LogLevel::Error, "Scene 'Nowhere' is not registered; nothing loaded"}}));
+}
+
+TEST_F(SceneManagerTest, BuilderThatThrowsIsLoggedAndWhatItBuiltIsAwoken)
+{
+    LogCapture capture;
+    scenes.LoadScene("Broken");
+    scenes.ApplyPendingLoad();
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Building scene 'Broken' failed: missing asset"));
+    EXPECT_EQ(scenes.ActiveScene().name, "Broken");
+    ASSERT_NE(world.FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Marker>()->settingAtAwake, 0);
 }
 
 TEST(SceneRegistryTest, RejectsDuplicatesAndEmptyNames)
