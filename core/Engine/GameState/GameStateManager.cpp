@@ -20,7 +20,7 @@ void GameStateManager::SetState(GameState _state)
 void GameStateManager::OnSingletonAwake()
 {
     gameStateController = GetComponent<GameStateController>();
-    endGameController = EndGameController::Instance();
+    EndGameController* endGameController = EndGameController::Instance();
     if (!gameStateController || !endGameController)
         Logging::Live()->LogError(
             "{0}.Awake - GameObject [{1}] needs a GameStateController on its own object and "
@@ -28,21 +28,17 @@ void GameStateManager::OnSingletonAwake()
             ClassName(), Owner().Name());
 
     if (gameStateController)
-    {
         gameStateChangedEventHandlerToken =
-            &DeferedEventQueueManagerRef().AddEvent<GameStateChangedEventArgs>(
+            &DeferedEventQueueManagerRef().Subscribe<GameStateChangedEventArgs>(
+                *gameStateController, gameStateController->GameStateChangedEvent,
                 [this](Runtime::EventSender _sender, GameStateChangedEventArgs& _args)
                 { HandleGameStateChanged(_sender, _args); });
-        gameStateController->GameStateChangedEvent.Subscribe(*gameStateChangedEventHandlerToken);
-    }
     if (endGameController)
-    {
         endGameTriggeredEventHandlerToken =
-            &DeferedEventQueueManagerRef().AddEvent<EndGameTriggeredEventArgs>(
+            &DeferedEventQueueManagerRef().Subscribe<EndGameTriggeredEventArgs>(
+                *endGameController, endGameController->EndGameTriggeredEvent,
                 [this](Runtime::EventSender _sender, EndGameTriggeredEventArgs& _args)
                 { HandleEndGameTriggered(_sender, _args); });
-        endGameController->EndGameTriggeredEvent.Subscribe(*endGameTriggeredEventHandlerToken);
-    }
 
     state = GameState::NotStarted;
     auto registerCommand = [this](std::unique_ptr<IGameStateCommand> _command)
@@ -53,16 +49,6 @@ void GameStateManager::OnSingletonAwake()
     registerCommand(std::make_unique<StartedGameStateCommand>());
     registerCommand(std::make_unique<PausedGameStateCommand>());
     registerCommand(std::make_unique<EndedGameStateCommand>());
-}
-
-void GameStateManager::OnDestroy()
-{
-    ManagerBaseSingleton::OnDestroy();
-    // The controllers may outlive this manager within the frame; leave their events now.
-    if (auto* controller = gameStateController.Get(); controller && gameStateChangedEventHandlerToken)
-        controller->GameStateChangedEvent.Unsubscribe(*gameStateChangedEventHandlerToken);
-    if (auto* controller = endGameController.Get(); controller && endGameTriggeredEventHandlerToken)
-        controller->EndGameTriggeredEvent.Unsubscribe(*endGameTriggeredEventHandlerToken);
 }
 
 void GameStateManager::HandleGameStateChanged(Runtime::EventSender, GameStateChangedEventArgs& _args)

@@ -45,7 +45,6 @@ public:
 protected:
     void OnSingletonAwake() override;
     void Start() override { SetState(GameState::Started); }
-    void OnDestroy() override;
 
 private:
     void HandleGameStateChanged(Runtime::EventSender _sender, GameStateChangedEventArgs& _args);
@@ -55,7 +54,6 @@ private:
     std::map<GameState, std::unique_ptr<IGameStateCommand>> gameStateCommands;
     GameState state = GameState::NotStarted;
     Runtime::Ref<GameStateController> gameStateController;
-    Runtime::Ref<EndGameController> endGameController;
     Runtime::EventHandler<GameStateChangedEventArgs>* gameStateChangedEventHandlerToken = nullptr;
     Runtime::EventHandler<EndGameTriggeredEventArgs>* endGameTriggeredEventHandlerToken = nullptr;
     GameStateChangedEventArgs gameStateChangedEventArgs;

@@ -5,6 +5,12 @@
 namespace Quorvel::Core::CoreSystem
 {
 
+DeferedEventQueueManager::~DeferedEventQueueManager()
+{
+    for (const Subscription& subscription : subscriptions)
+        subscription.Leave();
+}
+
 void DeferedEventQueueManager::Process()
 {
     // Ends the processing the same way whether it finished or a handler threw.
@@ -36,6 +42,15 @@ void DeferedEventQueueManager::AddElement(std::unique_ptr<IDeferedEventQueueElem
 
 void DeferedEventQueueManager::RemoveElement(const void* _key)
 {
+    auto subscription =
+        std::find_if(subscriptions.begin(), subscriptions.end(),
+                     [_key](const Subscription& _subscription) { return _subscription.key == _key; });
+    if (subscription != subscriptions.end())
+    {
+        subscription->Leave();
+        subscriptions.erase(subscription);
+    }
+
     auto found = std::find_if(deferedEventQueue.begin(), deferedEventQueue.end(),
                               [_key](const auto& _element) { return _element && _element->Key() == _key; });
     if (found == deferedEventQueue.end())
@@ -44,6 +59,12 @@ void DeferedEventQueueManager::RemoveElement(const void* _key)
         removedDuringProcess.push_back(std::move(*found));
     else
         deferedEventQueue.erase(found);
+}
+
+void DeferedEventQueueManager::LeaveWhenGone(const void* _key, Runtime::Object& _eventOwner,
+                                             std::function<void()> _unsubscribe)
+{
+    subscriptions.push_back({_key, &_eventOwner, std::move(_unsubscribe)});
 }
 
 } // namespace Quorvel::Core::CoreSystem

@@ -2,7 +2,9 @@
 
 #include "core/System/Events/IDeferedEventQueueElement.h"
 #include "core/System/Events/IDeferedEventQueueManager.h"
+#include "runtime/object/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,8 @@ class DeferedEventQueueManager final : public IDeferedEventQueueManager
 {
 public:
     DeferedEventQueueManager() = default;
+    // Takes the tokens made by Subscribe off the events that are still there.
+    ~DeferedEventQueueManager() override;
     DeferedEventQueueManager(const DeferedEventQueueManager&) = delete;
     DeferedEventQueueManager& operator=(const DeferedEventQueueManager&) = delete;
 
@@ -31,12 +35,29 @@ public:
 protected:
     void AddElement(std::unique_ptr<IDeferedEventQueueElement> _element) override;
     void RemoveElement(const void* _key) override;
+    void LeaveWhenGone(const void* _key, Runtime::Object& _eventOwner,
+                       std::function<void()> _unsubscribe) override;
 
 private:
     std::vector<std::unique_ptr<IDeferedEventQueueElement>> deferedEventQueue;
     // Elements removed while processing: kept alive (their handler may be running) until it ends.
     std::vector<std::unique_ptr<IDeferedEventQueueElement>> removedDuringProcess;
     bool isProcessing = false;
+
+    // A token made by Subscribe, and how it leaves its event.
+    struct Subscription
+    {
+        const void* key;
+        Runtime::Ref<Runtime::Object> eventOwner;
+        std::function<void()> unsubscribe;
+
+        void Leave() const
+        {
+            if (eventOwner)
+                unsubscribe();
+        }
+    };
+    std::vector<Subscription> subscriptions;
 };
 
 } // namespace Quorvel::Core::CoreSystem

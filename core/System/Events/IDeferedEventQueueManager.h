@@ -4,9 +4,12 @@
 #include "core/System/Events/DeferedEventQueueStackableElement.h"
 #include "core/System/Events/EventArgs.h"
 #include "core/System/Events/IDeferedEventQueueElement.h"
+#include "runtime/events/Event.h"
 #include "runtime/events/EventHandler.h"
+#include "runtime/object/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Quorvel::Core::CoreSystem
@@ -21,8 +24,12 @@ namespace Quorvel::Core::CoreSystem
 //         _args); });
 //     gameplayController->TurnStartedEvent.Subscribe(*turnStartedEventToken);
 //
-// The queue owns its tokens: a token stays valid as long as the queue, and must be unsubscribed
-// from an event that outlives the queue's owner.
+// The queue owns its tokens: a token stays valid as long as the queue, and must leave an event that
+// outlives the queue's owner. Subscribe does both steps and has the token leave the event when the
+// queue goes, if the event's owner is still there:
+//
+//     turnStartedEventToken = &DeferedEventQueueManagerRef().Subscribe<TurnStartedEventArgs>(
+//         *gameplayController, gameplayController->TurnStartedEvent, handler);
 class IDeferedEventQueueManager
 {
 public:
@@ -45,8 +52,19 @@ public:
         return element.Token();
     }
 
-    // Forgets the token's element (nothing if the token is not this queue's). The caller
-    // unsubscribes the token from its event first.
+    // AddEvent, then subscribes the token to _event, a member of _eventOwner.
+    template <class T>
+    Runtime::EventHandler<T>& Subscribe(Runtime::Object& _eventOwner, Runtime::Event<T>& _event,
+                                        EventHandlerFunction<T> _callback)
+    {
+        Runtime::EventHandler<T>& token = AddEvent<T>(std::move(_callback));
+        _event.Subscribe(token);
+        LeaveWhenGone(&token, _eventOwner, [&_event, &token] { _event.Unsubscribe(token); });
+        return token;
+    }
+
+    // Forgets the token's element (nothing if the token is not this queue's). A token made by
+    // Subscribe leaves its event here; any other the caller unsubscribes first.
     void RemoveEvent(Runtime::EventHandler<EventArgs>& _token) { RemoveElement(&_token); }
     template <class T> void RemoveEvent(Runtime::EventHandler<T>& _token) { RemoveElement(&_token); }
 
@@ -56,6 +74,10 @@ public:
 protected:
     virtual void AddElement(std::unique_ptr<IDeferedEventQueueElement> _element) = 0;
     virtual void RemoveElement(const void* _key) = 0;
+    // Runs _unsubscribe when the token's element is removed or the queue destroyed, if _eventOwner is
+    // alive then.
+    virtual void LeaveWhenGone(const void* _key, Runtime::Object& _eventOwner,
+                               std::function<void()> _unsubscribe) = 0;
 
 private:
     template <class E> E& Add(std::unique_ptr<E> _element)

@@ -48,20 +48,16 @@ void BehaviourBase::AttachToController(ControllerBase* _controller)
             ClassName(), Owner().Name());
         return;
     }
-    initEventHandlerToken = &deferedEventQueueManager->AddEvent(
+    initEventHandlerToken = &deferedEventQueueManager->Subscribe<CoreSystem::EventArgs>(
+        *controller, controller->InitEvent,
         [this](Runtime::EventSender _sender, CoreSystem::EventArgs& _args) { HandleInit(_sender, _args); });
-    controller->InitEvent.Subscribe(*initEventHandlerToken);
     controller->AddUpdate(BehaviourUpdateCallback());
 }
 
 void BehaviourBase::OnDestroy()
 {
-    auto* attached = controller.Get();
-    if (!attached)
-        return;
-    attached->RemoveUpdatesOf(this);
-    if (initEventHandlerToken)
-        attached->InitEvent.Unsubscribe(*initEventHandlerToken);
+    if (auto* attached = controller.Get())
+        attached->RemoveUpdatesOf(this);
 }
 
 void BehaviourBase::RemapReferences(const Runtime::ReferenceRemap& _remap)

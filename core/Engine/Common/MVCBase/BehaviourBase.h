@@ -40,7 +40,8 @@ protected:
     // BehaviourUpdate with it. An empty controller (not created yet, or destroyed) attaches nothing.
     void AttachToController(ControllerBase* _controller);
 
-    // Leaves the controller, so that a destroyed behaviour is never called.
+    // Leaves the controller's update list, so that a destroyed behaviour is never called; its init
+    // token leaves InitEvent with the queue.
     void OnDestroy() override;
     void RemapReferences(const Runtime::ReferenceRemap& _remap) override;
 

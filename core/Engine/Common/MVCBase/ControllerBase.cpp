@@ -65,6 +65,8 @@ void ControllerBase::OnDestroy()
 {
     if (updateManager)
         updateManager->RemoveUpdatesOf(this);
+    // Its behaviours may go in the same destruction, after it, and would find it already gone.
+    updateList.Clear();
 }
 
 void ControllerBase::RemapReferences(const Runtime::ReferenceRemap& _remap)

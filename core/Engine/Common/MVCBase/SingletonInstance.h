@@ -9,30 +9,30 @@
 namespace Quorvel::Core::Engine
 {
 
+// The singleton bases differ in their log texts by family.
+enum class SingletonFamily
+{
+    GameObject,           // GameObjectSingleton<T>
+    PersistentGameObject, // PersistentGameObjectSingleton<T> and PersistentManagerSingleton<T>
+    BehaviourBase,        // the behaviour, controller and manager singletons
+};
+
 // The per-class instance of the singleton bases and the rule they apply at creation. The instance is
 // a handle: once the engine destroys it, it reads empty and the next one created takes its place.
 template <class T> class SingletonInstance
 {
 public:
-    // The three families differ only in their texts.
-    enum class Family
-    {
-        GameObject,           // GameObjectSingleton<T>
-        PersistentGameObject, // PersistentGameObjectSingleton<T> and PersistentManagerSingleton<T>
-        BehaviourBase,        // the behaviour, controller and manager singletons
-    };
-
     static T* Get() { return instance.Get(); }
 
     // Returns false when _self was a second instance and its scene object has been destroyed at once;
     // the caller then stops its creation step. A persistent first instance's object survives loads.
-    static bool Apply(Runtime::Component& _self, Family _family)
+    static bool Apply(Runtime::Component& _self, SingletonFamily _family)
     {
         using CoreSystem::Logging;
         const auto instanceId = _self.Owner().GetInstanceID();
         if (auto* log = Logging::Instance())
         {
-            if (_family == Family::BehaviourBase)
+            if (_family == SingletonFamily::BehaviourBase)
                 log->Log("{0} - Awoken. Initializing Behavoir Base Singleton pattern. Instance Id : {1}",
                          _self.ClassName(), instanceId);
             else
@@ -47,7 +47,7 @@ public:
             instance = dynamic_cast<T*>(&_self);
             if (!instance)
                 LogDowncastFailed(_self, _family);
-            else if (_family == Family::PersistentGameObject)
+            else if (_family == SingletonFamily::PersistentGameObject)
                 _self.World().DontDestroyOnLoad(_self.Owner());
             return true;
         }
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    static void LogDowncastFailed(const Runtime::Component& _self, Family _family)
+    static void LogDowncastFailed(const Runtime::Component& _self, SingletonFamily _family)
     {
         auto* log = CoreSystem::Logging::Instance();
         if (!log)
@@ -72,17 +72,17 @@ private:
         const std::string target = Runtime::ClassName(typeid(T));
         switch (_family)
         {
-        case Family::GameObject:
+        case SingletonFamily::GameObject:
             log->LogError("{0} - Could not downcast this ({0}) to type {1}. Is you class derived from "
                           "GameObjectSingleton<T>?",
                           name, target);
             break;
-        case Family::PersistentGameObject:
+        case SingletonFamily::PersistentGameObject:
             log->LogError("{0} - Could not downcast this ({0}) to type {1}. Is you class derived from "
                           "PersistentGameObjectSingleton<T>?",
                           name, target);
             break;
-        case Family::BehaviourBase:
+        case SingletonFamily::BehaviourBase:
             log->LogError("{0} - Could not downcast this ({0}) to type {1}. Is you class derived from "
                           "BehaviourBaseSingleton<T>?",
                           name, target);

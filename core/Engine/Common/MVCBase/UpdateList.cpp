@@ -36,6 +36,14 @@ void UpdateList::RemoveTarget(const void* _target)
     ListChanged();
 }
 
+void UpdateList::Clear()
+{
+    updateQueue.clear();
+    for (UpdateCallback& callback : updates)
+        callback = callback.Silenced();
+    ListChanged();
+}
+
 void UpdateList::Run(bool _callEntries)
 {
     bool listChanged = hasUpdateListChange;

@@ -23,6 +23,8 @@ public:
     // Drops every entry of an object that is being destroyed, from the snapshot of a running
     // pass too: a destroyed object is never called.
     void RemoveTarget(const void* _target);
+    // Drops every entry, from a running pass too: the list's owner is being destroyed.
+    void Clear();
 
     // One pass. With _callEntries false the pass runs (and honours pending changes) but calls
     // nothing. A callback that throws ends the pass and leaves isInUpdate set; the next pass

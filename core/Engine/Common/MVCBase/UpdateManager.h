@@ -25,6 +25,8 @@ public:
 
 protected:
     void Update() override { updateList.Run(); }
+    // What it called may go in the same destruction, after it, and would find it already gone.
+    void OnDestroy() override { updateList.Clear(); }
 
 private:
     UpdateList updateList;

@@ -202,6 +202,32 @@ TEST_F(DeferedEventQueueManagerTest, AHandlerMayRemoveItsOwnTokenWhileItRuns)
     queue.RemoveEvent(*token); // a token no longer in the queue: nothing happens
 }
 
+TEST_F(DeferedEventQueueManagerTest, SubscribedTokensLeaveEventsThatOutliveTheQueue)
+{
+    class Hub : public Runtime::Component
+    {
+    public:
+        Runtime::Event<EventArgs> ChangedEvent;
+    };
+    Runtime::World world;
+    Hub& hub = world.CreateGameObject("Hub").AddComponent<Hub>();
+    {
+        DeferedEventQueueManager shortLived;
+        shortLived.Subscribe<EventArgs>(hub, hub.ChangedEvent, [](EventSender, EventArgs&) {});
+        auto& removed =
+            shortLived.Subscribe<EventArgs>(hub, hub.ChangedEvent, [](EventSender, EventArgs&) {});
+        EXPECT_EQ(hub.ChangedEvent.SubscriberCount(), 2u);
+        shortLived.RemoveEvent(removed);
+        EXPECT_EQ(hub.ChangedEvent.SubscriberCount(), 1u);
+    }
+    EXPECT_FALSE(hub.ChangedEvent.HasSubscribers());
+    hub.ChangedEvent.Raise(&first, EventArgs::Empty); // would reach freed tokens otherwise
+
+    DeferedEventQueueManager outlivingTheHub;
+    outlivingTheHub.Subscribe<EventArgs>(hub, hub.ChangedEvent, [](EventSender, EventArgs&) {});
+    world.DestroyImmediate(hub.Owner()); // the queue then leaves nothing: the event is gone
+}
+
 struct StackableEventTest : DeferedEventQueueManagerTest
 {
     StackableEventTest() { Logging::EnableLogging = true; }

@@ -11,40 +11,44 @@ namespace Quorvel::Core::CoreSystem
 namespace
 {
 
-TEST(DebugManagerTest, SetsLoggingAtCreationAndF2FlipsIt)
+struct DebugManagerTest : ::testing::Test
 {
     Tests::CoreTestWorld test;
-    test.Build(
-        [&]
-        {
-            auto& debug = test.world.CreateGameObject("Debug").AddComponent<DebugManager>();
-            debug.enableLogging = false;
-            debug.enableDebugInput = true;
-        });
+
+    void BuildDebugManager(bool _enableLogging, bool _enableDebugInput)
+    {
+        test.Build(
+            [&]
+            {
+                auto& debug = test.world.CreateGameObject("Debug").AddComponent<DebugManager>();
+                debug.enableLogging = _enableLogging;
+                debug.enableDebugInput = _enableDebugInput;
+            });
+    }
+    void PressF2()
+    {
+        test.world.Input().ReleaseKey(Runtime::KeyCode::F2);
+        test.world.Input().PressKey(Runtime::KeyCode::F2);
+        test.Frames();
+    }
+};
+
+TEST_F(DebugManagerTest, SetsLoggingAtCreationAndF2FlipsIt)
+{
+    BuildDebugManager(false, true);
     EXPECT_FALSE(Logging::EnableLogging);
-    test.world.Input().PressKey(Runtime::KeyCode::F2);
-    test.Frames();
+    PressF2();
     EXPECT_TRUE(Logging::EnableLogging);
     test.Frames();
     EXPECT_TRUE(Logging::EnableLogging) << "a held key flips it once";
-    test.world.Input().ReleaseKey(Runtime::KeyCode::F2);
-    test.world.Input().PressKey(Runtime::KeyCode::F2);
-    test.Frames();
+    PressF2();
     EXPECT_FALSE(Logging::EnableLogging);
 }
 
-TEST(DebugManagerTest, WithoutDebugInputF2DoesNothing)
+TEST_F(DebugManagerTest, WithoutDebugInputF2DoesNothing)
 {
-    Tests::CoreTestWorld test;
-    test.Build(
-        [&]
-        {
-            auto& debug = test.world.CreateGameObject("Debug").AddComponent<DebugManager>();
-            debug.enableLogging = true;
-            debug.enableDebugInput = false;
-        });
-    test.world.Input().PressKey(Runtime::KeyCode::F2);
-    test.Frames();
+    BuildDebugManager(true, false);
+    PressF2();
     EXPECT_TRUE(Logging::EnableLogging);
 }
 

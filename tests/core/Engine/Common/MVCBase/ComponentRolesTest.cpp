@@ -283,6 +283,32 @@ TEST_F(ComponentRolesTest, DestroyedBehavioursAreNeverCalledAgainEvenLaterInTheS
     EXPECT_EQ(third->Controller()->InitEvent.SubscriberCount(), 2u) << "the destroyed one left InitEvent too";
 }
 
+TEST_F(ComponentRolesTest, ADestroyedControllerCallsNoMoreBehavioursEvenInItsRunningPass)
+{
+    std::unique_ptr<EngineObjects> engine;
+    RecordingBehaviour *first = nullptr, *second = nullptr;
+    test.Build(
+        [&]
+        {
+            engine = std::make_unique<EngineObjects>(test.world);
+            auto& controller = test.world.CreateGameObject("Hud").AddComponent<Engine::EngineController>();
+            first = &test.world.CreateGameObject("First").AddComponent<RecordingBehaviour>("first", journal,
+                                                                                           &controller);
+            second = &test.world.CreateGameObject("Second").AddComponent<RecordingBehaviour>(
+                "second", journal, &controller);
+        });
+    test.Frames();
+    journal.clear();
+    // Once the controller is gone the later behaviours cannot leave it, so it must stop calling them.
+    first->duringUpdate = [&]
+    {
+        test.world.DestroyImmediate(first->Controller()->Owner());
+        test.world.DestroyImmediate(second->Owner());
+    };
+    test.Frames(2);
+    EXPECT_EQ(journal, Journal{"first"});
+}
+
 TEST_F(ComponentRolesTest, ABehaviourAddedAfterItsControllersFirstFrameNeverGetsInit)
 {
     std::unique_ptr<EngineObjects> engine;
