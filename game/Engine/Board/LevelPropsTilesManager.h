@@ -23,6 +23,10 @@ class PlayerController;
 class LevelPropsTilesManager : public Core::Engine::ManagerBaseSingleton<LevelPropsTilesManager>
 {
 public:
+    LevelPropsTilesManager() = default;
+    // One board per scene: the points are not copied with the object.
+    LevelPropsTilesManager(const LevelPropsTilesManager&) = delete;
+
     // Held for the scene, not used by the manager.
     Runtime::Ref<LevelPropsTileController> tileController;
 

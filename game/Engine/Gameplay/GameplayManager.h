@@ -13,6 +13,10 @@ namespace Quorvel::Game::Tessik::Engine
 class GameplayManager : public Core::Engine::ManagerBaseSingleton<GameplayManager>
 {
 public:
+    GameplayManager() = default;
+    // One phase per scene, not copied with the object.
+    GameplayManager(const GameplayManager&) = delete;
+
     const IGamePhase* Phase() const { return phase; }
     // Every write announces the phase at the gameplay hub, also a repeated write of the same phase.
     void Phase(const IGamePhase* _phase);

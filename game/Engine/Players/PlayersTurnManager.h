@@ -29,6 +29,10 @@ class PlayerPropsGamePieceController;
 class PlayersTurnManager : public Core::Engine::ManagerBaseSingleton<PlayersTurnManager>
 {
 public:
+    PlayersTurnManager() = default;
+    // One turn cycle per scene, not copied with the object.
+    PlayersTurnManager(const PlayersTurnManager&) = delete;
+
     // Set in the scene; negative picks the starting player at random.
     std::int32_t activePlayerIndex = 0;
     bool AllPlayersReady = false;
