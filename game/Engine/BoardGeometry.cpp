@@ -97,6 +97,42 @@ BoardGeometry::BoardGeometry(Vector2Int _boardSize, Vector2Int _axisDirection,
     allCells = CellCount() == 32 ? ~0u : (1u << CellCount()) - 1u;
     BuildLineTables();
     BuildRowTables();
+    BuildFusedTables();
+}
+
+void BoardGeometry::BuildFusedTables()
+{
+    // Bit i of a row sits at i * side; shifting it by (side - 1) * (side - i) lands it at
+    // side * (side - 1) + i, and no two other partial products meet there (side and side - 1
+    // are coprime), so the product holds the row's pattern without carries.
+    for (int i = 0; i < side; ++i)
+    {
+        rowStride |= std::uint64_t{1} << (i * side);
+        rowGather |= std::uint64_t{1} << ((side - 1) * (side - i));
+    }
+    rowGatherShift = side * (side - 1);
+
+    const TargetTables none{};
+    const TargetTables& two = side >= 2 ? tablesByTarget[1] : none;
+    const auto fuse = [](PatternSet _win, PatternSet _two)
+    { return static_cast<std::uint64_t>(_win) | (static_cast<std::uint64_t>(_two) << 32); };
+    for (int target = 1; target <= side + 1; ++target)
+    {
+        const TargetTables& win =
+            target <= side ? tablesByTarget[static_cast<std::size_t>(target - 1)] : none;
+        FusedTables& fused = fusedByWinTarget.emplace_back();
+        for (std::size_t row = 0; row < MaxSide; ++row)
+        {
+            for (std::size_t occupancy = 0; occupancy < PatternCount; ++occupancy)
+            {
+                fused.horizontal[row][occupancy] =
+                    fuse(win.horizontal[row][occupancy], two.horizontal[row][occupancy]);
+            }
+            fused.vertical[row] = fuse(win.vertical[row], two.vertical[row]);
+        }
+        fused.mainDiagonal = fuse(win.mainDiagonal, two.mainDiagonal);
+        fused.antiDiagonal = fuse(win.antiDiagonal, two.antiDiagonal);
+    }
 }
 
 int BoardGeometry::IndexOf(CellPosition _cell) const

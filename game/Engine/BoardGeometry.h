@@ -4,6 +4,7 @@
 #include "game/Engine/GamePiecesInARowType.h"
 #include "game/Engine/Utilities/LineSegment.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -63,6 +64,44 @@ public:
         return RowType(_pieces, _targetRow) != GamePiecesInARowType::NotInARow;
     }
 
+    // The two questions the computer asks of one side's pieces, answered together without a
+    // branch: a row of _winRowCount (1 or more), and a row of 2. Equal to HasRow for both.
+    struct RowTests
+    {
+        bool win;
+        bool aligned;
+    };
+    RowTests TestRows(CellMask _pieces, int _winRowCount) const
+    {
+        const FusedTables& tables =
+            fusedByWinTarget[static_cast<std::size_t>(std::min(_winRowCount, side + 1) - 1)];
+        const std::uint64_t pieces = _pieces;
+        const std::uint32_t columnMask = (1u << side) - 1u;
+        std::uint64_t found = 0;
+        std::uint32_t occupancy = 0;
+        std::uint32_t mainDiagonal = 0;
+        std::uint32_t antiDiagonal = 0;
+        for (int x = 0; x < side; ++x)
+        {
+            const auto column = static_cast<std::uint32_t>(pieces >> (x * side)) & columnMask;
+            occupancy |= static_cast<std::uint32_t>(column != 0) << x;
+            found |= tables.vertical[static_cast<std::size_t>(x)] >> column;
+            mainDiagonal |= ((column >> (side - 1 - x)) & 1u) << x;
+            antiDiagonal |= ((column >> x) & 1u) << x;
+        }
+        for (int row = 0; row < side; ++row)
+        {
+            // Gathers the row's bits (one every `side` bits) into a pattern by one multiply.
+            const auto xs =
+                static_cast<std::uint32_t>((((pieces >> row) & rowStride) * rowGather) >> rowGatherShift) &
+                columnMask;
+            found |= tables.horizontal[static_cast<std::size_t>(row)][occupancy] >> xs;
+        }
+        found |= tables.mainDiagonal >> mainDiagonal;
+        found |= tables.antiDiagonal >> antiDiagonal;
+        return {(found & 1u) != 0, ((found >> 32) & 1u) != 0};
+    }
+
     BoardGeometry(Vector2Int _boardSize, Vector2Int _axisDirection,
                   std::vector<Utilities::LineSegment> _segments);
 
@@ -78,7 +117,18 @@ private:
         PatternSet antiDiagonal = 0;
     };
 
+    // A pattern set for the win target in the low half and for 2 in the high half, so one
+    // shift answers both: bit 0 and bit 32 of (set >> pattern).
+    struct FusedTables
+    {
+        std::array<std::array<std::uint64_t, PatternCount>, MaxSide> horizontal{};
+        std::array<std::uint64_t, MaxSide> vertical{};
+        std::uint64_t mainDiagonal = 0;
+        std::uint64_t antiDiagonal = 0;
+    };
+
     void BuildLineTables();
+    void BuildFusedTables();
     void BuildRowTables();
     bool AllShareALine(CellMask _points) const;
     int Index(int _x, int _rowFromBottom) const { return _x * side + _rowFromBottom; }
@@ -93,7 +143,11 @@ private:
     std::vector<std::vector<int>> lineNeighboursInScanOrder;
     std::vector<CellMask> sharesLineWith; // bit q of entry p: some drawn line holds p and q
     std::array<std::array<CellMask, PatternCount>, MaxSide> columnToRowMajor{};
-    std::vector<TargetTables> tablesByTarget; // index target - 1
+    std::vector<TargetTables> tablesByTarget;  // index target - 1
+    std::vector<FusedTables> fusedByWinTarget; // index target - 1; the last for targets beyond the side
+    std::uint64_t rowStride = 0;
+    std::uint64_t rowGather = 0;
+    int rowGatherShift = 0;
 };
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -13,15 +13,10 @@ static_assert(std::is_trivially_destructible_v<AIMinMaxBoardGameStateNode>,
 
 namespace
 {
-struct alignas(64) ConstructionCounter
-{
-    std::atomic<std::int64_t> count{0};
-};
-
 class ConstructionCounters
 {
 public:
-    ConstructionCounter* Register()
+    NodeCounting::ConstructionCounter* Register()
     {
         const std::lock_guard lock(mutex);
         return &counters.emplace_back();
@@ -40,7 +35,7 @@ public:
 
 private:
     std::mutex mutex;
-    std::deque<ConstructionCounter> counters; // a deque keeps the counters where they are
+    std::deque<NodeCounting::ConstructionCounter> counters; // a deque keeps the counters where they are
 };
 
 ConstructionCounters& Counters()
@@ -48,25 +43,11 @@ ConstructionCounters& Counters()
     static ConstructionCounters counters;
     return counters;
 }
-
-void CountConstruction()
-{
-    thread_local ConstructionCounter* own = nullptr;
-    if (own == nullptr)
-    {
-        own = Counters().Register();
-    }
-    // Only this thread writes its counter; readers sum them.
-    own->count.store(own->count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-}
 } // namespace
 
-AIMinMaxBoardGameStateNode::AIMinMaxBoardGameStateNode(AIMinMaxBoardGameStateNode* _parent,
-                                                       std::int32_t _value, AICompactTileState _cell,
-                                                       AIBoardState _boardState)
-    : parent(_parent), boardState(_boardState), value(_value), cell(_cell)
+NodeCounting::ConstructionCounter* NodeCounting::RegisterThisThread()
 {
-    CountConstruction();
+    return Counters().Register();
 }
 
 std::int32_t AIMinMaxBoardGameStateNode::InstanceCount()

@@ -3,10 +3,32 @@
 #include "game/Engine/AI/AIBoardState.h"
 #include "game/Engine/AI/AIMinMaxChildQueue.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Quorvel::Game::Tessik::Engine
 {
+
+namespace NodeCounting
+{
+// One per thread, on its own cache line: only its thread writes it.
+struct alignas(64) ConstructionCounter
+{
+    std::atomic<std::int64_t> count{0};
+};
+
+ConstructionCounter* RegisterThisThread();
+
+inline void CountConstruction()
+{
+    thread_local ConstructionCounter* own = nullptr;
+    if (own == nullptr)
+    {
+        own = RegisterThisThread();
+    }
+    own->count.store(own->count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+} // namespace NodeCounting
 
 // One board of the computer's tree. Its score comes from its own board alone and is never
 // combined with its children's. Nodes live in an AIMinMaxNodeArena (the tree's storage) and are
@@ -37,6 +59,14 @@ public:
     std::int32_t value;
     AICompactTileState cell;
 };
+
+inline AIMinMaxBoardGameStateNode::AIMinMaxBoardGameStateNode(AIMinMaxBoardGameStateNode* _parent,
+                                                              std::int32_t _value, AICompactTileState _cell,
+                                                              AIBoardState _boardState)
+    : parent(_parent), boardState(_boardState), value(_value), cell(_cell)
+{
+    NodeCounting::CountConstruction();
+}
 
 inline void AIMinMaxChildQueue::Enqueue(AIMinMaxBoardGameStateNode* _child)
 {

@@ -1,7 +1,8 @@
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
 
 #include "game/Engine/AI/AIBreakableLoop.h"
-#include "game/Engine/AI/AIMinMaxNodeScoring.h"
+
+#include <stdexcept>
 
 namespace Quorvel::Game::Tessik::Engine
 {
@@ -13,6 +14,15 @@ namespace
 constexpr int ParallelLevels = 2;
 } // namespace
 
+AIMinMaxDeployPhaseGenerator::AIMinMaxDeployPhaseGenerator(AIGenerationRules _rules)
+    : rules(std::move(_rules))
+{
+    if (rules.winRowCount < 1)
+    {
+        throw std::invalid_argument("AIMinMaxDeployPhaseGenerator - the win row must be at least 1");
+    }
+}
+
 void AIMinMaxDeployPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                   AIMinMaxBoardGameStateNode* _currentGameState,
                                                   AICompactTileState /*_currentMove*/,
@@ -20,16 +30,18 @@ void AIMinMaxDeployPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                   int _depth,
                                                   const CancellationToken& cancellationToken) const
 {
-    Expand(_arena, _currentGameState, _maximizerColor, _possibleNextMoves, _depth, cancellationToken, 0);
+    const auto rows =
+        AIMinMaxNodeScoring::TestBoard(*rules.geometry, rules.winRowCount, _currentGameState->boardState);
+    Expand(_arena, _currentGameState, rows, _maximizerColor, _possibleNextMoves, _depth, cancellationToken,
+           0);
 }
 
 void AIMinMaxDeployPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node,
+                                          const AIMinMaxNodeScoring::BoardRows& _rows,
                                           GamePieceColor _maximizerColor, int _possibleNextMoves, int _depth,
                                           const CancellationToken& _token, int _level) const
 {
-    const BoardGeometry& geometry = *rules.geometry;
-    const auto score = AIMinMaxNodeScoring::ScoreBoard(geometry, rules.values, rules.winRowCount,
-                                                       _node->boardState, _maximizerColor);
+    const auto score = AIMinMaxNodeScoring::FromRows(rules.values, _rows, _maximizerColor);
     _node->value = score.value;
     if (score.terminal || _possibleNextMoves < 1 || _depth < 1)
     {
@@ -37,44 +49,58 @@ void AIMinMaxDeployPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoa
     }
     const bool parallel = _level < ParallelLevels;
     const auto stop = [&] { return _token.IsCancellationRequested() || _arena.Exhausted(); };
-    const int side = geometry.Side();
-    const AIBoardState board = _node->boardState;
+    const int side = rules.geometry->Side();
     AIBreakableLoop::Run(side, parallel, stop,
                          [&](int _row)
                          {
-                             AIBreakableLoop::Run(
-                                 side, parallel, stop,
-                                 [&](int _column)
-                                 {
-                                     // The candidate (row * axis.x, column * axis.y) with the axis (1, -1).
-                                     const int index = geometry.IndexOf({_row, -_column, 0});
-                                     if ((board.Occupied() >> index) & 1u)
-                                     {
-                                         return;
-                                     }
-                                     const auto cellIndex = static_cast<std::uint8_t>(index);
-                                     AIMinMaxBoardGameStateNode* green = _arena.New(
-                                         _node, rules.values.neutralValue, {cellIndex, GamePieceColor::Green},
-                                         board.With(index, GamePieceColor::Green));
-                                     AIMinMaxBoardGameStateNode* red = _arena.New(
-                                         _node, rules.values.neutralValue, {cellIndex, GamePieceColor::Red},
-                                         board.With(index, GamePieceColor::Red));
-                                     Expand(_arena, green, _maximizerColor, _possibleNextMoves - 1,
-                                            _depth - 1, _token, _level + 1);
-                                     Expand(_arena, red, _maximizerColor, _possibleNextMoves - 1, _depth - 1,
-                                            _token, _level + 1);
-                                     if (parallel)
-                                     {
-                                         _node->nextMoves.Enqueue(green);
-                                         _node->nextMoves.Enqueue(red);
-                                     }
-                                     else
-                                     {
-                                         _node->nextMoves.EnqueueExclusive(green);
-                                         _node->nextMoves.EnqueueExclusive(red);
-                                     }
-                                 });
+                             AIBreakableLoop::Run(side, parallel, stop,
+                                                  [&](int _column)
+                                                  {
+                                                      // The candidate (row * axis.x, column * axis.y) with
+                                                      // the axis (1, -1): cell (row, -column).
+                                                      const int index = _row * side + (side - 1 - _column);
+                                                      if (((_node->boardState.Occupied() >> index) & 1u) == 0)
+                                                      {
+                                                          ExpandCandidate(_arena, _node, _rows, index,
+                                                                          _maximizerColor, _possibleNextMoves,
+                                                                          _depth, _token, _level, parallel);
+                                                      }
+                                                  });
                          });
+}
+
+void AIMinMaxDeployPhaseGenerator::ExpandCandidate(AIMinMaxNodeArena& _arena,
+                                                   AIMinMaxBoardGameStateNode* _node,
+                                                   const AIMinMaxNodeScoring::BoardRows& _rows, int _index,
+                                                   GamePieceColor _maximizerColor, int _possibleNextMoves,
+                                                   int _depth, const CancellationToken& _token, int _level,
+                                                   bool _parallel) const
+{
+    const BoardGeometry& geometry = *rules.geometry;
+    const AIBoardState board = _node->boardState;
+    const auto cellIndex = static_cast<std::uint8_t>(_index);
+    const AIBoardState greenBoard{board.green | (1u << _index), board.red};
+    const AIBoardState redBoard{board.green, board.red | (1u << _index)};
+    AIMinMaxBoardGameStateNode* green =
+        _arena.New(_node, rules.values.neutralValue, {cellIndex, GamePieceColor::Green}, greenBoard);
+    AIMinMaxBoardGameStateNode* red =
+        _arena.New(_node, rules.values.neutralValue, {cellIndex, GamePieceColor::Red}, redBoard);
+    const AIMinMaxNodeScoring::BoardRows greenRows{geometry.TestRows(greenBoard.green, rules.winRowCount),
+                                                   _rows.red};
+    const AIMinMaxNodeScoring::BoardRows redRows{_rows.green,
+                                                 geometry.TestRows(redBoard.red, rules.winRowCount)};
+    Expand(_arena, green, greenRows, _maximizerColor, _possibleNextMoves - 1, _depth - 1, _token, _level + 1);
+    Expand(_arena, red, redRows, _maximizerColor, _possibleNextMoves - 1, _depth - 1, _token, _level + 1);
+    if (_parallel)
+    {
+        _node->nextMoves.Enqueue(green);
+        _node->nextMoves.Enqueue(red);
+    }
+    else
+    {
+        _node->nextMoves.EnqueueExclusive(green);
+        _node->nextMoves.EnqueueExclusive(red);
+    }
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

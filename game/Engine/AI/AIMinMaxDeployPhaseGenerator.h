@@ -2,6 +2,7 @@
 
 #include "game/Engine/AI/AIGenerationRules.h"
 #include "game/Engine/AI/AIMinMaxNodeArena.h"
+#include "game/Engine/AI/AIMinMaxNodeScoring.h"
 #include "game/Engine/AI/CancellationToken.h"
 
 namespace Quorvel::Game::Tessik::Engine
@@ -13,7 +14,8 @@ namespace Quorvel::Game::Tessik::Engine
 class AIMinMaxDeployPhaseGenerator
 {
 public:
-    explicit AIMinMaxDeployPhaseGenerator(AIGenerationRules _rules) : rules(std::move(_rules)) {}
+    // Throws std::invalid_argument for a win row below 1.
+    explicit AIMinMaxDeployPhaseGenerator(AIGenerationRules _rules);
 
     // Scores _currentGameState and builds its whole subtree in _arena; returns when it is
     // complete or pruned by the token (or by the arena's cap). _currentMove is not read.
@@ -24,8 +26,14 @@ public:
     const AIGenerationRules& Rules() const { return rules; }
 
 private:
-    void Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node, GamePieceColor _maximizerColor,
+    void Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node,
+                const AIMinMaxNodeScoring::BoardRows& _rows, GamePieceColor _maximizerColor,
                 int _possibleNextMoves, int _depth, const CancellationToken& _token, int _level) const;
+    // Both children on the free point _index, each with its whole subtree.
+    void ExpandCandidate(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node,
+                         const AIMinMaxNodeScoring::BoardRows& _rows, int _index,
+                         GamePieceColor _maximizerColor, int _possibleNextMoves, int _depth,
+                         const CancellationToken& _token, int _level, bool _parallel) const;
 
     AIGenerationRules rules;
 };

@@ -1,14 +1,19 @@
 #include "game/Engine/AI/AIMinMaxNodeArena.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 
 namespace Quorvel::Game::Tessik::Engine
 {
 
 namespace
 {
-constexpr std::int64_t LargestChunkNodes = 16384; // 768 KiB
+// Large chunks are whole huge pages: a fresh tree touches memory at up to a gigabyte per
+// second, and with 4 KiB pages the page faults cost a fifth of the generation time.
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::int64_t LargestChunkNodes = HugePage / sizeof(AIMinMaxBoardGameStateNode);
 
 std::uint64_t NextArenaId()
 {
@@ -23,7 +28,7 @@ AIMinMaxNodeArena::~AIMinMaxNodeArena()
 {
     for (void* chunk : chunks)
     {
-        ::operator delete (chunk, std::align_val_t{alignof(AIMinMaxBoardGameStateNode)});
+        std::free(chunk);
     }
 }
 
@@ -31,8 +36,18 @@ void AIMinMaxNodeArena::Refill(Cursor& _cursor)
 {
     const std::int64_t nodes = _cursor.nextChunkNodes;
     _cursor.nextChunkNodes = std::min(nodes * 2, LargestChunkNodes);
-    void* chunk = ::operator new (static_cast<std::size_t>(nodes) * sizeof(AIMinMaxBoardGameStateNode),
-                                  std::align_val_t{alignof(AIMinMaxBoardGameStateNode)});
+    const bool huge = nodes == LargestChunkNodes;
+    void* chunk = huge ? std::aligned_alloc(HugePage, HugePage)
+                       : std::malloc(static_cast<std::size_t>(nodes) * sizeof(AIMinMaxBoardGameStateNode));
+    if (chunk == nullptr)
+    {
+        throw std::bad_alloc();
+    }
+    if (huge)
+    {
+        // Only advice: without transparent huge pages the chunk works as it is.
+        madvise(chunk, HugePage, MADV_HUGEPAGE);
+    }
     {
         const std::lock_guard lock(chunksMutex);
         chunks.push_back(chunk);

@@ -1,10 +1,10 @@
 #include "game/Engine/AI/AIMinMaxOnBoardPhaseGenerator.h"
 
 #include "game/Engine/AI/AIBreakableLoop.h"
-#include "game/Engine/AI/AIMinMaxNodeScoring.h"
 
 #include <array>
 #include <bit>
+#include <stdexcept>
 
 namespace Quorvel::Game::Tessik::Engine
 {
@@ -21,6 +21,15 @@ struct Mover
 };
 } // namespace
 
+AIMinMaxOnBoardPhaseGenerator::AIMinMaxOnBoardPhaseGenerator(AIGenerationRules _rules)
+    : rules(std::move(_rules))
+{
+    if (rules.winRowCount < 1)
+    {
+        throw std::invalid_argument("AIMinMaxOnBoardPhaseGenerator - the win row must be at least 1");
+    }
+}
+
 void AIMinMaxOnBoardPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                    AIMinMaxBoardGameStateNode* _currentGameState,
                                                    AICompactTileState _currentMove,
@@ -28,19 +37,21 @@ void AIMinMaxOnBoardPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                    int _depth,
                                                    const CancellationToken& cancellationToken) const
 {
-    Expand(_arena, _currentGameState, _currentMove, _maximizerColor, _possibleNextMoves, _depth,
+    const auto rows =
+        AIMinMaxNodeScoring::TestBoard(*rules.geometry, rules.winRowCount, _currentGameState->boardState);
+    Expand(_arena, _currentGameState, rows, _currentMove, _maximizerColor, _possibleNextMoves, _depth,
            cancellationToken, 0);
 }
 
 void AIMinMaxOnBoardPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node,
+                                           const AIMinMaxNodeScoring::BoardRows& _rows,
                                            AICompactTileState _currentMove, GamePieceColor _maximizerColor,
                                            int _possibleNextMoves, int _depth,
                                            const CancellationToken& _token, int _level) const
 {
     const BoardGeometry& geometry = *rules.geometry;
     const AIBoardState board = _node->boardState;
-    const auto score =
-        AIMinMaxNodeScoring::ScoreBoard(geometry, rules.values, rules.winRowCount, board, _maximizerColor);
+    const auto score = AIMinMaxNodeScoring::FromRows(rules.values, _rows, _maximizerColor);
     _node->value = score.value;
     if (score.terminal || _possibleNextMoves <= 0)
     {
@@ -61,7 +72,7 @@ void AIMinMaxOnBoardPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBo
         for (BoardGeometry::CellMask rest = side; rest != 0; rest &= rest - 1)
         {
             const int index = std::countr_zero(rest);
-            movers[moverCount++] = {index, board.ColorAt(index)};
+            movers[static_cast<std::size_t>(moverCount++)] = {index, board.ColorAt(index)};
         }
     }
 
@@ -87,11 +98,16 @@ void AIMinMaxOnBoardPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBo
                 {
                     const int target = free[static_cast<std::size_t>(_freeIndex)];
                     const AICompactTileState move{static_cast<std::uint8_t>(target), mover.color};
+                    // The mover's old point is emptied whatever colour it held (a root may move a piece
+                    // in another colour than its own).
+                    const AIBoardState childBoard =
+                        board.With(target, mover.color).With(mover.index, GamePieceColor::Black);
                     AIMinMaxBoardGameStateNode* child =
-                        _arena.New(_node, rules.values.neutralValue, move,
-                                   board.With(target, mover.color).With(mover.index, GamePieceColor::Black));
-                    Expand(_arena, child, move, _maximizerColor, _possibleNextMoves - 1, _depth - 1, _token,
-                           _level + 1);
+                        _arena.New(_node, rules.values.neutralValue, move, childBoard);
+                    const auto childRows =
+                        AIMinMaxNodeScoring::TestChild(geometry, rules.winRowCount, childBoard, board, _rows);
+                    Expand(_arena, child, childRows, move, _maximizerColor, _possibleNextMoves - 1,
+                           _depth - 1, _token, _level + 1);
                     if (parallel)
                     {
                         _node->nextMoves.Enqueue(child);

@@ -2,6 +2,7 @@
 
 #include "game/Engine/AI/AIGenerationRules.h"
 #include "game/Engine/AI/AIMinMaxNodeArena.h"
+#include "game/Engine/AI/AIMinMaxNodeScoring.h"
 #include "game/Engine/AI/CancellationToken.h"
 
 namespace Quorvel::Game::Tessik::Engine
@@ -13,7 +14,8 @@ namespace Quorvel::Game::Tessik::Engine
 class AIMinMaxOnBoardPhaseGenerator
 {
 public:
-    explicit AIMinMaxOnBoardPhaseGenerator(AIGenerationRules _rules) : rules(std::move(_rules)) {}
+    // Throws std::invalid_argument for a win row below 1.
+    explicit AIMinMaxOnBoardPhaseGenerator(AIGenerationRules _rules);
 
     // _currentMove is the piece to move at a root (its point and the colour it moves as, which
     // need not be the colour its point holds) and, below, the move that made the node.
@@ -24,7 +26,8 @@ public:
     const AIGenerationRules& Rules() const { return rules; }
 
 private:
-    void Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node, AICompactTileState _currentMove,
+    void Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node,
+                const AIMinMaxNodeScoring::BoardRows& _rows, AICompactTileState _currentMove,
                 GamePieceColor _maximizerColor, int _possibleNextMoves, int _depth,
                 const CancellationToken& _token, int _level) const;
 

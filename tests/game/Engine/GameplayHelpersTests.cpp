@@ -110,14 +110,21 @@ std::vector<CellPosition> CellsOf(const BoardGeometry& _geometry, BoardGeometry:
 }
 
 // The computer scores boards on bit masks; its answers must be the rule function's, cell set for
-// cell set. Cells go in reversed board order so that the rule's own sort is exercised too.
-void ExpectMaskTestMatchesRules(const BoardGeometry& _geometry, BoardGeometry::CellMask _mask, int _target)
+// cell set, for the target row and for the row of 2 it also asks. Cells go in reversed board
+// order so that the rule's own sort is exercised too.
+void ExpectMaskTestsMatchRules(const BoardGeometry& _geometry, BoardGeometry::CellMask _mask, int _target)
 {
     auto cells = CellsOf(_geometry, _mask);
     std::reverse(cells.begin(), cells.end());
-    const Row expected =
-        cells.empty() ? Row::NotInARow : GameplayHelpers::AreGamePiecesInARow(_geometry, cells, _target);
+    const auto rule = [&](int _row)
+    { return cells.empty() ? Row::NotInARow : GameplayHelpers::AreGamePiecesInARow(_geometry, cells, _row); };
+    const Row expected = rule(_target);
+    const Row expectedTwo = rule(2);
     ASSERT_EQ(_geometry.RowType(_mask, _target), expected) << "mask " << _mask << " target " << _target;
+    ASSERT_EQ(_geometry.RowType(_mask, 2), expectedTwo) << "mask " << _mask;
+    const auto tests = _geometry.TestRows(_mask, _target);
+    ASSERT_EQ(tests.win, expected != Row::NotInARow) << "mask " << _mask << " target " << _target;
+    ASSERT_EQ(tests.aligned, expectedTwo != Row::NotInARow) << "mask " << _mask;
 }
 
 TEST_F(GameplayHelpersTest, MaskRowTestMatchesRulesOnEveryThreeByThreeSet)
@@ -126,7 +133,7 @@ TEST_F(GameplayHelpersTest, MaskRowTestMatchesRulesOnEveryThreeByThreeSet)
     {
         for (int target = 1; target <= 4; ++target)
         {
-            ExpectMaskTestMatchesRules(*three, mask, target);
+            ExpectMaskTestsMatchRules(*three, mask, target);
         }
     }
 }
@@ -137,8 +144,7 @@ TEST_F(GameplayHelpersTest, MaskRowTestMatchesRulesOnFiveByFiveSetsOfUpToFivePie
     // both colours everywhere, so one side may hold more than its own pieces.
     const auto visit = [&](auto&& _self, BoardGeometry::CellMask _mask, int _from, int _left) -> void
     {
-        ExpectMaskTestMatchesRules(*five, _mask, 4);
-        ExpectMaskTestMatchesRules(*five, _mask, 2);
+        ExpectMaskTestsMatchRules(*five, _mask, 4);
         for (int i = _from; _left > 0 && i < five->CellCount(); ++i)
         {
             _self(_self, _mask | (1u << i), i + 1, _left - 1);
@@ -149,7 +155,7 @@ TEST_F(GameplayHelpersTest, MaskRowTestMatchesRulesOnFiveByFiveSetsOfUpToFivePie
     for (int i = 0; i < 20000; ++i)
     {
         const auto mask = static_cast<BoardGeometry::CellMask>(random()) & five->AllCells();
-        ExpectMaskTestMatchesRules(*five, mask, 1 + static_cast<int>(random() % 5));
+        ExpectMaskTestsMatchRules(*five, mask, 1 + static_cast<int>(random() % 6));
     }
 }
 

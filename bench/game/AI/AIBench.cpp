@@ -1,0 +1,152 @@
+// Speed and memory of the computer opponent: scoring, generation per core and on two cores
+// against the machine's memory-write bandwidth, the 3x3 first placement, the perfect table.
+
+#include "game/Engine/AI/AIComputerPlayer.h"
+#include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
+#include "game/Engine/AI/AIMinMaxNodeScoring.h"
+#include "game/Engine/AI/AITileSelection.h"
+#include "game/Engine/AI/AIWorkerPool.h"
+#include "game/Engine/AI/Perfect/PerfectPlayer.h"
+
+#include <benchmark/benchmark.h>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/parallel_for.h>
+
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace
+{
+using namespace Quorvel::Game::Tessik::Engine;
+using Clock = std::chrono::steady_clock;
+
+// Boards of up to five pieces a side on 5 x 5, as the deploy tree meets them.
+std::vector<AIBoardState> RandomBoards(const BoardGeometry& _geometry, int _count)
+{
+    std::mt19937 random(17);
+    std::vector<AIBoardState> boards;
+    for (int i = 0; i < _count; ++i)
+    {
+        AIBoardState board;
+        const int pieces = static_cast<int>(random() % 11);
+        for (int p = 0; p < pieces; ++p)
+        {
+            const int cell = static_cast<int>(random() % static_cast<unsigned>(_geometry.CellCount()));
+            if (board.ColorAt(cell) == GamePieceColor::Black)
+            {
+                board = board.With(cell, p % 2 == 0 ? GamePieceColor::Green : GamePieceColor::Red);
+            }
+        }
+        boards.push_back(board);
+    }
+    return boards;
+}
+
+void BM_ScoreNode5x5(benchmark::State& _state)
+{
+    const auto geometry = BoardGeometry::Create({5, 5});
+    const auto boards = RandomBoards(*geometry, 4096);
+    const AIMinMaxScoreValues values;
+    std::size_t i = 0;
+    for (auto _ : _state)
+    {
+        const auto score =
+            AIMinMaxNodeScoring::ScoreBoard(*geometry, values, 4, boards[i++ & 4095], GamePieceColor::Green);
+        benchmark::DoNotOptimize(score);
+    }
+}
+BENCHMARK(BM_ScoreNode5x5);
+
+// Bytes per second that the machine's cores can write with a plain store loop (as many
+// threads as the generation below uses).
+double WriteBandwidth(int _threads)
+{
+    constexpr std::size_t Bytes = std::size_t{512} << 20;
+    std::vector<char> buffer(Bytes);
+    std::memset(buffer.data(), 1, Bytes); // fault the pages in first
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(_threads));
+    const auto start = Clock::now();
+    tbb::parallel_for(0, _threads, [&](int _part) {
+        const std::size_t part = Bytes / static_cast<std::size_t>(_threads);
+        std::memset(buffer.data() + part * static_cast<std::size_t>(_part), 2, part);
+    });
+    benchmark::DoNotOptimize(buffer.data());
+    return static_cast<double>(Bytes) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The 5 x 5 deploy tree after the first piece (ten pieces to place), capped at 4M nodes.
+void BM_DeployGeneration5x5(benchmark::State& _state)
+{
+    const int threads = static_cast<int>(_state.range(0));
+    const auto geometry = BoardGeometry::Create({5, 5});
+    const AIMinMaxDeployPhaseGenerator generator({geometry, 4, {}});
+    const double bandwidth = WriteBandwidth(threads);
+    const tbb::global_control control(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(threads));
+    std::int64_t nodes = 0;
+    double seconds = 0;
+    for (auto _ : _state)
+    {
+        AIMinMaxNodeArena arena(std::int64_t{4} << 20);
+        AIMinMaxBoardGameStateNode* root = arena.New(nullptr, 0, {12, GamePieceColor::Red}, {0, 1u << 12});
+        const CancellationToken token;
+        const int before = AIMinMaxBoardGameStateNode::InstanceCount();
+        const auto start = Clock::now();
+        generator.GenerateStates(arena, root, root->cell, GamePieceColor::Green, 9, 20, token);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        nodes += AIMinMaxBoardGameStateNode::InstanceCount() - before;
+    }
+    const double nodesPerSecond = static_cast<double>(nodes) / seconds;
+    _state.counters["nodes_per_s"] = nodesPerSecond;
+    _state.counters["nodes_per_s_per_core"] = nodesPerSecond / threads;
+    _state.counters["node_bytes_per_s"] = nodesPerSecond * sizeof(AIMinMaxBoardGameStateNode);
+    _state.counters["write_bandwidth_bytes_per_s"] = bandwidth;
+    _state.counters["share_of_bandwidth"] = nodesPerSecond * sizeof(AIMinMaxBoardGameStateNode) / bandwidth;
+}
+BENCHMARK(BM_DeployGeneration5x5)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+AIBoardSnapshot ThreeByThreeAfterFirstPiece(const std::shared_ptr<const BoardGeometry>& _geometry)
+{
+    AIBoardSnapshot snapshot;
+    snapshot.geometry = _geometry;
+    snapshot.players = {{{0, AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard}},
+                        {{AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard}}};
+    snapshot.aiPlayer = 1;
+    snapshot.previousPlayer = 0;
+    snapshot.previousPlayerLastPlayedCell = 0;
+    return snapshot;
+}
+
+// The computer's whole first placement on 3 x 3 after the opponent's first piece (about 200k
+// nodes), on two cores: piece routine, point routine, generation and both searches.
+void BM_FirstPlacement3x3TwoCores(benchmark::State& _state)
+{
+    const tbb::global_control control(tbb::global_control::max_allowed_parallelism, 2);
+    const auto geometry = BoardGeometry::Create({3, 3});
+    const auto snapshot = ThreeByThreeAfterFirstPiece(geometry);
+    AIComputerPlayer computer({}, 1, std::chrono::microseconds(50));
+    int nodes = 0;
+    for (auto _ : _state)
+    {
+        const int before = AIMinMaxBoardGameStateNode::InstanceCount();
+        benchmark::DoNotOptimize(computer.Decide(snapshot, true));
+        nodes = AIMinMaxBoardGameStateNode::InstanceCount() - before;
+    }
+    _state.counters["nodes"] = nodes;
+    AIWorkerPool::WaitIdle();
+}
+BENCHMARK(BM_FirstPlacement3x3TwoCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PerfectTable3x3(benchmark::State& _state)
+{
+    const auto geometry = BoardGeometry::Create({3, 3});
+    for (auto _ : _state)
+    {
+        benchmark::DoNotOptimize(PerfectPlayer::Build(geometry, 3, 3));
+    }
+}
+BENCHMARK(BM_PerfectTable3x3)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();
