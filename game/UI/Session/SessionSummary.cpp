@@ -1,5 +1,8 @@
 #include "game/UI/Session/SessionSummary.h"
 
+#include "game/Engine/Game/Session/GlobalSessionManager.h"
+#include "game/Engine/Game/Session/SessionManager.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -72,6 +75,19 @@ SessionSummary::ChooseFinishedSession(const Engine::SessionFrameDictionary& _ses
         return entries.front().first == _openSessionId ? nullptr : &entries.front().second;
     }
     return &entries[entries.size() - 2].second;
+}
+
+const Engine::SessionConfig::FrameList* SessionSummary::FinishedSession()
+{
+    const auto* global = Engine::GlobalSessionManager::Instance();
+    if (global == nullptr)
+    {
+        return nullptr;
+    }
+    const auto* sessionManager = Engine::SessionManager::Instance();
+    const auto* config = sessionManager ? sessionManager->Config() : nullptr;
+    return ChooseFinishedSession(global->SessionFrames(),
+                                 config ? config->SessionId() : Core::CoreSystem::Guid());
 }
 
 } // namespace Quorvel::Game::Tessik::UI

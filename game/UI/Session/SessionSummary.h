@@ -26,6 +26,8 @@ public:
     static const Engine::SessionConfig::FrameList*
     ChooseFinishedSession(const Engine::SessionFrameDictionary& _sessions,
                           const Core::CoreSystem::Guid& _openSessionId);
+    // The same choice over the run's sessions; the open one is the SessionManager's, if the scene has one.
+    static const Engine::SessionConfig::FrameList* FinishedSession();
 };
 
 } // namespace Quorvel::Game::Tessik::UI

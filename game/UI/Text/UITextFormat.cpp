@@ -1,5 +1,6 @@
 #include "game/UI/Text/UITextFormat.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fmt/format.h>
@@ -58,6 +59,14 @@ std::string UITextFormat::UpToTwoDecimals(double _value)
         text.pop_back();
     }
     return text == "-0" ? "0" : text;
+}
+
+std::string_view UITextFormat::WinTypeName(Engine::GamePiecesInARowType _type)
+{
+    static constexpr std::array<std::string_view, 4> names = {"NotInARow", "Horizontal", "Vertical",
+                                                              "Diagonal"};
+    const auto index = static_cast<std::size_t>(_type);
+    return index < names.size() ? names[index] : names[0];
 }
 
 } // namespace Quorvel::Game::Tessik::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Engine/GamePiecesInARowType.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,8 @@ public:
     static std::string RoundTime(double _seconds);
     // At most two decimals, no trailing zeros: 37.75, 20, 0.1.
     static std::string UpToTwoDecimals(double _value);
+    // The row kind's name: "NotInARow", "Horizontal", "Vertical", "Diagonal".
+    static std::string_view WinTypeName(Engine::GamePiecesInARowType _type);
 };
 
 } // namespace Quorvel::Game::Tessik::UI
