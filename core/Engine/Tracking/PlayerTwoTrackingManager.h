@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Engine/Tracking/TrackingManagerBase.h"
+
+namespace Quorvel::Core::Engine
+{
+
+class PlayerTwoTrackingManager : public TrackingManagerBase<PlayerTwoTrackingManager>
+{
+};
+
+} // namespace Quorvel::Core::Engine

@@ -1,0 +1,38 @@
+#include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
+
+#include "game/Engine/Common/DeferredSubscription.h"
+#include "game/Engine/Players/PlayerMetaData.h"
+
+namespace Quorvel::Game::Tessik::UI
+{
+
+void UIHUDPlayerNameBehaviour::Awake()
+{
+    AttachToController(uiController.Get());
+    if (auto* player = playerController.Get())
+    {
+        playerNameNetSysncEventHandlerToken =
+            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->PlayerNameNetSyncEvent, this,
+                                      &UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync);
+    }
+}
+
+void UIHUDPlayerNameBehaviour::Start()
+{
+    const auto* player = playerController.Get();
+    if (nameText && player && player->MetaData())
+    {
+        nameText->Text(player->MetaData()->playerName);
+    }
+}
+
+void UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync(Runtime::EventSender,
+                                                       Engine::PlayerNameNetSyncEventArgs& _args)
+{
+    if (nameText)
+    {
+        nameText->Text(_args.Name);
+    }
+}
+
+} // namespace Quorvel::Game::Tessik::UI

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Engine/Common/MVCBase/BehaviourBase.h"
+#include "core/Engine/Common/MVCBase/ControllerBase.h"
+#include "game/Engine/Players/PlayerController.h"
+#include "game/Engine/Players/PlayerNameNetSyncEventArgs.h"
+#include "runtime/object/Ref.h"
+#include "runtime/ui/TextLabel.h"
+
+namespace Quorvel::Game::Tessik::UI
+{
+
+// A player's name on the HUD: the name set in the scene, or the one a networked peer sends.
+class UIHUDPlayerNameBehaviour : public Core::Engine::BehaviourBase
+{
+public:
+    Runtime::Ref<Core::Engine::ControllerBase> uiController;
+    Runtime::Ref<Engine::PlayerController> playerController;
+    Runtime::Ref<Runtime::TextLabel> nameText;
+
+    void Init() override {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void HandlePlayerNameNetSync(Runtime::EventSender _sender, Engine::PlayerNameNetSyncEventArgs& _args);
+
+    // The online profile's name arrives with the online sign-in, which this build does not have;
+    // the profile subscription belongs there.
+    Runtime::EventHandler<Engine::PlayerNameNetSyncEventArgs>* playerNameNetSysncEventHandlerToken = nullptr;
+};
+
+} // namespace Quorvel::Game::Tessik::UI

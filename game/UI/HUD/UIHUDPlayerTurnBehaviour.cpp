@@ -1,0 +1,57 @@
+#include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
+
+#include "game/Engine/Common/DeferredSubscription.h"
+
+namespace Quorvel::Game::Tessik::UI
+{
+
+void UIHUDPlayerTurnBehaviour::Awake()
+{
+    auto* player = playerController.Get();
+    AttachToController(player);
+    if (player)
+    {
+        turnEndedEventHandlerToken =
+            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnEndedEvent, this,
+                                      &UIHUDPlayerTurnBehaviour::HandleTurnEnded);
+        turnStartedEventHandlerToken =
+            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnStartedEvent, this,
+                                      &UIHUDPlayerTurnBehaviour::HandleTurnStarted);
+    }
+}
+
+void UIHUDPlayerTurnBehaviour::Init()
+{
+    if (backgroundBanner)
+    {
+        defaultColor = backgroundBanner->Color();
+    }
+    if (turnText)
+    {
+        turnText->SetActive(false);
+    }
+}
+
+void UIHUDPlayerTurnBehaviour::HandleTurnStarted(Runtime::EventSender, Engine::PlayerTurnStartedEventArgs&)
+{
+    Show(playerTurnColor, true);
+}
+
+void UIHUDPlayerTurnBehaviour::HandleTurnEnded(Runtime::EventSender, Engine::PlayerTurnEndedEventArgs&)
+{
+    Show(defaultColor, false);
+}
+
+void UIHUDPlayerTurnBehaviour::Show(const Runtime::Color& _color, bool _turnText)
+{
+    if (backgroundBanner)
+    {
+        backgroundBanner->Color(_color);
+    }
+    if (turnText)
+    {
+        turnText->SetActive(_turnText);
+    }
+}
+
+} // namespace Quorvel::Game::Tessik::UI

@@ -1,0 +1,56 @@
+#include "game/UI/Panels/UIResultTexts.h"
+
+#include "game/Engine/Gameplay/EndGame/EndGameBase.h"
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
+#include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
+#include "game/Engine/Players/PlayerController.h"
+#include "game/Engine/Players/PlayerMetaData.h"
+#include "game/UI/Text/UITextFormat.h"
+
+#include <fmt/format.h>
+
+namespace Quorvel::Game::Tessik::UI
+{
+namespace
+{
+
+const Engine::PlayerMetaData* WinnerMetaData(const Core::Engine::IEndGame& _endGame)
+{
+    const auto* endGame = dynamic_cast<const Engine::EndGameBase*>(&_endGame);
+    const auto* winner = endGame ? endGame->Player.Get() : nullptr;
+    return winner ? winner->MetaData() : nullptr;
+}
+
+} // namespace
+
+std::string UIResultTexts::Winner(const Core::Engine::IEndGame& _endGame)
+{
+    const auto* metaData = WinnerMetaData(_endGame);
+    return fmt::format("Player {0} Wins", metaData ? metaData->playerName : std::string());
+}
+
+std::string UIResultTexts::WinType(const Core::Engine::IEndGame& _endGame, const std::string& _timedOutText)
+{
+    if (const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(&_endGame))
+    {
+        return fmt::format("Won by {0} alignment", UITextFormat::WinTypeName(row->RowType));
+    }
+    if (dynamic_cast<const Engine::EndGameTimedOutModel*>(&_endGame) != nullptr)
+    {
+        return _timedOutText;
+    }
+    return {};
+}
+
+std::string UIResultTexts::MoveCount(const Core::Engine::IEndGame& _endGame)
+{
+    const auto* metaData = WinnerMetaData(_endGame);
+    return fmt::format("Move Count - {0}", metaData ? metaData->PlayerMoves.size() : 0);
+}
+
+std::string UIResultTexts::GameTime(const Core::Engine::StatElapseTime* _stat)
+{
+    return _stat ? UITextFormat::GameTime(_stat->DisplayName(), _stat->Value()) : std::string();
+}
+
+} // namespace Quorvel::Game::Tessik::UI
