@@ -63,7 +63,10 @@ struct AudioPreferencesTest : ::testing::Test
         return db;
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tessik-audio-prefs-test";
+    // One folder per test: CTest runs each test as its own process, in parallel.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   (std::string("tessik-audio-prefs-test") + "-" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::shared_ptr<Runtime::AudioMixer> mixer = []
     {
         auto created = std::make_shared<Runtime::AudioMixer>("Effects");

@@ -29,7 +29,10 @@ struct MenuSelectionTest : ::testing::Test
         std::filesystem::remove_all(folder);
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tessik-menu-test";
+    // One folder per test: CTest runs each test as its own process, in parallel.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   (std::string("tessik-menu-test") + "-" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Core::Tests::CoreTestWorld test;
 };
 
