@@ -75,7 +75,25 @@ bool Room::ForgetActor(std::int32_t _number)
         std::erase_if(instantiations, [&](const CachedFrame& f) { return f.actor == _number; }) > 0;
     std::erase_if(bufferedCalls, [&](const CachedFrame& f)
                   { return f.actor == _number || f.viewId / Limits::ViewsPerActor == _number; });
+    bufferedBytes = 0;
+    for (const CachedFrame& call : bufferedCalls)
+    {
+        bufferedBytes += call.frame.size();
+    }
     return ownedObjects;
+}
+
+void Room::AddBufferedCall(std::int32_t _sender, std::int32_t _viewId, std::span<const std::uint8_t> _frame)
+{
+    bufferedCalls.push_back({_sender, _viewId, {_frame.begin(), _frame.end()}});
+    bufferedBytes += _frame.size();
+}
+
+void Room::ClearObjects()
+{
+    instantiations.clear();
+    bufferedCalls.clear();
+    bufferedBytes = 0;
 }
 
 } // namespace Rooms

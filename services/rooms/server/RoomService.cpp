@@ -135,6 +135,7 @@ void RoomService::Tick(TimePoint _now)
                 room.actors.empty() && room.emptySince && _now - *room.emptySince >= room.emptyRoomTtl;
             if (abandoned)
             {
+                bufferedBytes -= room.BufferedBytes();
                 entry = rooms.erase(entry);
                 --roomCount;
                 continue;
@@ -362,8 +363,8 @@ void RoomService::Handle(Peer& _peer, const DestroyAll&, TimePoint)
         return;
     }
     // Objects and every call buffered for them go together, so the next scene starts clean.
-    room->instantiations.clear();
-    room->bufferedCalls.clear();
+    bufferedBytes -= room->BufferedBytes();
+    room->ClearObjects();
     Broadcast(*room, Encode(ViewsDestroyed{0}));
 }
 
@@ -384,11 +385,6 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
         Fail(_peer, RemoteCall::Type, ReturnCode::InvalidView, "no such view in this room");
         return;
     }
-    if (IsBuffered(_request.target) && room->bufferedCalls.size() >= Limits::MaxBufferedCallsPerRoom)
-    {
-        Fail(_peer, RemoteCall::Type, ReturnCode::LimitReached, "too many buffered calls in this room");
-        return;
-    }
     // The sender's actor is stamped here, from the connection: a call cannot claim another sender.
     scratch.Clear();
     RemoteCallEvent::WriteRelayed(scratch, _peer.actor, _request.viewId, _request.method,
@@ -396,7 +392,17 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
     const auto frame = scratch.Bytes();
     if (IsBuffered(_request.target))
     {
-        room->bufferedCalls.push_back({_peer.actor, _request.viewId, {frame.begin(), frame.end()}});
+        // What rooms keep for late joiners is bounded per room and for the whole server, so buffered
+        // calls cannot grow the server's memory without end.
+        if (room->BufferedCalls().size() >= Limits::MaxBufferedCallsPerRoom ||
+            room->BufferedBytes() + frame.size() > Limits::MaxBufferedBytesPerRoom ||
+            bufferedBytes + frame.size() > config.maxBufferedBytes)
+        {
+            Fail(_peer, RemoteCall::Type, ReturnCode::LimitReached, "too many buffered calls");
+            return;
+        }
+        room->AddBufferedCall(_peer.actor, _request.viewId, frame);
+        bufferedBytes += frame.size();
     }
     switch (_request.target)
     {
@@ -544,7 +550,7 @@ void RoomService::Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _cre
     {
         link.Send(_peer.id, cached.frame);
     }
-    for (const Room::CachedFrame& cached : _room.bufferedCalls)
+    for (const Room::CachedFrame& cached : _room.BufferedCalls())
     {
         link.Send(_peer.id, cached.frame);
     }
@@ -582,7 +588,10 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
 
 void RoomService::ForgetActor(Room& _room, std::int32_t _actor)
 {
-    if (_room.ForgetActor(_actor))
+    const std::size_t before = _room.BufferedBytes();
+    const bool ownedObjects = _room.ForgetActor(_actor);
+    bufferedBytes -= before - _room.BufferedBytes();
+    if (ownedObjects)
     {
         Broadcast(_room, Encode(ViewsDestroyed{_actor}));
     }
@@ -602,6 +611,7 @@ void RoomService::RemoveIfAbandoned(Room& _room)
     {
         return; // Tick removes it once its time is up
     }
+    bufferedBytes -= _room.BufferedBytes();
     auto& rooms = lobbies[_room.lobby].rooms;
     const std::string name = _room.name; // the key must outlive the room it names
     rooms.erase(name);

@@ -102,6 +102,7 @@ private:
     std::unordered_map<PeerId, Peer> peers;
     std::unordered_map<std::string, Lobby> lobbies;
     std::size_t roomCount = 0;
+    std::size_t bufferedBytes = 0; // of every room's buffered calls
     std::uint64_t nextRoomSequence = 1;
     ByteWriter scratch;
     std::vector<PeerId> expiredPeers; // reused by Tick

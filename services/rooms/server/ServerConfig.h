@@ -17,6 +17,8 @@ struct ServerConfig
     double messagesPerSecond = 200;
     double messageBurst = 400;
     std::size_t maxRooms = 100000;
+    // Buffered calls of all rooms together; each room also holds at most Limits::MaxBufferedBytesPerRoom.
+    std::size_t maxBufferedBytes = 256u << 20;
 };
 
 } // namespace Rooms
