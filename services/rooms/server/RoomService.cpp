@@ -135,7 +135,7 @@ void RoomService::Tick(TimePoint _now)
                 room.actors.empty() && room.emptySince && _now - *room.emptySince >= room.emptyRoomTtl;
             if (abandoned)
             {
-                bufferedBytes -= room.BufferedBytes();
+                cachedBytes -= room.CachedBytes();
                 entry = rooms.erase(entry);
                 --roomCount;
                 continue;
@@ -346,11 +346,18 @@ void RoomService::Handle(Peer& _peer, const Instantiate& _request, TimePoint)
         Fail(_peer, Instantiate::Type, ReturnCode::LimitReached, "no view ids left for this player");
         return;
     }
-    // The owner is the sender, always: a client can only ever create objects in its own name.
+    // The owner is the sender, always: a client can only ever create objects in its own name. The
+    // number is used up even if the object is refused below, as the client numbered it already.
     const std::int32_t viewId = actor.number * Limits::ViewsPerActor + actor.nextViewNumber++;
     const auto frame = Encode(Instantiated{viewId, actor.number, std::string(_request.prefab),
                                            _request.position, _request.rotation});
-    room->instantiations.push_back({actor.number, viewId, {frame.begin(), frame.end()}});
+    if (!CacheHasRoomFor(frame.size()))
+    {
+        Fail(_peer, Instantiate::Type, ReturnCode::LimitReached, "the server keeps no more objects");
+        return;
+    }
+    room->AddInstantiation(actor.number, viewId, frame);
+    cachedBytes += frame.size();
     // The sender made its copy when it asked, under the same id; only the others need it.
     Broadcast(*room, frame, _peer.id);
 }
@@ -363,7 +370,7 @@ void RoomService::Handle(Peer& _peer, const DestroyAll&, TimePoint)
         return;
     }
     // Objects and every call buffered for them go together, so the next scene starts clean.
-    bufferedBytes -= room->BufferedBytes();
+    cachedBytes -= room->CachedBytes();
     room->ClearObjects();
     Broadcast(*room, Encode(ViewsDestroyed{0}));
 }
@@ -396,13 +403,13 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
         // calls cannot grow the server's memory without end.
         if (room->BufferedCalls().size() >= Limits::MaxBufferedCallsPerRoom ||
             room->BufferedBytes() + frame.size() > Limits::MaxBufferedBytesPerRoom ||
-            bufferedBytes + frame.size() > config.maxBufferedBytes)
+            !CacheHasRoomFor(frame.size()))
         {
             Fail(_peer, RemoteCall::Type, ReturnCode::LimitReached, "too many buffered calls");
             return;
         }
         room->AddBufferedCall(_peer.actor, _request.viewId, frame);
-        bufferedBytes += frame.size();
+        cachedBytes += frame.size();
     }
     switch (_request.target)
     {
@@ -546,7 +553,7 @@ void RoomService::Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _cre
     }
     link.Send(_peer.id, Encode(joined));
     // A late joiner gets the objects first, then the buffered calls, each in the order they were made.
-    for (const Room::CachedFrame& cached : _room.instantiations)
+    for (const Room::CachedFrame& cached : _room.Instantiations())
     {
         link.Send(_peer.id, cached.frame);
     }
@@ -588,9 +595,9 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
 
 void RoomService::ForgetActor(Room& _room, std::int32_t _actor)
 {
-    const std::size_t before = _room.BufferedBytes();
+    const std::size_t before = _room.CachedBytes();
     const bool ownedObjects = _room.ForgetActor(_actor);
-    bufferedBytes -= before - _room.BufferedBytes();
+    cachedBytes -= before - _room.CachedBytes();
     if (ownedObjects)
     {
         Broadcast(_room, Encode(ViewsDestroyed{_actor}));
@@ -611,7 +618,7 @@ void RoomService::RemoveIfAbandoned(Room& _room)
     {
         return; // Tick removes it once its time is up
     }
-    bufferedBytes -= _room.BufferedBytes();
+    cachedBytes -= _room.CachedBytes();
     auto& rooms = lobbies[_room.lobby].rooms;
     const std::string name = _room.name; // the key must outlive the room it names
     rooms.erase(name);

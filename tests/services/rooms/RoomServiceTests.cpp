@@ -67,7 +67,7 @@ protected:
         config.region = "test-region";
         config.messagesPerSecond = 50;
         config.messageBurst = 100;
-        config.maxBufferedBytes = 1536 * 1024;
+        config.maxCachedBytes = 1536 * 1024;
         return config;
     }
 
