@@ -91,7 +91,8 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& error)
     {
-        std::fprintf(stderr, "tessik-rooms: %s\n", error.what());
+        std::fprintf(stderr, "tessik-rooms: cannot serve on %s:%u: %s\n", host.c_str(),
+                     static_cast<unsigned>(port), error.what());
         return 1;
     }
     return 0;

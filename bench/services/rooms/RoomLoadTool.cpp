@@ -7,7 +7,8 @@
 //   relay:      rooms of two clients, each sending a call to the other at a fixed rate; latency
 //   throughput: rooms of two clients sending as fast as a bounded window allows; relayed calls/s
 //
-// Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N --threads N.
+// Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N --threads N
+// --repeat N.
 // Google Benchmark's flags (passed by scripts/bench) are ignored.
 #include "services/rooms/protocol/ByteReader.h"
 #include "services/rooms/protocol/ClientMessages.h"
@@ -47,6 +48,7 @@ struct Options
     int idle = 10000;
     int throughputRooms = 200;
     int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+    int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
 };
 
 std::int64_t NowNs()
@@ -315,7 +317,9 @@ private:
     bool writing = false;
 };
 
-// Client threads, each running its own io_context.
+// Client threads, each polling its own io_context without sleeping, as a game polls its room
+// client every frame: the server's sends then never have to wake a sleeping client thread, so the
+// figures are the server's own and not the cost of the operating system's wake-ups.
 class ClientPool
 {
 public:
@@ -324,18 +328,26 @@ public:
         for (int i = 0; i < _threads; ++i)
         {
             contexts.push_back(std::make_unique<asio::io_context>(1));
-            guards.emplace_back(asio::make_work_guard(*contexts.back()));
         }
         for (auto& io : contexts)
         {
-            threads.emplace_back([context = io.get()] { context->run(); });
+            threads.emplace_back(
+                [this, context = io.get()]
+                {
+                    while (running.load(std::memory_order_relaxed))
+                    {
+                        if (context->poll() == 0)
+                        {
+                            std::this_thread::yield();
+                        }
+                        context->restart();
+                    }
+                });
         }
     }
     ~ClientPool()
     {
-        guards.clear();
-        for (auto& io : contexts)
-            io->stop();
+        running = false;
         for (auto& thread : threads)
             thread.join();
     }
@@ -346,8 +358,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<asio::io_context>> contexts;
-    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
     std::vector<std::thread> threads;
+    std::atomic<bool> running{true};
 };
 
 bool WaitFor(const std::function<bool()>& _done, std::chrono::seconds _limit)
@@ -532,11 +544,11 @@ std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint1
     return all;
 }
 
-double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server)
+double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server, int _run)
 {
     Samples samples;
     thread_local Rooms::RemoteCallEvent call;
-    auto all = FillRooms(_pool, _port, _options.rooms, "latency-",
+    auto all = FillRooms(_pool, _port, _options.rooms, "latency-" + std::to_string(_run) + "-",
                          [](Connection& _self, std::span<const std::uint8_t> _payload)
                          {
                              Rooms::ByteReader reader(_payload.subspan(1));
@@ -658,12 +670,13 @@ int main(int argc, char** argv)
                       : flag == "--idle"             ? &options.idle
                       : flag == "--throughput-rooms" ? &options.throughputRooms
                       : flag == "--threads"          ? &options.threads
+                      : flag == "--repeat"           ? &options.repeat
                                                      : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[++i], *target))
         {
             std::fprintf(stderr,
                          "usage: %s [--rooms N] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
-                         "[--threads N]\n",
+                         "[--threads N] [--repeat N]\n",
                          argv[0]);
             return 2;
         }
@@ -709,10 +722,23 @@ int main(int argc, char** argv)
     {
         const double idleBytes = IdlePhase(options, ports[0], server);
         ClientPool pool(options.threads);
-        const double echoP99 = EchoPhase(options, pool, ports[1], server);
-        const double relayP99 = RelayPhase(options, pool, ports[0], server);
-        std::printf("            relay p99 / echo p99 = %.2f (goal <= 1.5), relay p99 goal < 2000 us\n",
-                    relayP99 / echoP99);
+        std::vector<double> echoRuns;
+        std::vector<double> relayRuns;
+        for (int run = 0; run < options.repeat; ++run)
+        {
+            echoRuns.push_back(EchoPhase(options, pool, ports[1], server));
+            relayRuns.push_back(RelayPhase(options, pool, ports[0], server, run));
+        }
+        const auto median = [](std::vector<double> _values)
+        {
+            std::nth_element(_values.begin(), _values.begin() + _values.size() / 2, _values.end());
+            return _values[_values.size() / 2];
+        };
+        const double echoP99 = median(echoRuns);
+        const double relayP99 = median(relayRuns);
+        std::printf("latency:    median of %d runs: echo p99 %.0f us, relay p99 %.0f us (goal < 2000 us), "
+                    "relay / echo = %.2f (goal <= 1.5)\n",
+                    options.repeat, echoP99, relayP99, relayP99 / echoP99);
         const double callsPerSecond = ThroughputPhase(options, pool, ports[0], server);
         failures =
             (idleBytes > 16384) + (relayP99 >= 2000 || relayP99 > 1.5 * echoP99) + (callsPerSecond < 100000);

@@ -24,6 +24,7 @@ inline constexpr std::uint8_t MaxPlayersPerRoom = 16;
 // View ids are actor * ViewsPerActor + n with n in 1..ViewsPerActor-1; ids below it are scene views.
 inline constexpr std::int32_t ViewsPerActor = 1000;
 inline constexpr std::size_t MaxBufferedCallsPerRoom = 1024;
+inline constexpr std::size_t MaxBufferedBytesPerRoom = 1 << 20;
 
 inline constexpr std::chrono::milliseconds MaxTimeToLive{5 * 60 * 1000};
 inline constexpr std::chrono::milliseconds MinDisconnectTimeout{1000};

@@ -69,13 +69,50 @@ bool Room::HasView(std::int32_t _viewId) const
                        [&](const CachedFrame& f) { return f.viewId == _viewId; });
 }
 
+namespace
+{
+
+std::size_t SizeOf(const std::vector<Room::CachedFrame>& _frames)
+{
+    std::size_t bytes = 0;
+    for (const Room::CachedFrame& cached : _frames)
+    {
+        bytes += cached.frame.size();
+    }
+    return bytes;
+}
+
+} // namespace
+
 bool Room::ForgetActor(std::int32_t _number)
 {
     const bool ownedObjects =
         std::erase_if(instantiations, [&](const CachedFrame& f) { return f.actor == _number; }) > 0;
     std::erase_if(bufferedCalls, [&](const CachedFrame& f)
                   { return f.actor == _number || f.viewId / Limits::ViewsPerActor == _number; });
+    instantiationBytes = SizeOf(instantiations);
+    bufferedBytes = SizeOf(bufferedCalls);
     return ownedObjects;
+}
+
+void Room::AddInstantiation(std::int32_t _owner, std::int32_t _viewId, std::span<const std::uint8_t> _frame)
+{
+    instantiations.push_back({_owner, _viewId, {_frame.begin(), _frame.end()}});
+    instantiationBytes += _frame.size();
+}
+
+void Room::AddBufferedCall(std::int32_t _sender, std::int32_t _viewId, std::span<const std::uint8_t> _frame)
+{
+    bufferedCalls.push_back({_sender, _viewId, {_frame.begin(), _frame.end()}});
+    bufferedBytes += _frame.size();
+}
+
+void Room::ClearObjects()
+{
+    instantiations.clear();
+    bufferedCalls.clear();
+    instantiationBytes = 0;
+    bufferedBytes = 0;
 }
 
 } // namespace Rooms

@@ -50,8 +50,6 @@ public:
     std::optional<TimePoint> emptySince;
 
     std::vector<Actor> actors; // in actor order
-    std::vector<CachedFrame> instantiations;
-    std::vector<CachedFrame> bufferedCalls;
 
     Actor& AddActor(std::string_view _nickname, PeerId _peer, std::uint64_t _rejoinToken);
     Actor* FindActor(std::int32_t _number);
@@ -70,7 +68,21 @@ public:
     // Forgets what a player who left for good instantiated and sent; true if it owned any object.
     bool ForgetActor(std::int32_t _number);
 
+    const std::vector<CachedFrame>& Instantiations() const { return instantiations; }
+    const std::vector<CachedFrame>& BufferedCalls() const { return bufferedCalls; }
+    void AddInstantiation(std::int32_t _owner, std::int32_t _viewId, std::span<const std::uint8_t> _frame);
+    void AddBufferedCall(std::int32_t _sender, std::int32_t _viewId, std::span<const std::uint8_t> _frame);
+    // Every object and every buffered call, as when the master destroys all.
+    void ClearObjects();
+    std::size_t BufferedBytes() const { return bufferedBytes; }
+    // All that is kept for late joiners: objects and buffered calls.
+    std::size_t CachedBytes() const { return instantiationBytes + bufferedBytes; }
+
 private:
+    std::vector<CachedFrame> instantiations;
+    std::vector<CachedFrame> bufferedCalls;
+    std::size_t instantiationBytes = 0;
+    std::size_t bufferedBytes = 0;
     std::int32_t nextActor = 1;
 };
 

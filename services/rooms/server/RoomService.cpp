@@ -135,6 +135,7 @@ void RoomService::Tick(TimePoint _now)
                 room.actors.empty() && room.emptySince && _now - *room.emptySince >= room.emptyRoomTtl;
             if (abandoned)
             {
+                cachedBytes -= room.CachedBytes();
                 entry = rooms.erase(entry);
                 --roomCount;
                 continue;
@@ -345,11 +346,18 @@ void RoomService::Handle(Peer& _peer, const Instantiate& _request, TimePoint)
         Fail(_peer, Instantiate::Type, ReturnCode::LimitReached, "no view ids left for this player");
         return;
     }
-    // The owner is the sender, always: a client can only ever create objects in its own name.
+    // The owner is the sender, always: a client can only ever create objects in its own name. The
+    // number is used up even if the object is refused below, as the client numbered it already.
     const std::int32_t viewId = actor.number * Limits::ViewsPerActor + actor.nextViewNumber++;
     const auto frame = Encode(Instantiated{viewId, actor.number, std::string(_request.prefab),
                                            _request.position, _request.rotation});
-    room->instantiations.push_back({actor.number, viewId, {frame.begin(), frame.end()}});
+    if (!CacheHasRoomFor(frame.size()))
+    {
+        Fail(_peer, Instantiate::Type, ReturnCode::LimitReached, "the server keeps no more objects");
+        return;
+    }
+    room->AddInstantiation(actor.number, viewId, frame);
+    cachedBytes += frame.size();
     // The sender made its copy when it asked, under the same id; only the others need it.
     Broadcast(*room, frame, _peer.id);
 }
@@ -362,8 +370,8 @@ void RoomService::Handle(Peer& _peer, const DestroyAll&, TimePoint)
         return;
     }
     // Objects and every call buffered for them go together, so the next scene starts clean.
-    room->instantiations.clear();
-    room->bufferedCalls.clear();
+    cachedBytes -= room->CachedBytes();
+    room->ClearObjects();
     Broadcast(*room, Encode(ViewsDestroyed{0}));
 }
 
@@ -384,11 +392,6 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
         Fail(_peer, RemoteCall::Type, ReturnCode::InvalidView, "no such view in this room");
         return;
     }
-    if (IsBuffered(_request.target) && room->bufferedCalls.size() >= Limits::MaxBufferedCallsPerRoom)
-    {
-        Fail(_peer, RemoteCall::Type, ReturnCode::LimitReached, "too many buffered calls in this room");
-        return;
-    }
     // The sender's actor is stamped here, from the connection: a call cannot claim another sender.
     scratch.Clear();
     RemoteCallEvent::WriteRelayed(scratch, _peer.actor, _request.viewId, _request.method,
@@ -396,7 +399,17 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
     const auto frame = scratch.Bytes();
     if (IsBuffered(_request.target))
     {
-        room->bufferedCalls.push_back({_peer.actor, _request.viewId, {frame.begin(), frame.end()}});
+        // What rooms keep for late joiners is bounded per room and for the whole server, so buffered
+        // calls cannot grow the server's memory without end.
+        if (room->BufferedCalls().size() >= Limits::MaxBufferedCallsPerRoom ||
+            room->BufferedBytes() + frame.size() > Limits::MaxBufferedBytesPerRoom ||
+            !CacheHasRoomFor(frame.size()))
+        {
+            Fail(_peer, RemoteCall::Type, ReturnCode::LimitReached, "too many buffered calls");
+            return;
+        }
+        room->AddBufferedCall(_peer.actor, _request.viewId, frame);
+        cachedBytes += frame.size();
     }
     switch (_request.target)
     {
@@ -540,11 +553,11 @@ void RoomService::Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _cre
     }
     link.Send(_peer.id, Encode(joined));
     // A late joiner gets the objects first, then the buffered calls, each in the order they were made.
-    for (const Room::CachedFrame& cached : _room.instantiations)
+    for (const Room::CachedFrame& cached : _room.Instantiations())
     {
         link.Send(_peer.id, cached.frame);
     }
-    for (const Room::CachedFrame& cached : _room.bufferedCalls)
+    for (const Room::CachedFrame& cached : _room.BufferedCalls())
     {
         link.Send(_peer.id, cached.frame);
     }
@@ -582,7 +595,10 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
 
 void RoomService::ForgetActor(Room& _room, std::int32_t _actor)
 {
-    if (_room.ForgetActor(_actor))
+    const std::size_t before = _room.CachedBytes();
+    const bool ownedObjects = _room.ForgetActor(_actor);
+    cachedBytes -= before - _room.CachedBytes();
+    if (ownedObjects)
     {
         Broadcast(_room, Encode(ViewsDestroyed{_actor}));
     }
@@ -602,6 +618,7 @@ void RoomService::RemoveIfAbandoned(Room& _room)
     {
         return; // Tick removes it once its time is up
     }
+    cachedBytes -= _room.CachedBytes();
     auto& rooms = lobbies[_room.lobby].rooms;
     const std::string name = _room.name; // the key must outlive the room it names
     rooms.erase(name);

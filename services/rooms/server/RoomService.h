@@ -87,6 +87,7 @@ private:
     void Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created);
     void Exit(Peer& _peer, bool _keepPlace, TimePoint _now);
     void ForgetActor(Room& _room, std::int32_t _actor);
+    bool CacheHasRoomFor(std::size_t _bytes) const { return cachedBytes + _bytes <= config.maxCachedBytes; }
     void ElectMaster(Room& _room);
     void RemoveIfAbandoned(Room& _room);
     void RemovePeer(PeerId _peer, TimePoint _now);
@@ -102,6 +103,7 @@ private:
     std::unordered_map<PeerId, Peer> peers;
     std::unordered_map<std::string, Lobby> lobbies;
     std::size_t roomCount = 0;
+    std::size_t cachedBytes = 0; // what every room keeps for late joiners
     std::uint64_t nextRoomSequence = 1;
     ByteWriter scratch;
     std::vector<PeerId> expiredPeers; // reused by Tick

@@ -17,6 +17,9 @@ struct ServerConfig
     double messagesPerSecond = 200;
     double messageBurst = 400;
     std::size_t maxRooms = 100000;
+    // What all rooms together keep for late joiners (objects and buffered calls); each room also
+    // buffers at most Limits::MaxBufferedBytesPerRoom of calls.
+    std::size_t maxCachedBytes = 256u << 20;
 };
 
 } // namespace Rooms

@@ -67,6 +67,7 @@ protected:
         config.region = "test-region";
         config.messagesPerSecond = 50;
         config.messageBurst = 100;
+        config.maxCachedBytes = 1536 * 1024;
         return config;
     }
 
@@ -491,6 +492,32 @@ TEST_F(RoomServiceTest, SceneLoadsFollowTheMasterAndHoldRoomMessagesUntilLoaded)
     EXPECT_TRUE(cy.events.Calls().empty());
     cy.client.IsMessageQueueRunning(true);
     EXPECT_EQ(cy.events.Calls(), (std::vector<std::string>{"call Ready() on 999 from 1"}));
+}
+
+TEST_F(RoomServiceTest, BufferedCallsAreBoundedPerRoomAndForTheServer)
+{
+    auto hall = Room({"Ann", "Bo"}, {});
+    TestPlayer& cy = Connect("Cy");
+    cy.client.CreateRoom("other", {});
+    Pump();
+    const Argument big{std::string(60000, 'x')}; // about 59 KiB a call
+    const auto send = [&](TestPlayer& _player, int _count)
+    {
+        _player.events.Clear();
+        for (int i = 0; i < _count; ++i)
+        {
+            _player.client.Rpc(999, "Big", RpcTarget::OthersBuffered, std::span(&big, 1));
+        }
+        Pump();
+        return std::count(_player.events.events.begin(), _player.events.events.end(), "refused LimitReached");
+    };
+    EXPECT_EQ(send(*hall[0], 18), 1) << "17 fit a room's 1 MiB";
+    EXPECT_EQ(hall[1]->events.Calls().size(), 17u) << "a refused call is not relayed either";
+    EXPECT_EQ(send(cy, 10), 1) << "9 more fit the server's 1.5 MiB";
+
+    hall[0]->client.DestroyAll();
+    Pump();
+    EXPECT_EQ(send(cy, 1), 0) << "what a room gives back is free for the others";
 }
 
 TEST_F(RoomServiceTest, FloodingClientIsCutOffWhileItsRoomKeepsPlaying)

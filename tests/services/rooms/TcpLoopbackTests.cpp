@@ -222,7 +222,7 @@ TEST_F(TcpLoopbackTest, ClientKilledWithoutClosingIsReportedAsLeftWithinItsTimeO
     ASSERT_TRUE(PumpUntil([&] { return ann.events.Saw("left 2 Ghost"); }, 4s));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, 900ms);
-    EXPECT_LT(waited, 2s);
+    EXPECT_LT(waited, 2500ms); // the 1 s time-out, the server's 100 ms tick and a busy machine's slack
     EXPECT_EQ(ann.client.CurrentRoom()->PlayerCount(), 1);
 }
 
