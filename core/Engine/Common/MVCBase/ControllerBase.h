@@ -47,6 +47,7 @@ protected:
 
     // Finds the update manager and registers ControllerUpdate with it.
     void Awake() override;
+    // Raises InitEvent; overrides call this first.
     void Start() override { Init(this); }
     void OnDestroy() override;
     void RemapReferences(const Runtime::ReferenceRemap& _remap) override;
