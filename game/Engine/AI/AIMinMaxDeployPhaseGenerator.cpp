@@ -2,8 +2,6 @@
 
 #include "game/Engine/AI/AIBreakableLoop.h"
 
-#include <stdexcept>
-
 namespace Quorvel::Game::Tessik::Engine
 {
 
@@ -13,15 +11,6 @@ namespace
 // below that a task would cost more than the nodes it builds.
 constexpr int ParallelLevels = 2;
 } // namespace
-
-AIMinMaxDeployPhaseGenerator::AIMinMaxDeployPhaseGenerator(AIGenerationRules _rules)
-    : rules(std::move(_rules))
-{
-    if (rules.winRowCount < 1)
-    {
-        throw std::invalid_argument("AIMinMaxDeployPhaseGenerator - the win row must be at least 1");
-    }
-}
 
 void AIMinMaxDeployPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                   AIMinMaxBoardGameStateNode* _currentGameState,

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <bit>
-#include <stdexcept>
 
 namespace Quorvel::Game::Tessik::Engine
 {
@@ -20,15 +19,6 @@ struct Mover
     GamePieceColor color;
 };
 } // namespace
-
-AIMinMaxOnBoardPhaseGenerator::AIMinMaxOnBoardPhaseGenerator(AIGenerationRules _rules)
-    : rules(std::move(_rules))
-{
-    if (rules.winRowCount < 1)
-    {
-        throw std::invalid_argument("AIMinMaxOnBoardPhaseGenerator - the win row must be at least 1");
-    }
-}
 
 void AIMinMaxOnBoardPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                    AIMinMaxBoardGameStateNode* _currentGameState,

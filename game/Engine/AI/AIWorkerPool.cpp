@@ -11,9 +11,9 @@ namespace Quorvel::Game::Tessik::Engine
 
 namespace
 {
-// Each piece of work gets a thread of its own that joins the pool as its master, so a decision
-// computes on every core (the pool's workers plus its own thread) while the main thread only
-// polls, and a straggler past its time-out never queues the next decision behind it.
+// Each piece of work gets a thread of its own that joins the pool as its master while it
+// computes, so a decision uses every core (the pool's workers plus its own thread) while the
+// main thread only polls, and a straggler past its time-out never queues the next decision.
 class Dispatcher
 {
 public:
@@ -27,12 +27,14 @@ public:
         job.thread = std::thread(
             [this, &job, work = std::move(_work)]
             {
-                arena.execute(work);
+                work();
                 const std::lock_guard finishedLock(mutex);
                 job.finished = true;
                 changed.notify_all();
             });
     }
+
+    void RunInPool(const std::function<void()>& _compute) { arena.execute(_compute); }
 
     void WaitIdle()
     {
@@ -85,6 +87,11 @@ Dispatcher& Jobs()
 void AIWorkerPool::Enqueue(std::function<void()> _work)
 {
     Jobs().Enqueue(std::move(_work));
+}
+
+void AIWorkerPool::RunInPool(const std::function<void()>& _compute)
+{
+    Jobs().RunInPool(_compute);
 }
 
 void AIWorkerPool::WaitIdle()
