@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST(Screen, WindowWithoutADisplaySaysHowToRunHeadless)
     if (previous != nullptr)
         SDL_setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     else
-        SDL_setenv("SDL_VIDEODRIVER", "", 1);
+        ::unsetenv("SDL_VIDEODRIVER");
 }
 
 } // namespace
