@@ -1,5 +1,6 @@
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
 #include "game/Engine/Board/LevelPropsTile.h"
+#include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Pieces/PlayerPropsGamePiecesManager.h"
 #include "game/Engine/Players/PlayerTurnEndedEventArgs.h"
 #include "game/Engine/Players/PlayerTurnStartedEventArgs.h"
@@ -86,6 +87,29 @@ TEST_F(BoardAndTurnsTest, AStartingIndexPastThePlayersStartsWithTheFirstAndNoCou
     EXPECT_EQ(ActivePlayer(), &Player(0));
     EXPECT_EQ(Engine::PlayersTurnManager::Instance()->StartingPlayer(), &Player(0));
     EXPECT_EQ(Engine::PlayersTurnManager::Instance()->SessionCountDown(), nullptr);
+}
+
+TEST_F(BoardAndTurnsTest, TheLiveBoardRulesSeeThePlacedPieces)
+{
+    Start(ThreeByThree());
+    const std::vector<Cell> placed{{0, 0}, {2, 0}, {0, -2}, {2, -2}, {1, -1}};
+    for (Cell cell : placed)
+    {
+        EXPECT_FALSE(Engine::LiveBoardRules::AreAllGamePiecesDeployed());
+        Place(cell);
+    }
+    const Engine::AIBoardSnapshot snapshot = Engine::LiveBoardRules::BoardSnapshot();
+    EXPECT_EQ(snapshot.PiecesWithoutTile(), 1);
+    EXPECT_EQ(snapshot.startingPlayer, 0);
+    EXPECT_EQ(snapshot.previousPlayer, 0) << "player one placed last";
+    EXPECT_EQ(snapshot.previousPlayerLastPlayedCell, snapshot.geometry->IndexOf({1, -1}));
+    for (int draw = 0; draw < 20; ++draw)
+    {
+        const Engine::LevelPropsTileData* free = Engine::LiveBoardRules::SelectRandomFreeTile();
+        EXPECT_EQ(free->GamePiece(), nullptr);
+    }
+    Place({1, 0});
+    EXPECT_TRUE(Engine::LiveBoardRules::AreAllGamePiecesDeployed());
 }
 
 // Records what each player hears of its turns, at the raise.
