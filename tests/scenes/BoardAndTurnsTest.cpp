@@ -7,6 +7,8 @@
 #include "runtime/render/LineRenderer.h"
 #include "tests/scenes/VersusRoundFixture.h"
 
+#include <array>
+
 namespace Quorvel::Game::Tessik::Scenes
 {
 namespace
@@ -87,6 +89,31 @@ TEST_F(BoardAndTurnsTest, AStartingIndexPastThePlayersStartsWithTheFirstAndNoCou
     EXPECT_EQ(ActivePlayer(), &Player(0));
     EXPECT_EQ(Engine::PlayersTurnManager::Instance()->StartingPlayer(), &Player(0));
     EXPECT_EQ(Engine::PlayersTurnManager::Instance()->SessionCountDown(), nullptr);
+}
+
+TEST(BoardAndTurnsRandomStart, ANegativeStartingIndexLetsEitherPlayerStart)
+{
+    Runtime::AudioDevice audio(true);
+    VersusSceneSettings settings = VersusSettings(3, 3, 3, 2.0f);
+    settings.startingPlayerIndex = -1;
+    std::array<int, 2> starts{};
+    for (int round = 0; round < 40; ++round)
+    {
+        Runtime::World world;
+        {
+            Runtime::World::AwakeBatch batch(world);
+            BuildVersusScene(world, settings);
+        }
+        Runtime::SimulatedClock clock;
+        Runtime::FrameLoop(world, clock).RunFrame();
+        const auto* turns = Engine::PlayersTurnManager::Instance();
+        const int index = turns->ActivePlayerIndex();
+        ASSERT_TRUE(index == 0 || index == 1);
+        EXPECT_EQ(turns->ActivePlayer(), turns->Players()[static_cast<std::size_t>(index)].Get());
+        ++starts[static_cast<std::size_t>(index)];
+    }
+    EXPECT_GT(starts[0], 0);
+    EXPECT_GT(starts[1], 0);
 }
 
 TEST_F(BoardAndTurnsTest, TheLiveBoardRulesSeeThePlacedPieces)
