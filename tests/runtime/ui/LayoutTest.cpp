@@ -78,6 +78,13 @@ TEST(LayoutGroup, StacksActiveChildrenAndFitsItsContent)
     EXPECT_EQ(listRect.CanvasRect(), (Rect{0, 720 - 85, 200, 85})); // 10 + 30 + 5 + 30 + 10
     EXPECT_EQ(rows[0]->CanvasRect(), (Rect{10, 720 - 40, 180, 30}));
     EXPECT_EQ(rows[2]->CanvasRect(), (Rect{10, 720 - 75, 180, 30}));
+
+    // Across: the same children side by side, each as high as the group inside its padding.
+    layout.Direction(LayoutGroup::Axis::Horizontal);
+    listRect.SizeDelta({0, 60});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(listRect.CanvasRect(), (Rect{0, 720 - 60, 10 + 180 + 5 + 180 + 10, 60}));
+    EXPECT_EQ(rows[2]->CanvasRect(), (Rect{195, 720 - 50, 180, 40}));
 }
 
 // A viewport of 100 units' height with twenty rows of 20 stacked in its content.
