@@ -172,6 +172,22 @@ TEST(ScrollRect, TheWheelAndAScrollbarDragMoveIt)
     EXPECT_FLOAT_EQ(ui.scroll->VerticalNormalizedPosition(), 0.0f);
 }
 
+TEST(Scrollbar, NavigationAlongItsAxisStepsTheValueAndAcrossItMovesOn)
+{
+    UiFixture ui;
+    Scrollbar& bar = ui.Add<Scrollbar>("Bar", 100, 100, 20, 200);
+    Button& right = ui.Add<Button>("Right", 300, 180);
+    bar.Value(0.5f);
+    bar.Select();
+    ui.Tap(KeyCode::UpArrow);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.6f);
+    bar.SetDirection(Scrollbar::Direction::TopToBottom);
+    ui.Tap(KeyCode::UpArrow);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f) << "up lowers a top-to-bottom bar";
+    ui.Tap(KeyCode::RightArrow);
+    EXPECT_EQ(ui.events->CurrentSelected(), &right.Owner());
+}
+
 TEST(Canvas, AMaskKeepsPointersToItsRectangle)
 {
     ScrollFixture ui;
