@@ -106,5 +106,21 @@ TEST_F(MoveInputTest, ASecondTargetWhileThePieceSlidesIsIgnored)
     EXPECT_EQ(piece.Transform().Position(), PointPosition({0, 0})) << "a piece stops exactly on its point";
 }
 
+TEST_F(MoveInputTest, APieceSelectedWhileAnotherSlidesDoesNotMoveOnTheOpponentsTarget)
+{
+    Engine::PlayerPropsGamePieceController& sliding = *Player(0).MetaData()->GamePieces[0];
+    Engine::PlayerPropsGamePieceController& picked = *Player(0).MetaData()->GamePieces[1];
+    PressAt(PiecePosition(sliding));
+    PressAt(PointPosition({0, 0}));
+    PressAt(PiecePosition(picked)); // still player one's turn while the first piece slides
+    ASSERT_TRUE(RunUntil([&] { return ActivePlayer() == &Player(1); }));
+
+    Place({1, -1});
+    Frames(60);
+    EXPECT_EQ(PieceOn({1, -1}).MetaData()->parentPlayer.Get(), &Player(1));
+    EXPECT_EQ(picked.MetaData()->TileData, nullptr) << "player one's piece stays a spare";
+    EXPECT_EQ(ActivePlayer(), &Player(0)) << "one move, one turn";
+}
+
 } // namespace
 } // namespace Quorvel::Game::Tessik::Scenes

@@ -47,7 +47,9 @@ void PlayerSelectionBehaviour::HandleUnSelected(Runtime::EventSender, GamePieceU
 
 void PlayerSelectionBehaviour::HandleTileSelected(Runtime::EventSender, TileSelectedEventArgs& _args)
 {
-    if (!playerMetaData->SeletedPiece)
+    // Only a press of this player's own moves its piece: a piece picked up while another was still
+    // sliding stays selected into the opponent's turn, and must not follow the opponent's target.
+    if (!playerMetaData->SeletedPiece || _args.Selector() != &playerController->Owner())
     {
         return;
     }
