@@ -10,6 +10,8 @@ namespace
 // Levels below the call whose loops run as tasks: (2F)^2 subtrees keep every core busy, and
 // below that a task would cost more than the nodes it builds.
 constexpr int ParallelLevels = 2;
+// A subtree only a couple of moves deep is built faster by one thread than handed out as tasks.
+constexpr int MinParallelBudget = 3;
 } // namespace
 
 void AIMinMaxDeployPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
@@ -36,7 +38,7 @@ void AIMinMaxDeployPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoa
     {
         return;
     }
-    const bool parallel = _level < ParallelLevels;
+    const bool parallel = _level < ParallelLevels && _possibleNextMoves >= MinParallelBudget;
     const auto stop = [&] { return _token.IsCancellationRequested() || _arena.Exhausted(); };
     const int side = rules.geometry->Side();
     AIBreakableLoop::Run(side, parallel, stop,

@@ -18,6 +18,8 @@ struct Mover
     int index;
     GamePieceColor color;
 };
+// A subtree only a couple of moves deep is built faster by one thread than handed out as tasks.
+constexpr int MinParallelBudget = 3;
 } // namespace
 
 void AIMinMaxOnBoardPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
@@ -66,7 +68,7 @@ void AIMinMaxOnBoardPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBo
         }
     }
 
-    const bool parallel = _level < ParallelLevels;
+    const bool parallel = _level < ParallelLevels && _possibleNextMoves >= MinParallelBudget;
     const auto stop = [&] { return _token.IsCancellationRequested() || _arena.Exhausted(); };
     AIBreakableLoop::Run(
         moverCount, parallel, stop,
