@@ -220,8 +220,14 @@ void BuildScrollView(GameObject& _parent, float _x, float _y)
     scrollbar.Value(0.7f); // the view follows: a few rows down
 }
 
+struct Sounds
+{
+    Ref<AudioSource> music;
+    Ref<AudioSource> effects;
+};
+
 // Music loops through the mixer's "Music" group; the controls' sounds play as one-shots through "Effects".
-Ref<AudioSource> BuildSound(World& _world)
+Sounds BuildSound(World& _world)
 {
     GameObject& object = _world.CreateGameObject("Sound");
     AudioSource& music = object.AddComponent<AudioSource>();
@@ -232,20 +238,21 @@ Ref<AudioSource> BuildSound(World& _world)
     music.Volume(0.6f);
     AudioSource& effects = object.AddComponent<AudioSource>();
     effects.OutputAudioMixerGroup(Mixer().FindMatchingGroups("Effects").front());
-    return &effects;
+    return {&music, &effects};
 }
 
-void BuildCanvas(World& _world, const Ref<AudioSource>& _effects)
+void BuildCanvas(World& _world, const Sounds& _sounds)
 {
+    const Ref<AudioSource> effects = _sounds.effects, music = _sounds.music;
     const AudioClipPtr select = ClipSynthesizer::Select(), place = ClipSynthesizer::Place();
     const auto clickSound = [=]
     {
-        if (AudioSource* source = _effects.Get())
+        if (AudioSource* source = effects.Get())
             source->PlayOneShot(select);
     };
     const auto toggleSound = [=](bool)
     {
-        if (AudioSource* source = _effects.Get())
+        if (AudioSource* source = effects.Get())
             source->PlayOneShot(place);
     };
     Canvas& canvas = _world.CreateGameObject("Canvas").AddComponent<Canvas>();
@@ -269,7 +276,14 @@ void BuildCanvas(World& _world, const Ref<AudioSource>& _effects)
 
     Label(panel, "Toggles", 24, 116, 200, 28, 22);
     MakeToggle(panel, "Sound effects", 24, 152, true).onValueChanged.AddListener(toggleSound);
-    MakeToggle(panel, "Music", 200, 152, false).onValueChanged.AddListener(toggleSound);
+    Toggle& musicToggle = MakeToggle(panel, "Music", 200, 152, true);
+    musicToggle.onValueChanged.AddListener(toggleSound);
+    musicToggle.onValueChanged.AddListener(
+        [music](bool _on)
+        {
+            if (AudioSource* source = music.Get())
+                source->Mute(!_on);
+        });
     ToggleGroup& sizes = panel.AddComponent<ToggleGroup>();
     const char* sizeNames[] = {"3 x 3", "5 x 5", "7 x 7"};
     for (int i = 0; i < 3; ++i)

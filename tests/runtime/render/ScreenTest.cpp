@@ -108,6 +108,12 @@ TEST(Screen, ResolutionChangeReplacesTheRendererAndSpritesStillDraw)
     Painter(screen.Renderer()).DrawSprite(*square, {90, 70, 8, 8}, {1, 0, 0, 1});
     ExpectPixel(screen, 94, 74, {255, 0, 0, 255});
     EXPECT_THROW(screen.Resolution(0, 10, false), std::invalid_argument);
+
+    // A second screen gets textures of its own.
+    Screen other(ScreenMode::OffScreen, Small());
+    other.Clear(Color::Black());
+    Painter(other.Renderer()).DrawSprite(*square, {0, 0, 8, 8}, {0, 0, 1, 1});
+    ExpectPixel(other, 4, 4, {0, 0, 255, 255});
 }
 
 TEST(Screen, WindowWithoutADisplaySaysHowToRunHeadless)
