@@ -34,6 +34,13 @@ void AppOptions::Declare(CommandLine& commandLine)
                          });
     commandLine.AddValue("--frames", "N", "stop after N frames",
                          [this](std::string_view value) { frames = PositiveCount(value); });
+    commandLine.AddValue("--screenshot", "FILE", "write frame N (of --frames, default 1) as a PNG",
+                         [this](std::string_view value)
+                         {
+                             if (value.empty())
+                                 throw std::invalid_argument("needs a file name");
+                             screenshot = std::string(value);
+                         });
 }
 
 } // namespace Tessik

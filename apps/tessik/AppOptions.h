@@ -20,6 +20,7 @@ struct AppOptions
     bool headless = false;
     std::string scene = defaultScene;
     std::optional<std::uint64_t> frames;
+    std::string screenshot; // PNG path; with --headless the frames are drawn off-screen
 
     void Declare(CommandLine& commandLine);
 };

@@ -1,6 +1,8 @@
 #include "apps/tessik/HeadlessRun.h"
 
 #include "apps/tessik/GameRun.h"
+#include "apps/tessik/OffScreenRun.h"
+#include "runtime/audio/AudioDevice.h"
 #include "runtime/loop/SimulatedClock.h"
 
 namespace Tessik
@@ -8,6 +10,9 @@ namespace Tessik
 
 int RunHeadless(const AppOptions& options)
 {
+    if (!options.screenshot.empty())
+        return RunOffScreen(options);
+    Runtime::AudioDevice audio(true); // SDL's dummy driver: sounds play into nothing
     Runtime::SimulatedClock clock;
     return RunGame(options, clock, nullptr, nullptr);
 }

@@ -1,15 +1,37 @@
 #include "apps/tessik/WindowedRun.h"
 
+#include "apps/tessik/GameRun.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/input/sdl/SdlInputPump.h"
+#include "runtime/loop/RealClock.h"
+#include "runtime/render/Screen.h"
+#include "runtime/render/SdlPresenter.h"
+
 #include <cstdio>
+#include <memory>
 
 namespace Tessik
 {
 
-// The window, drawing and sound come with the presentation layer; until it is linked in, say so.
-int RunWindowed(const AppOptions&)
+int RunWindowed(const AppOptions& options)
 {
-    std::fprintf(stderr, "tessik: this build has no window support yet; run with --headless\n");
-    return 1;
+    std::unique_ptr<Runtime::Screen> screen;
+    try
+    {
+        screen = std::make_unique<Runtime::Screen>(Runtime::ScreenMode::Window, Runtime::DisplaySettings{});
+    }
+    catch (const Runtime::DisplayUnavailable& error)
+    {
+        std::fprintf(stderr, "tessik: %s\n", error.what());
+        return 1;
+    }
+    Runtime::AudioDevice audio(false);
+    Runtime::SdlPresenter presenter(*screen);
+    if (!options.screenshot.empty())
+        presenter.ScreenshotAtFrame(options.screenshot, options.frames.value_or(1));
+    Runtime::SdlInputPump input({screen->Width(), screen->Height()});
+    Runtime::RealClock clock;
+    return RunGame(options, clock, &presenter, &input);
 }
 
 } // namespace Tessik

@@ -13,7 +13,7 @@ namespace
 std::string NoDisplayMessage(const char* _reason)
 {
     return std::string("No display is available (") + _reason +
-           "). Run `tessik --headless` to play without a window, or add `--screenshot FILE.png "
+           "). Run `tessik --headless` to play without a window, or `tessik --headless --screenshot FILE.png "
            "--frames N` to render off-screen.";
 }
 
@@ -29,6 +29,14 @@ Screen::Screen(ScreenMode _mode, const DisplaySettings& _settings) : mode(_mode)
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(NoDisplayMessage(SDL_GetError()));
+    // With no display SDL falls back to drivers that show nothing; a window there would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested))
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayUnavailable(NoDisplayMessage("SDL found no screen to show a window on"));
+    }
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     if (settings.fullScreen)
         windowFlags |= SDL_WINDOW_FULLSCREEN;
@@ -52,6 +60,7 @@ Screen::Screen(ScreenMode _mode, const DisplaySettings& _settings) : mode(_mode)
         throw DisplayUnavailable(message);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    ++generation;
     if (settings.fullScreen)
         Resolution(settings.width, settings.height, true, settings.refreshRate);
     SleepTimeout(settings.sleepTimeout);
@@ -81,6 +90,7 @@ void Screen::CreateOffScreenRenderer()
         throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    ++generation;
 }
 
 void Screen::DestroyRenderer()

@@ -68,12 +68,6 @@ SDL_FRect Canvas::CanvasToRenderer(const Rect& _rect) const
             _rect.width * scaleFactor, _rect.height * scaleFactor};
 }
 
-void Canvas::Awake()
-{
-    if (GetComponent<RectTransform>() == nullptr)
-        Owner().AddComponent<RectTransform>();
-}
-
 void Canvas::OnEnable()
 {
     Renderer::OnEnable();
@@ -88,12 +82,15 @@ void Canvas::OnDisable()
 
 void Canvas::UpdateLayout()
 {
-    RectTransform* root = GetComponent<RectTransform>();
-    if (root == nullptr)
-        return;
     const Vector2 size = Size();
-    root->Stretch();
-    root->Layout({0, 0, size.x, size.y});
+    const Rect whole{0, 0, size.x, size.y};
+    if (RectTransform* root = GetComponent<RectTransform>())
+    {
+        root->Stretch(); // a canvas's own rectangle is always the whole screen
+        root->Layout(whole);
+    }
+    else
+        RectTransform::LayoutChildren(Owner(), whole);
 }
 
 void Canvas::ForceUpdateCanvases()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/object/Ref.h"
+#include "runtime/object/ReferenceRemap.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/space/Camera.h"
 #include "runtime/space/Vector2.h"
 #include "runtime/ui/Rect.h"
 
@@ -23,6 +26,10 @@ public:
     // Throws std::invalid_argument unless positive.
     void ScaleFactor(float _scale);
 
+    // The camera whose screen the canvas covers; screen space needs none, so it may stay empty.
+    Camera* WorldCamera() const { return worldCamera.Get(); }
+    void WorldCamera(Camera* _camera) { worldCamera = _camera; }
+
     // The canvas's size in canvas units.
     Vector2 Size() const;
     // Screen points are pixels from the bottom left, as the input state gives them.
@@ -43,12 +50,13 @@ public:
     void Draw(Painter& _painter, const WorldView& _view) override;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const ReferenceRemap& _remap) override { _remap(worldCamera); }
 
 private:
     inline static std::vector<Canvas*> enabled;
+    Ref<Camera> worldCamera;
     float scaleFactor = 1.0f;
 };
 

@@ -5,11 +5,7 @@
 
 namespace Runtime
 {
-namespace
-{
-
-// Children without a rectangle of their own are transparent to layout: their children use this one.
-void LayoutChildren(const GameObject& _object, const Rect& _rect)
+void RectTransform::LayoutChildren(const GameObject& _object, const Rect& _rect)
 {
     for (std::size_t i = 0; i < _object.ChildCount(); ++i)
     {
@@ -20,8 +16,6 @@ void LayoutChildren(const GameObject& _object, const Rect& _rect)
             LayoutChildren(child, _rect);
     }
 }
-
-} // namespace
 
 void RectTransform::Place(Vector2 _anchor, Vector2 _anchoredPosition, Vector2 _size, Vector2 _pivot)
 {

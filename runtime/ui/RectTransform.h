@@ -7,6 +7,8 @@
 namespace Runtime
 {
 
+class GameObject;
+
 // The rectangle of a user-interface object inside its parent's, in canvas units (y up).
 // Anchors are fractions of the parent's rectangle; the anchored position moves the pivot from the
 // anchors' reference point; the size delta is what the rectangle adds to the anchors' span.
@@ -36,6 +38,9 @@ public:
 
     // Computes this rectangle inside _parent, then lays out the children.
     void Layout(const Rect& _parent);
+    // Lays out the rectangles among an object's children inside _rect; children without a rectangle
+    // of their own are see-through: their children are laid out in the same one.
+    static void LayoutChildren(const GameObject& _object, const Rect& _rect);
 
 private:
     Vector2 anchorMin{0.5f, 0.5f};

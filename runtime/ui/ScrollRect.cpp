@@ -78,9 +78,10 @@ float ScrollRect::VerticalNormalizedPosition() const
 
 void ScrollRect::VerticalNormalizedPosition(float _position)
 {
-    const float hidden = HiddenHeight();
     if (content.Get() == nullptr || Viewport() == nullptr)
         return;
+    Relayout();
+    const float hidden = HiddenHeight();
     const float wanted = std::isnan(_position) ? 1.0f : std::clamp(_position, 0.0f, 1.0f);
     const Rect view = Viewport()->CanvasRect();
     const Rect moved = content->CanvasRect();
@@ -92,6 +93,7 @@ void ScrollRect::ScrollTo(const RectTransform& _item)
 {
     if (content.Get() == nullptr || Viewport() == nullptr)
         return;
+    Relayout();
     const Rect view = Viewport()->CanvasRect();
     const Rect item = _item.CanvasRect();
     Scroll({0, (view.y + view.height) - (item.y + item.height)});
@@ -103,6 +105,7 @@ void ScrollRect::Scroll(Vector2 _delta)
     const RectTransform* view = Viewport();
     if (moved == nullptr || view == nullptr)
         return;
+    Relayout();
     Vector2 position = moved->AnchoredPosition();
     if (vertical)
     {

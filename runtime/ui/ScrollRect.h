@@ -18,6 +18,9 @@ class Scrollbar;
 class ScrollRect : public Component
 {
 public:
+    ScrollRect() { ReceiveUpdates(true); }
+    ScrollRect(const ScrollRect&) = default;
+
     ListenerList<Vector2> onValueChanged;
 
     RectTransform* Content() const { return content.Get(); }
@@ -35,7 +38,7 @@ public:
     float ScrollSensitivity() const { return scrollSensitivity; }
     void ScrollSensitivity(float _units) { scrollSensitivity = _units; }
 
-    // Reads and moves the content as laid out now; moving lays the canvas out again.
+    // Reads the content as last laid out; moving lays the canvas out first, and again after.
     float VerticalNormalizedPosition() const;
     void VerticalNormalizedPosition(float _position);
     // Moves the content so the item's top edge meets the viewport's top, as far as the content allows.
@@ -48,6 +51,8 @@ public:
 protected:
     void OnEnable() override { FollowScrollbar(); }
     void OnDisable() override { StopFollowingScrollbar(); }
+    // Keeps the scrollbar's size and value in step as the content changes.
+    void Update() override { SyncScrollbar(); }
     void RemapReferences(const ReferenceRemap& _remap) override;
 
 private:

@@ -107,16 +107,13 @@ KeyCode SdlInputPump::KeyFor(SDL_Scancode _scancode)
     return KeyCode::None;
 }
 
-SdlInputPump::SdlInputPump(InputState& _input, const ScreenSize& _screen) : screen(_screen)
+SdlInputPump::SdlInputPump(ScreenSize _screen) : screen(_screen)
 {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         Log::Warning(std::string("SDL events did not start; input is off: ") + SDL_GetError());
     controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!controllersStarted)
         Log::Warning(std::string("Game controllers are off: ") + SDL_GetError());
-    if (!_input.HasAxis(VerticalRightStick))
-        _input.ConfigureAxis(
-            {.name = VerticalRightStick, .source = InputAxis::Source::GamepadAxis, .gamepadAxis = 3});
 }
 
 SdlInputPump::~SdlInputPump()
@@ -128,13 +125,25 @@ SdlInputPump::~SdlInputPump()
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-Vector2 SdlInputPump::ScreenPoint(float _x, float _y) const
+ScreenSize SdlInputPump::WindowSize(Uint32 _windowId) const
 {
-    return {_x, static_cast<float>(screen.height) - 1.0f - _y};
+    ScreenSize size = screen;
+    if (SDL_Window* window = _windowId != 0 ? SDL_GetWindowFromID(_windowId) : nullptr)
+        SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+Vector2 SdlInputPump::ScreenPoint(Uint32 _windowId, float _x, float _y) const
+{
+    return {_x, static_cast<float>(WindowSize(_windowId).height) - 1.0f - _y};
 }
 
 void SdlInputPump::Pump(InputState& _input)
 {
+    if (!axesAdded && !_input.HasAxis(VerticalRightStick))
+        _input.ConfigureAxis(
+            {.name = VerticalRightStick, .source = InputAxis::Source::GamepadAxis, .gamepadAxis = 3});
+    axesAdded = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         Handle(event, _input);
@@ -155,8 +164,8 @@ void SdlInputPump::Handle(const SDL_Event& _event, InputState& _input)
         break;
     case SDL_MOUSEMOTION:
         if (_event.motion.which != SDL_TOUCH_MOUSEID) // touches arrive as touches too
-            _input.MoveMouse(
-                ScreenPoint(static_cast<float>(_event.motion.x), static_cast<float>(_event.motion.y)));
+            _input.MoveMouse(ScreenPoint(_event.motion.windowID, static_cast<float>(_event.motion.x),
+                                         static_cast<float>(_event.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -168,8 +177,8 @@ void SdlInputPump::Handle(const SDL_Event& _event, InputState& _input)
         const int button = _event.button.button < 6 ? Buttons[_event.button.button] : -1;
         if (button < 0)
             break;
-        _input.MoveMouse(
-            ScreenPoint(static_cast<float>(_event.button.x), static_cast<float>(_event.button.y)));
+        _input.MoveMouse(ScreenPoint(_event.button.windowID, static_cast<float>(_event.button.x),
+                                     static_cast<float>(_event.button.y)));
         _event.type == SDL_MOUSEBUTTONDOWN ? _input.PressMouseButton(button)
                                            : _input.ReleaseMouseButton(button);
         break;
@@ -184,9 +193,9 @@ void SdlInputPump::Handle(const SDL_Event& _event, InputState& _input)
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
     {
-        const float width = static_cast<float>(screen.width);
-        const float height = static_cast<float>(screen.height);
-        const Vector2 point{_event.tfinger.x * width, (1.0f - _event.tfinger.y) * height};
+        const ScreenSize size = WindowSize(_event.tfinger.windowID);
+        const Vector2 point{_event.tfinger.x * static_cast<float>(size.width),
+                            (1.0f - _event.tfinger.y) * static_cast<float>(size.height)};
         auto [found, added] = fingerIds.try_emplace(_event.tfinger.fingerId, nextFingerId);
         if (added)
             ++nextFingerId;

@@ -14,16 +14,16 @@ namespace Runtime
 
 // Feeds SDL's events into the input state once per frame: keys, mouse buttons, motion and wheel,
 // touches, and game controllers as they come and go. SDL's y runs down; the input state's runs up,
-// so positions are flipped against the screen's height.
+// so positions are flipped against the height of the event's window (or the given screen size for
+// events of no window). Its first pump adds the axes the input state's defaults lack.
 class SdlInputPump : public InputSource
 {
 public:
     // The right stick's vertical axis, which the leaderboard scrolls with.
     static constexpr const char* VerticalRightStick = "Vertical_RightStick";
 
-    // Starts SDL's event and game-controller subsystems and adds the axes the defaults lack.
-    // Positions are flipped against _screen's height, which the pump reads as it changes.
-    SdlInputPump(InputState& _input, const ScreenSize& _screen);
+    // Starts SDL's event and game-controller subsystems.
+    explicit SdlInputPump(ScreenSize _screen);
     ~SdlInputPump() override;
     SdlInputPump(const SdlInputPump&) = delete;
     SdlInputPump& operator=(const SdlInputPump&) = delete;
@@ -36,15 +36,17 @@ public:
 
 private:
     void Handle(const SDL_Event& _event, InputState& _input);
-    Vector2 ScreenPoint(float _x, float _y) const;
+    ScreenSize WindowSize(Uint32 _windowId) const;
+    Vector2 ScreenPoint(Uint32 _windowId, float _x, float _y) const;
     void OpenController(int _deviceIndex, InputState& _input);
     void CloseController(SDL_JoystickID _instance, InputState& _input);
 
-    const ScreenSize& screen;
+    ScreenSize screen;
     std::map<SDL_JoystickID, int> controllerSlots; // SDL instance id -> input state slot
     std::map<SDL_FingerID, int> fingerIds;         // SDL finger -> small id for the input state
     int nextFingerId = 0;
     bool controllersStarted = false;
+    bool axesAdded = false;
     bool quitRequested = false;
 };
 

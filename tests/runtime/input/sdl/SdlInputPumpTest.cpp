@@ -25,8 +25,7 @@ protected:
     }
 
     InputState input;
-    ScreenSize screen{320, 200};
-    SdlInputPump pump{input, screen};
+    SdlInputPump pump{ScreenSize{320, 200}};
 };
 
 TEST_F(SdlInputPumpTest, KeysDriveTheNamedAxesAndButtons)
@@ -99,6 +98,7 @@ TEST_F(SdlInputPumpTest, KeysMapIntoTheEngineOrderAndTheRightStickHasItsAxis)
                  {SDL_SCANCODE_CAPSLOCK, KeyCode::None}};
     for (const auto& c : cases)
         EXPECT_EQ(SdlInputPump::KeyFor(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
+    Frame();
     EXPECT_TRUE(input.HasAxis(SdlInputPump::VerticalRightStick));
 }
 

@@ -1,0 +1,33 @@
+#include "apps/tessik/OffScreenRun.h"
+
+#include "apps/tessik/GameRun.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/loop/SimulatedClock.h"
+#include "runtime/render/Screen.h"
+#include "runtime/render/SdlPresenter.h"
+
+#include <cstdio>
+
+namespace Tessik
+{
+
+int RunOffScreen(const AppOptions& options)
+{
+    Runtime::AudioDevice audio(true);
+    Runtime::Screen screen(Runtime::ScreenMode::OffScreen, Runtime::DisplaySettings{});
+    Runtime::SdlPresenter presenter(screen);
+    AppOptions run = options;
+    run.frames = options.frames.value_or(1);
+    presenter.ScreenshotAtFrame(options.screenshot, *run.frames);
+    Runtime::SimulatedClock clock;
+    if (const int exitCode = RunGame(run, clock, &presenter, nullptr); exitCode != 0)
+        return exitCode;
+    if (!presenter.ScreenshotWritten())
+    {
+        std::fprintf(stderr, "tessik: no screenshot written to %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Tessik
