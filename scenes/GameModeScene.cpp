@@ -304,7 +304,9 @@ Engine::SessionConfig& SingleRoundsSession()
     return config;
 }
 
-Engine::SessionConfig& TimedSession()
+} // namespace
+
+Engine::SessionConfig& TimedSessionConfig()
 {
     static Engine::SessionConfig config = []
     {
@@ -315,8 +317,6 @@ Engine::SessionConfig& TimedSession()
     }();
     return config;
 }
-
-} // namespace
 
 GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _boardSize)
 {
@@ -335,7 +335,7 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     settings.round.pointSpacing = small ? 2.0f : 1.5f;
     settings.sessionRounds = _mode.session;
     settings.resetSessionOnSceneChange = !_mode.session;
-    settings.session = _mode.session ? &TimedSession() : &SingleRoundsSession();
+    settings.session = _mode.session ? &TimedSessionConfig() : &SingleRoundsSession();
     return settings;
 }
 

@@ -80,7 +80,8 @@ Runtime::Toggle& MakeToggle(Runtime::GameObject& _parent, const std::string& _te
     mark.Sprite(Runtime::SpriteShapes::Icon(Runtime::IconKind::Check, 48));
     mark.Color(Accent);
     mark.RaycastTarget(false);
-    Label(object, _text, 44, 0, _width - 44, 40, 22, Runtime::TextAnchor::MiddleLeft);
+    // The label takes clicks too, so the whole row switches the toggle.
+    Label(object, _text, 44, 0, _width - 44, 40, 22, Runtime::TextAnchor::MiddleLeft).RaycastTarget(true);
     auto& toggle = object.AddComponent<Runtime::Toggle>();
     toggle.TargetGraphic(&box);
     toggle.CheckGraphic(&mark);
