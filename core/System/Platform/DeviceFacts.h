@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace Quorvel::Core::CoreSystem
 {
@@ -23,7 +22,6 @@ struct DeviceFacts
     std::string graphicsDeviceName;
     bool touchSupported = false;
     bool isDebugBuild = false;
-    std::vector<std::string> connectedControllers;
 };
 
 } // namespace Quorvel::Core::CoreSystem

@@ -2,6 +2,7 @@
 
 #include "core/System/Scene/Menu/UIButtonBehaviour.h"
 #include "runtime/object/GameObject.h"
+#include "runtime/object/ReferenceRemap.h"
 
 namespace Quorvel::Core::UI
 {

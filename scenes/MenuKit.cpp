@@ -1,0 +1,92 @@
+#include "scenes/MenuKit.h"
+
+#include "runtime/render/IconKind.h"
+#include "runtime/render/SpriteShapes.h"
+
+namespace Quorvel::Game::Tessik::Scenes::MenuKit
+{
+
+Runtime::RectTransform& Place(Runtime::GameObject& _object, float _x, float _y, float _width, float _height)
+{
+    auto& rect = _object.AddComponent<Runtime::RectTransform>();
+    rect.Place({0, 1}, {_x, -_y}, {_width, _height}, {0, 1});
+    return rect;
+}
+
+Runtime::RectTransform& Centre(Runtime::GameObject& _object, float _x, float _y, float _width, float _height)
+{
+    auto& rect = _object.AddComponent<Runtime::RectTransform>();
+    rect.Place({0.5f, 0.5f}, {_x, -_y}, {_width, _height});
+    return rect;
+}
+
+Runtime::TextLabel& Label(Runtime::GameObject& _parent, const std::string& _text, float _x, float _y,
+                          float _width, float _height, float _size, Runtime::TextAnchor _alignment)
+{
+    auto& object = _parent.CreateChild("Label");
+    Place(object, _x, _y, _width, _height);
+    auto& label = object.AddComponent<Runtime::TextLabel>();
+    label.Text(_text);
+    label.FontSize(_size);
+    label.Alignment(_alignment);
+    label.Color(Text);
+    label.RaycastTarget(false);
+    return label;
+}
+
+Runtime::Image& Panel(Runtime::GameObject& _parent, const char* _name, float _x, float _y, float _width,
+                      float _height, Runtime::Color _color)
+{
+    auto& object = _parent.CreateChild(_name);
+    Place(object, _x, _y, _width, _height);
+    auto& image = object.AddComponent<Runtime::Image>();
+    image.Sprite(Runtime::SpriteShapes::RoundedRect(32, 32, 10));
+    image.Type(Runtime::Image::ImageType::Sliced);
+    image.Color(_color);
+    return image;
+}
+
+Runtime::Image& CentredPanel(Runtime::GameObject& _parent, const char* _name, float _width, float _height)
+{
+    auto& object = _parent.CreateChild(_name);
+    Centre(object, 0, 0, _width, _height);
+    auto& image = object.AddComponent<Runtime::Image>();
+    image.Sprite(Runtime::SpriteShapes::RoundedRect(32, 32, 10));
+    image.Type(Runtime::Image::ImageType::Sliced);
+    image.Color(PanelColor);
+    return image;
+}
+
+Runtime::Button& MakeButton(Runtime::GameObject& _parent, const std::string& _text, float _x, float _y,
+                            float _width, float _height, Runtime::Color _color)
+{
+    auto& image = Panel(_parent, "Button", _x, _y, _width, _height, _color);
+    image.Owner().Name(_text);
+    Label(image.Owner(), _text, 0, 0, _width, _height, 22);
+    auto& button = image.Owner().AddComponent<Runtime::Button>();
+    button.TargetGraphic(&image);
+    return button;
+}
+
+Runtime::Toggle& MakeToggle(Runtime::GameObject& _parent, const std::string& _text, float _x, float _y,
+                            float _width, bool _on)
+{
+    auto& object = _parent.CreateChild(_text);
+    Place(object, _x, _y, _width, 40);
+    auto& box = Panel(object, "Box", 0, 4, 32, 32, {0.85f, 0.87f, 0.92f, 1});
+    auto& check = box.Owner().CreateChild("Check");
+    check.AddComponent<Runtime::RectTransform>().Stretch(4, 4, 4, 4);
+    auto& mark = check.AddComponent<Runtime::Image>();
+    mark.Sprite(Runtime::SpriteShapes::Icon(Runtime::IconKind::Check, 48));
+    mark.Color(Accent);
+    mark.RaycastTarget(false);
+    // The label takes clicks too, so the whole row switches the toggle.
+    Label(object, _text, 44, 0, _width - 44, 40, 22, Runtime::TextAnchor::MiddleLeft).RaycastTarget(true);
+    auto& toggle = object.AddComponent<Runtime::Toggle>();
+    toggle.TargetGraphic(&box);
+    toggle.CheckGraphic(&mark);
+    toggle.SetIsOnWithoutNotify(_on);
+    return toggle;
+}
+
+} // namespace Quorvel::Game::Tessik::Scenes::MenuKit

@@ -1,0 +1,134 @@
+#include "core/Engine/GameState/GameStateManager.h"
+#include "core/System/Platform/SystemMetaData.h"
+#include "game/Engine/Audio/BGMusicManager.h"
+#include "game/Engine/Game/Session/GlobalSessionManager.h"
+#include "game/Engine/Preferences/PlayerPrefManager.h"
+#include "scenes/GameModeScene.h"
+#include "tests/scenes/OfflineGameFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+namespace
+{
+
+using Core::Engine::GameState;
+
+class OfflineGameTest : public OfflineGameFixture
+{
+protected:
+    void StartFromMenu(const std::string& _mode, const std::string& _size)
+    {
+        Load("MainMenu");
+        Click(_mode);
+        Click<Runtime::Toggle>(_size);
+        EXPECT_EQ(Core::CoreSystem::SystemMetaData::Instance()->GameSceneName,
+                  (_mode == "Two Players" ? "TwoPlayers" : _mode) + _size);
+        Click("Play");
+        Frames(2);
+    }
+
+    std::string Starter() const { return ActivePlayer()->MetaData()->playerName; }
+};
+
+TEST_F(OfflineGameTest, ARoundFromTheMenuEndsOnTheGameOverPanel)
+{
+    StartFromMenu("Two Players", "3x3");
+    ASSERT_EQ(ActiveScene(), "TwoPlayers3x3");
+    const auto winner = Starter();
+    EXPECT_TRUE(Shows("00:30")) << "the turn timer";
+    EXPECT_TRUE(Shows("Your turn"));
+
+    WinTopRow(winner);
+    EXPECT_TRUE(Shows("Player " + winner + " Wins"));
+    EXPECT_TRUE(Shows("Won by Horizontal alignment"));
+    EXPECT_TRUE(Shows("Move Count - 3"));
+    bool gameTime = false;
+    for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
+        gameTime |= label->Text().starts_with("Game Time - 0m:");
+    EXPECT_TRUE(gameTime);
+
+    Click("Play Again");
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), "TwoPlayers3x3");
+    EXPECT_TRUE(Shows("1")) << "the winner's score counts the replayed scene's rounds";
+}
+
+TEST_F(OfflineGameTest, ASessionOfTwoRoundsCarriesTheScoreAndEndsOnItsSummary)
+{
+    // A 30 s session: two quick rounds and the start of a third, which the count-down ends.
+    struct ShortSession
+    {
+        ShortSession() { TimedSessionConfig().SessionDuration = 30; }
+        ~ShortSession() { TimedSessionConfig().SessionDuration = duration; }
+        double duration = TimedSessionConfig().SessionDuration;
+    } shortSession;
+    StartFromMenu("Session", "3x3");
+    ASSERT_EQ(ActiveScene(), "Session3x3");
+    WinTopRow("Green");
+    EXPECT_TRUE(Shows("Player Green Wins"));
+    EXPECT_TRUE(Shows("Next round..."));
+    ASSERT_TRUE(RunUntil([&] { return !Shows("Next round..."); }, 400)) << "the next round loads itself";
+    Frames(2);
+    WinTopRow("Green");
+    ASSERT_TRUE(RunUntil([&] { return !Shows("Next round..."); }, 400));
+    Frames(2);
+    EXPECT_TRUE(Shows("2")) << "Green's score in the third round";
+
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "SessionEnd"; }, 40 * 60));
+    Frames(2);
+    EXPECT_TRUE(Shows("Session over"));
+    EXPECT_TRUE(Shows("Horizontal")) << "most won by";
+    int rows = 0;
+    for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
+        rows += label->Text() == "Green" && label->Owner().ActiveInHierarchy();
+    EXPECT_EQ(rows, 2) << "one row per decided round";
+    EXPECT_TRUE(Shows("1") && Shows("2")) << "row numbers and the wins total";
+}
+
+TEST_F(OfflineGameTest, PauseStopsTheGameUntilOkAndEscapeGoesBackToTheMenu)
+{
+    StartFromMenu("Two Players", "5x5");
+    ASSERT_EQ(ActiveScene(), "TwoPlayers5x5");
+    Click("II");
+    Frames(2);
+    EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), GameState::Paused);
+    EXPECT_EQ(world.Time().TimeScale(), 0);
+    Click("OK");
+    Frames(2);
+    EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), GameState::Started);
+    EXPECT_EQ(world.Time().TimeScale(), 1);
+
+    world.Input().PressKey(Runtime::KeyCode::Escape);
+    Frames(2);
+    world.Input().ReleaseKey(Runtime::KeyCode::Escape);
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(OfflineGameTest, SoundOptionsAreStoredAndSurviveARestart)
+{
+    Load("MainMenu");
+    Click("Options");
+    Click<Runtime::Toggle>("Sound effects");
+    Click<Runtime::Toggle>("Music");
+    EXPECT_TRUE(Core::Engine::BGMusicManager::Instance()->AreAllAudioSourcesMuted());
+    EXPECT_FALSE(Engine::PlayerPrefManager::Instance()->SoundEffectEnabled());
+
+    std::ifstream file(prefsFolder / Runtime::PreferenceStore::defaultFileName);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    EXPECT_NE(contents.str().find("\"SoundEffectEnabled\": 0"), std::string::npos) << contents.str();
+
+    Engine::PlayerPrefs::UseFolder(prefsFolder); // the next run
+    Click("Back");
+    Click("Options");
+    EXPECT_FALSE(Engine::PlayerPrefManager::Instance()->BackgroundSoundEnabled());
+    Load("TwoPlayers3x3");
+    EXPECT_TRUE(Core::Engine::BGMusicManager::Instance()->AreAllAudioSourcesMuted()) << "muted at start";
+}
+
+} // namespace
+} // namespace Quorvel::Game::Tessik::Scenes
