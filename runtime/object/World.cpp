@@ -120,19 +120,24 @@ void CollectActivation(GameObject& object, std::vector<GameObject*>& objects)
 
 } // namespace
 
-void World::ActivateSubtree(GameObject& root)
+std::vector<Component*> World::MarkSubtreeActive(GameObject& root, bool active)
 {
     std::vector<GameObject*> objects;
     CollectActivation(root, objects);
     std::vector<Component*> components;
     for (GameObject* object : objects)
     {
-        // The whole subtree reads active before the first OnEnable runs.
-        object->activeInHierarchy = true;
+        // The whole subtree reads its new state before the first callback runs.
+        object->activeInHierarchy = active;
         for (const auto& component : object->components)
             components.push_back(component.get());
     }
-    for (Component* component : components)
+    return components;
+}
+
+void World::ActivateSubtree(GameObject& root)
+{
+    for (Component* component : MarkSubtreeActive(root, true))
     {
         if (component->destroyed || !component->owner->activeInHierarchy)
             continue;
@@ -145,16 +150,7 @@ void World::ActivateSubtree(GameObject& root)
 
 void World::DeactivateSubtree(GameObject& root)
 {
-    std::vector<GameObject*> objects;
-    CollectActivation(root, objects);
-    std::vector<Component*> components;
-    for (GameObject* object : objects)
-    {
-        object->activeInHierarchy = false;
-        for (const auto& component : object->components)
-            components.push_back(component.get());
-    }
-    for (Component* component : components)
+    for (Component* component : MarkSubtreeActive(root, false))
         if (!component->owner->activeInHierarchy)
             Disable(*component);
 }

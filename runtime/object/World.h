@@ -116,6 +116,8 @@ private:
     void Awaken(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
+    // Sets the active-in-hierarchy flag over the subtree and returns its components, a snapshot.
+    std::vector<Component*> MarkSubtreeActive(GameObject& root, bool active);
     void ActivateSubtree(GameObject& object);
     void DeactivateSubtree(GameObject& object);
     void WantUpdates(Component& component);
