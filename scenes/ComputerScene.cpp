@@ -56,9 +56,12 @@ void AddComputerManagers(Runtime::World& _world, const AISettings& _aiSettings)
     AddManager<AIMinMaxOnBoardPhaseBoardStatesManager>(ai, updateManager);
 }
 
-// The seat's presses now come from the two AI behaviours instead of the mouse.
+} // namespace
+
 void HandSeatToComputer(Runtime::World& _world, PlayerController& _player, const AISettings& _aiSettings)
 {
+    const Runtime::World::AwakeBatch batch(_world);
+    AddComputerManagers(_world, _aiSettings);
     Runtime::GameObject& seat = _player.Owner();
     if (auto* input = seat.GetComponent<PlayerInputManager>())
     {
@@ -71,8 +74,6 @@ void HandSeatToComputer(Runtime::World& _world, PlayerController& _player, const
     tileSelection.playerController = &_player;
     tileSelection.aiSettings = _aiSettings;
 }
-
-} // namespace
 
 void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _settings)
 {
@@ -89,7 +90,6 @@ void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _se
     _world.DestroyImmediate(*playerTwo);
     AddManager<PlayerAIManager>(seatRoot, SceneUpdateManager(_world));
 
-    AddComputerManagers(_world, _settings.aiSettings);
     HandSeatToComputer(_world, *seatRoot.GetComponentInChildren<PlayerController>(), _settings.aiSettings);
 }
 
@@ -104,10 +104,6 @@ int HandHumanSeatsToComputer(Runtime::World& _world, const AISettings& _aiSettin
             HandSeatToComputer(_world, *player, _aiSettings);
             ++seats;
         }
-    }
-    if (seats > 0)
-    {
-        AddComputerManagers(_world, _aiSettings);
     }
     return seats;
 }
