@@ -220,8 +220,41 @@ void BuildScrollView(GameObject& _parent, float _x, float _y)
     scrollbar.Value(0.7f); // the view follows: a few rows down
 }
 
-void BuildCanvas(World& _world)
+struct Sounds
 {
+    Ref<AudioSource> music;
+    Ref<AudioSource> effects;
+};
+
+// Music loops through the mixer's "Music" group; the controls' sounds play as one-shots through "Effects".
+Sounds BuildSound(World& _world)
+{
+    GameObject& object = _world.CreateGameObject("Sound");
+    AudioSource& music = object.AddComponent<AudioSource>();
+    music.Clip(ClipSynthesizer::Music());
+    music.Loop(true);
+    music.PlayOnAwake(true);
+    music.OutputAudioMixerGroup(Mixer().FindMatchingGroups("Music").front());
+    music.Volume(0.6f);
+    AudioSource& effects = object.AddComponent<AudioSource>();
+    effects.OutputAudioMixerGroup(Mixer().FindMatchingGroups("Effects").front());
+    return {&music, &effects};
+}
+
+void BuildCanvas(World& _world, const Sounds& _sounds)
+{
+    const Ref<AudioSource> effects = _sounds.effects, music = _sounds.music;
+    const AudioClipPtr select = ClipSynthesizer::Select(), place = ClipSynthesizer::Place();
+    const auto clickSound = [=]
+    {
+        if (AudioSource* source = effects.Get())
+            source->PlayOneShot(select);
+    };
+    const auto toggleSound = [=](bool)
+    {
+        if (AudioSource* source = effects.Get())
+            source->PlayOneShot(place);
+    };
     Canvas& canvas = _world.CreateGameObject("Canvas").AddComponent<Canvas>();
     canvas.SortingLayerName("Menu");
     GameObject& root = canvas.Owner();
@@ -231,7 +264,8 @@ void BuildCanvas(World& _world)
     GameObject& panel = Panel(root, "Panel", 650, 24, 600, 672, PanelColor).Owner();
     Label(panel, "Buttons", 24, 16, 200, 28, 22);
     Button& play = MakeButton(panel, "Play", 24, 52, 130);
-    MakeButton(panel, "Options", 170, 52, 130);
+    play.onClick.AddListener(clickSound);
+    MakeButton(panel, "Options", 170, 52, 130).onClick.AddListener(clickSound);
     Button& joined = MakeButton(panel, "Joined", 316, 52, 130);
     ColorBlock colors = joined.Colors();
     colors.disabledColor = LobbyGreen;
@@ -241,12 +275,23 @@ void BuildCanvas(World& _world)
     joined.Owner().Child(0).GetComponent<TextLabel>()->Color({0.05f, 0.2f, 0.1f, 1});
 
     Label(panel, "Toggles", 24, 116, 200, 28, 22);
-    MakeToggle(panel, "Sound effects", 24, 152, true);
-    MakeToggle(panel, "Music", 200, 152, false);
+    MakeToggle(panel, "Sound effects", 24, 152, true).onValueChanged.AddListener(toggleSound);
+    Toggle& musicToggle = MakeToggle(panel, "Music", 200, 152, true);
+    musicToggle.onValueChanged.AddListener(toggleSound);
+    musicToggle.onValueChanged.AddListener(
+        [music](bool _on)
+        {
+            if (AudioSource* source = music.Get())
+                source->Mute(!_on);
+        });
     ToggleGroup& sizes = panel.AddComponent<ToggleGroup>();
     const char* sizeNames[] = {"3 x 3", "5 x 5", "7 x 7"};
     for (int i = 0; i < 3; ++i)
-        MakeToggle(panel, sizeNames[i], 24 + 176.0f * i, 196, i == 1).Group(&sizes);
+    {
+        Toggle& size = MakeToggle(panel, sizeNames[i], 24 + 176.0f * i, 196, i == 1);
+        size.Group(&sizes);
+        size.onValueChanged.AddListener(toggleSound);
+    }
 
     Label(panel, "Text", 24, 246, 200, 28, 22);
     Label(panel, "Plain text in DejaVu Sans, wrapped at the width of its rectangle when it runs long.", 24,
@@ -277,17 +322,6 @@ void BuildCanvas(World& _world)
     events.AddComponent<InputModule>();
 }
 
-void BuildSound(World& _world)
-{
-    GameObject& object = _world.CreateGameObject("Sound");
-    AudioSource& music = object.AddComponent<AudioSource>();
-    music.Clip(ClipSynthesizer::Music());
-    music.Loop(true);
-    music.PlayOnAwake(true);
-    music.OutputAudioMixerGroup(Mixer().FindMatchingGroups("Music").front());
-    music.Volume(0.6f);
-}
-
 const SceneRegistration gallery("Gallery",
                                 [](World& _world)
                                 {
@@ -295,8 +329,7 @@ const SceneRegistration gallery("Gallery",
                                         _world.CreateGameObject("Main Camera").AddComponent<Camera>();
                                     camera.backgroundColor = Background;
                                     BuildBoard(_world);
-                                    BuildCanvas(_world);
-                                    BuildSound(_world);
+                                    BuildCanvas(_world, BuildSound(_world));
                                 });
 
 } // namespace

@@ -22,8 +22,11 @@ AudioDevice::AudioDevice(bool _headless)
 
 bool AudioDevice::Open(const char* _driver)
 {
+    // Overrides the SDL_AUDIODRIVER variable for the dummy driver; a real device goes back to SDL's choice.
     if (_driver != nullptr)
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, _driver);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, _driver, SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, 1024) != 0)

@@ -60,6 +60,7 @@ Screen::Screen(ScreenMode _mode, const DisplaySettings& _settings) : mode(_mode)
         throw DisplayUnavailable(message);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    ++generation;
     if (settings.fullScreen)
         Resolution(settings.width, settings.height, true, settings.refreshRate);
     SleepTimeout(settings.sleepTimeout);
@@ -89,6 +90,7 @@ void Screen::CreateOffScreenRenderer()
         throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    ++generation;
 }
 
 void Screen::DestroyRenderer()

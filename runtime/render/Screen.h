@@ -46,8 +46,8 @@ public:
     const DisplaySettings& Settings() const { return settings; }
     DisplayInfo Display() const;
 
-    // Textures belong to one renderer; this changes whenever the renderer is replaced, so caches
-    // holding textures know theirs are gone.
+    // Textures belong to one renderer; this changes whenever a renderer is made or destroyed, so
+    // caches holding textures know theirs are not for the renderer drawing now.
     static std::uint64_t Generation() { return generation; }
 
     void Title(const std::string& _title);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/object/Ref.h"
+#include "runtime/object/ReferenceRemap.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/space/Camera.h"
 #include "runtime/space/Vector2.h"
 #include "runtime/ui/Rect.h"
 
@@ -22,6 +25,10 @@ public:
     float ScaleFactor() const { return scaleFactor; }
     // Throws std::invalid_argument unless positive.
     void ScaleFactor(float _scale);
+
+    // The camera whose screen the canvas covers; screen space needs none, so it may stay empty.
+    Camera* WorldCamera() const { return worldCamera.Get(); }
+    void WorldCamera(Camera* _camera) { worldCamera = _camera; }
 
     // The canvas's size in canvas units.
     Vector2 Size() const;
@@ -45,9 +52,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void RemapReferences(const ReferenceRemap& _remap) override { _remap(worldCamera); }
 
 private:
     inline static std::vector<Canvas*> enabled;
+    Ref<Camera> worldCamera;
     float scaleFactor = 1.0f;
 };
 

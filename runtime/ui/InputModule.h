@@ -13,7 +13,8 @@ class InputState;
 
 // Reads the frame's input for the event system on its object: the first touch or the mouse as the
 // pointer, the wheel, the navigation axes (a step at once, then repeats while held) and the submit
-// button. It acts in a frame where the player used any of these, or always when forced active.
+// button. It acts in a frame where the player used any of these; forced active it acts in every
+// frame, so hover and navigation repeat timers also follow frames without input.
 class InputModule : public Component
 {
 public:

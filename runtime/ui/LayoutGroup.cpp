@@ -44,24 +44,15 @@ void LayoutGroup::ArrangeChildren(RectTransform& _self) const
             continue;
         Vector2 size = rect->SizeDelta();
         const Vector2 pivot = rect->Pivot();
-        if (axis == Axis::Vertical)
-        {
-            if (expandChildren)
-                size.x = bounds.width - padding * 2;
-            rect->AnchorMin({0, 1});
-            rect->AnchorMax({0, 1});
-            rect->AnchoredPosition({padding + size.x * pivot.x, -cursor - size.y * (1 - pivot.y)});
-            cursor += size.y + spacing;
-        }
-        else
-        {
-            if (expandChildren)
-                size.y = bounds.height - padding * 2;
-            rect->AnchorMin({0, 1});
-            rect->AnchorMax({0, 1});
-            rect->AnchoredPosition({cursor + size.x * pivot.x, -padding - size.y * (1 - pivot.y)});
-            cursor += size.x + spacing;
-        }
+        const bool vertical = axis == Axis::Vertical;
+        if (expandChildren)
+            (vertical ? size.x : size.y) = (vertical ? bounds.width : bounds.height) - padding * 2;
+        // Children hang from the group's top left corner: the offset runs right and down from it.
+        const Vector2 offset = vertical ? Vector2{padding, cursor} : Vector2{cursor, padding};
+        rect->AnchorMin({0, 1});
+        rect->AnchorMax({0, 1});
+        rect->AnchoredPosition({offset.x + size.x * pivot.x, -offset.y - size.y * (1 - pivot.y)});
+        cursor += (vertical ? size.y : size.x) + spacing;
         rect->SizeDelta(size);
     }
 }

@@ -1,10 +1,13 @@
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
 #include "game/Engine/Board/LevelPropsTile.h"
+#include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Pieces/PlayerPropsGamePiecesManager.h"
 #include "game/Engine/Players/PlayerTurnEndedEventArgs.h"
 #include "game/Engine/Players/PlayerTurnStartedEventArgs.h"
 #include "runtime/render/LineRenderer.h"
 #include "tests/scenes/VersusRoundFixture.h"
+
+#include <array>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -86,6 +89,54 @@ TEST_F(BoardAndTurnsTest, AStartingIndexPastThePlayersStartsWithTheFirstAndNoCou
     EXPECT_EQ(ActivePlayer(), &Player(0));
     EXPECT_EQ(Engine::PlayersTurnManager::Instance()->StartingPlayer(), &Player(0));
     EXPECT_EQ(Engine::PlayersTurnManager::Instance()->SessionCountDown(), nullptr);
+}
+
+TEST(BoardAndTurnsRandomStart, ANegativeStartingIndexLetsEitherPlayerStart)
+{
+    Runtime::AudioDevice audio(true);
+    VersusSceneSettings settings = VersusSettings(3, 3, 3, 2.0f);
+    settings.startingPlayerIndex = -1;
+    std::array<int, 2> starts{};
+    for (int round = 0; round < 40; ++round)
+    {
+        Runtime::World world;
+        {
+            Runtime::World::AwakeBatch batch(world);
+            BuildVersusScene(world, settings);
+        }
+        Runtime::SimulatedClock clock;
+        Runtime::FrameLoop(world, clock).RunFrame();
+        const auto* turns = Engine::PlayersTurnManager::Instance();
+        const int index = turns->ActivePlayerIndex();
+        ASSERT_TRUE(index == 0 || index == 1);
+        EXPECT_EQ(turns->ActivePlayer(), turns->Players()[static_cast<std::size_t>(index)].Get());
+        ++starts[static_cast<std::size_t>(index)];
+    }
+    EXPECT_GT(starts[0], 0);
+    EXPECT_GT(starts[1], 0);
+}
+
+TEST_F(BoardAndTurnsTest, TheLiveBoardRulesSeeThePlacedPieces)
+{
+    Start(ThreeByThree());
+    const std::vector<Cell> placed{{0, 0}, {2, 0}, {0, -2}, {2, -2}, {1, -1}};
+    for (Cell cell : placed)
+    {
+        EXPECT_FALSE(Engine::LiveBoardRules::AreAllGamePiecesDeployed());
+        Place(cell);
+    }
+    const Engine::AIBoardSnapshot snapshot = Engine::LiveBoardRules::BoardSnapshot();
+    EXPECT_EQ(snapshot.PiecesWithoutTile(), 1);
+    EXPECT_EQ(snapshot.startingPlayer, 0);
+    EXPECT_EQ(snapshot.previousPlayer, 0) << "player one placed last";
+    EXPECT_EQ(snapshot.previousPlayerLastPlayedCell, snapshot.geometry->IndexOf({1, -1}));
+    for (int draw = 0; draw < 20; ++draw)
+    {
+        const Engine::LevelPropsTileData* free = Engine::LiveBoardRules::SelectRandomFreeTile();
+        EXPECT_EQ(free->GamePiece(), nullptr);
+    }
+    Place({1, 0});
+    EXPECT_TRUE(Engine::LiveBoardRules::AreAllGamePiecesDeployed());
 }
 
 // Records what each player hears of its turns, at the raise.

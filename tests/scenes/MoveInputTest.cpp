@@ -91,19 +91,53 @@ TEST_F(MoveInputTest, APlacedPieceCannotBePickedUpWhilePlacing)
     EXPECT_TRUE(illegalMoves.empty()) << "an own piece's point is silent";
 }
 
-TEST_F(MoveInputTest, ASecondTargetWhileThePieceSlidesIsIgnored)
+TEST_F(MoveInputTest, ASecondMoveOrderWhileThePieceSlidesIsIgnored)
 {
     Engine::PlayerPropsGamePieceController& piece = SparePiece(Player(0));
     PressAt(PiecePosition(piece));
     PressAt(PointPosition({0, 0}));
     ASSERT_TRUE(piece.MetaData()->IsInMotion);
-    PressAt(PointPosition({2, -2}));
+    // An order straight to the piece, past the selection's one-move-a-turn check.
+    Engine::GamePieceMoveEventArgs order(this, PointPosition({2, -2}), &Point({2, -2}));
+    piece.Move(this, order);
 
     ASSERT_TRUE(RunUntil([&] { return ActivePlayer() != &Player(0); }));
     EXPECT_EQ(piece.MetaData()->TileData, &Point({0, 0}));
     EXPECT_EQ(Point({0, 0}).GamePiece(), &piece);
     EXPECT_EQ(Point({2, -2}).GamePiece(), nullptr);
     EXPECT_EQ(piece.Transform().Position(), PointPosition({0, 0})) << "a piece stops exactly on its point";
+}
+
+TEST_F(MoveInputTest, APieceSelectedWhileAnotherSlidesDoesNotMoveOnTheOpponentsTarget)
+{
+    Engine::PlayerPropsGamePieceController& sliding = *Player(0).MetaData()->GamePieces[0];
+    Engine::PlayerPropsGamePieceController& picked = *Player(0).MetaData()->GamePieces[1];
+    PressAt(PiecePosition(sliding));
+    PressAt(PointPosition({0, 0}));
+    PressAt(PiecePosition(picked)); // still player one's turn while the first piece slides
+    ASSERT_TRUE(RunUntil([&] { return ActivePlayer() == &Player(1); }));
+
+    Place({1, -1});
+    Frames(60);
+    EXPECT_EQ(PieceOn({1, -1}).MetaData()->parentPlayer.Get(), &Player(1));
+    EXPECT_EQ(picked.MetaData()->TileData, nullptr) << "player one's piece stays a spare";
+    EXPECT_EQ(ActivePlayer(), &Player(0)) << "one move, one turn";
+}
+
+TEST_F(MoveInputTest, ASecondPieceCannotSetOffWhileTheFirstSlides)
+{
+    Engine::PlayerPropsGamePieceController& sliding = *Player(0).MetaData()->GamePieces[0];
+    Engine::PlayerPropsGamePieceController& second = *Player(0).MetaData()->GamePieces[1];
+    PressAt(PiecePosition(sliding));
+    PressAt(PointPosition({0, 0}));
+    PressAt(PiecePosition(second));
+    PressAt(PointPosition({2, -2}));
+    ASSERT_TRUE(RunUntil([&] { return ActivePlayer() == &Player(1); }));
+    Frames(60);
+
+    EXPECT_EQ(second.MetaData()->TileData, nullptr);
+    EXPECT_EQ(Point({2, -2}).GamePiece(), nullptr);
+    EXPECT_EQ(ActivePlayer(), &Player(1)) << "one move, one turn";
 }
 
 } // namespace

@@ -1,78 +1,95 @@
 #include "game/Engine/AI/AIWorkerPool.h"
 
 #include <condition_variable>
-#include <list>
+#include <deque>
 #include <mutex>
 #include <oneapi/tbb/task_arena.h>
 #include <thread>
+#include <vector>
 
 namespace Quorvel::Game::Tessik::Engine
 {
 
 namespace
 {
-// Each piece of work gets a thread of its own that joins the pool as its master, so a decision
-// computes on every core (the pool's workers plus its own thread) while the main thread only
-// polls, and a straggler past its time-out never queues the next decision behind it.
+// Long-lived threads that each run one piece of work at a time and join the thread pool as its
+// master while they compute, so a decision uses every core (the pool's workers plus its own
+// thread) while the main thread only polls. A new thread starts only when every one is busy,
+// so a straggler past its time-out never queues the next decision behind it.
 class Dispatcher
 {
 public:
-    ~Dispatcher() { WaitIdle(); }
+    ~Dispatcher()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        workAvailable.notify_all();
+        for (auto& thread : threads)
+        {
+            thread.join();
+        }
+    }
 
     void Enqueue(std::function<void()> _work)
     {
-        std::unique_lock lock(mutex);
-        ReapFinished();
-        Job& job = jobs.emplace_back();
-        job.thread = std::thread(
-            [this, &job, work = std::move(_work)]
-            {
-                arena.execute(work);
-                const std::lock_guard finishedLock(mutex);
-                job.finished = true;
-                changed.notify_all();
-            });
+        const std::lock_guard lock(mutex);
+        queue.push_back(std::move(_work));
+        ++outstanding;
+        // Waiting threads not yet woken still count as idle, and each takes one queued job.
+        if (idle < queue.size())
+        {
+            threads.emplace_back([this] { Serve(); });
+        }
+        else
+        {
+            workAvailable.notify_one();
+        }
     }
+
+    void RunInPool(const std::function<void()>& _compute) { arena.execute(_compute); }
 
     void WaitIdle()
     {
         std::unique_lock lock(mutex);
-        changed.wait(lock,
-                     [this]
-                     {
-                         ReapFinished();
-                         return jobs.empty();
-                     });
+        allDone.wait(lock, [this] { return outstanding == 0; });
     }
 
 private:
-    struct Job
+    void Serve()
     {
-        std::thread thread;
-        bool finished = false;
-    };
-
-    // Under the lock. A finished job's thread has only its return left, so joining is quick.
-    void ReapFinished()
-    {
-        for (auto job = jobs.begin(); job != jobs.end();)
+        std::unique_lock lock(mutex);
+        for (;;)
         {
-            if (job->finished)
+            ++idle;
+            workAvailable.wait(lock, [this] { return stopping || !queue.empty(); });
+            --idle;
+            if (queue.empty())
             {
-                job->thread.join();
-                job = jobs.erase(job);
+                return; // stopping
             }
-            else
+            std::function<void()> work = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+            if (--outstanding == 0)
             {
-                ++job;
+                allDone.notify_all();
             }
         }
     }
 
     tbb::task_arena arena{tbb::task_arena::automatic, 1};
     std::mutex mutex;
-    std::condition_variable changed;
-    std::list<Job> jobs; // a list keeps each job where its thread finds it
+    std::condition_variable workAvailable;
+    std::condition_variable allDone;
+    std::deque<std::function<void()>> queue;
+    std::vector<std::thread> threads;
+    std::size_t idle = 0;
+    int outstanding = 0;
+    bool stopping = false;
 };
 
 Dispatcher& Jobs()
@@ -85,6 +102,11 @@ Dispatcher& Jobs()
 void AIWorkerPool::Enqueue(std::function<void()> _work)
 {
     Jobs().Enqueue(std::move(_work));
+}
+
+void AIWorkerPool::RunInPool(const std::function<void()>& _compute)
+{
+    Jobs().RunInPool(_compute);
 }
 
 void AIWorkerPool::WaitIdle()

@@ -67,7 +67,7 @@ bool TextImage::Update(FontLibrary& _fonts, std::string_view _text, const TextLa
 void TextImage::Rasterise(FontLibrary& _fonts)
 {
     image.reset();
-    TTF_Font* baseFont = _fonts.Font(layout.pixelSize, FontStyle::Normal);
+    TTF_Font* baseFont = _fonts.Font(std::clamp(layout.pixelSize, 1, MaxPixelSize), FontStyle::Normal);
     if (baseFont == nullptr || text.empty())
         return;
     std::vector<TextRun> runs;
@@ -86,7 +86,8 @@ void TextImage::Rasterise(FontLibrary& _fonts)
     fitFont(lines.back(), baseFont);
     for (const TextRun& run : runs)
     {
-        const int size = std::max(1, static_cast<int>(std::lround(layout.pixelSize * run.sizeScale)));
+        const int size =
+            std::clamp(static_cast<int>(std::lround(layout.pixelSize * run.sizeScale)), 1, MaxPixelSize);
         TTF_Font* font = _fonts.Font(size, run.style);
         if (font == nullptr)
             continue;
@@ -128,6 +129,10 @@ void TextImage::Rasterise(FontLibrary& _fonts)
     }
     if (width == 0 || height == 0)
         return;
+    // Text from players (names in rich labels) can be long or ask for huge sizes; what lies past
+    // these bounds is cut off instead of making an image of any size.
+    width = std::min(width, MaxImageSide);
+    height = std::min(height, MaxImageSide);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (target == nullptr)
         return;

@@ -16,6 +16,9 @@ namespace Runtime
 class TextImage
 {
 public:
+    static constexpr int MaxPixelSize = 512; // font sizes are clamped to this
+    static constexpr int MaxImageSide = 4096;
+
     TextImage() = default;
     // A copy starts empty and rasterises on its first update: the pixels are a cache, not state.
     TextImage(const TextImage&) {}

@@ -1,7 +1,9 @@
 #include "runtime/audio/AudioDevice.h"
 
 #include "runtime/audio/ClipSynthesizer.h"
+#include "runtime/log/LogCapture.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -19,6 +21,20 @@ TEST(AudioDevice, HeadlessPlaysIntoTheDummyDriver)
     const int channel = Mix_PlayChannel(-1, clip->Chunk(), 0);
     ASSERT_GE(channel, 0) << Mix_GetError();
     EXPECT_TRUE(Mix_Playing(channel));
+}
+
+TEST(AudioDevice, WithoutAUsableDeviceItWarnsOnceAndPlaysSilently)
+{
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-sound-card", 1);
+    LogCapture log;
+    {
+        AudioDevice device(false);
+        EXPECT_TRUE(device.IsOpen()) << "the dummy driver stands in";
+        EXPECT_GE(Mix_PlayChannel(-1, ClipSynthesizer::Place()->Chunk(), 0), 0);
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "runs silent"));
 }
 
 TEST(ClipSynthesizer, ClipsAreShortAndStartAndEndInSilence)

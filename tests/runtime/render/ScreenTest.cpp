@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,12 @@ TEST(Screen, ResolutionChangeReplacesTheRendererAndSpritesStillDraw)
     Painter(screen.Renderer()).DrawSprite(*square, {90, 70, 8, 8}, {1, 0, 0, 1});
     ExpectPixel(screen, 94, 74, {255, 0, 0, 255});
     EXPECT_THROW(screen.Resolution(0, 10, false), std::invalid_argument);
+
+    // A second screen gets textures of its own.
+    Screen other(ScreenMode::OffScreen, Small());
+    other.Clear(Color::Black());
+    Painter(other.Renderer()).DrawSprite(*square, {0, 0, 8, 8}, {0, 0, 1, 1});
+    ExpectPixel(other, 4, 4, {0, 0, 255, 255});
 }
 
 TEST(Screen, WindowWithoutADisplaySaysHowToRunHeadless)
@@ -126,7 +133,7 @@ TEST(Screen, WindowWithoutADisplaySaysHowToRunHeadless)
     if (previous != nullptr)
         SDL_setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     else
-        SDL_setenv("SDL_VIDEODRIVER", "", 1);
+        ::unsetenv("SDL_VIDEODRIVER");
 }
 
 } // namespace

@@ -165,6 +165,24 @@ TEST(EventSystem, ArrowKeysMoveTheSelectionAndHoldingRepeatsAfterTheDelay)
     EXPECT_EQ(ui.events->CurrentSelected()->Name(), "Right");
 }
 
+TEST(EventSystem, AGamepadStickNavigatesAndItsSouthButtonSubmits)
+{
+    UiFixture ui;
+    Button& top = ui.Add<Button>("Top", 100, 300);
+    Button& bottom = ui.Add<Button>("Bottom", 100, 100);
+    int clicks = 0;
+    bottom.onClick.AddListener([&] { ++clicks; });
+    top.Select();
+    const int pad = ui.world.Input().ConnectGamepad("Pad");
+    ui.world.Input().SetGamepadAxis(pad, 1, -1.0f); // left stick down
+    ui.Frame();
+    ui.world.Input().SetGamepadAxis(pad, 1, 0.0f);
+    ui.Frame();
+    EXPECT_EQ(ui.events->CurrentSelected(), &bottom.Owner());
+    ui.Tap(KeyCode::JoystickButton0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(EventSystem, NavigationSkipsControlsThatAreNotInteractable)
 {
     UiFixture ui;

@@ -78,6 +78,13 @@ TEST(LayoutGroup, StacksActiveChildrenAndFitsItsContent)
     EXPECT_EQ(listRect.CanvasRect(), (Rect{0, 720 - 85, 200, 85})); // 10 + 30 + 5 + 30 + 10
     EXPECT_EQ(rows[0]->CanvasRect(), (Rect{10, 720 - 40, 180, 30}));
     EXPECT_EQ(rows[2]->CanvasRect(), (Rect{10, 720 - 75, 180, 30}));
+
+    // Across: the same children side by side, each as high as the group inside its padding.
+    layout.Direction(LayoutGroup::Axis::Horizontal);
+    listRect.SizeDelta({0, 60});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(listRect.CanvasRect(), (Rect{0, 720 - 60, 10 + 180 + 5 + 180 + 10, 60}));
+    EXPECT_EQ(rows[2]->CanvasRect(), (Rect{195, 720 - 50, 180, 40}));
 }
 
 // A viewport of 100 units' height with twenty rows of 20 stacked in its content.
@@ -163,6 +170,22 @@ TEST(ScrollRect, TheWheelAndAScrollbarDragMoveIt)
     ui.Frame();
     EXPECT_FLOAT_EQ(scrollbar.Value(), 0.0f);
     EXPECT_FLOAT_EQ(ui.scroll->VerticalNormalizedPosition(), 0.0f);
+}
+
+TEST(Scrollbar, NavigationAlongItsAxisStepsTheValueAndAcrossItMovesOn)
+{
+    UiFixture ui;
+    Scrollbar& bar = ui.Add<Scrollbar>("Bar", 100, 100, 20, 200);
+    Button& right = ui.Add<Button>("Right", 300, 180);
+    bar.Value(0.5f);
+    bar.Select();
+    ui.Tap(KeyCode::UpArrow);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.6f);
+    bar.SetDirection(Scrollbar::Direction::TopToBottom);
+    ui.Tap(KeyCode::UpArrow);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f) << "up lowers a top-to-bottom bar";
+    ui.Tap(KeyCode::RightArrow);
+    EXPECT_EQ(ui.events->CurrentSelected(), &right.Owner());
 }
 
 TEST(Canvas, AMaskKeepsPointersToItsRectangle)

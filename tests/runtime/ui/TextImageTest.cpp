@@ -1,5 +1,7 @@
 #include "runtime/ui/text/TextImage.h"
 
+#include "runtime/log/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace Runtime
@@ -78,10 +80,24 @@ TEST(TextImage, RichBoldIsWiderThanPlain)
     EXPECT_GT(bold.Width(), plain.Width());
 }
 
+TEST(TextImage, HugeSizesAndLongTextStayBounded)
+{
+    FontLibrary fonts;
+    TextImage image;
+    image.Update(fonts, "<size=100000%>W</size>", TextLayout{.pixelSize = 20, .rich = true});
+    ASSERT_NE(image.Image(), nullptr);
+    EXPECT_LE(image.Height(), TextImage::MaxImageSide);
+    image.Update(fonts, std::string(5000, 'W'), TextLayout{.pixelSize = 20});
+    EXPECT_EQ(image.Width(), TextImage::MaxImageSide);
+}
+
 TEST(FontLibrary, AMissingFontFileFallsBackToTheDefaultFont)
 {
     FontLibrary fonts;
+    LogCapture log;
     fonts.FontPath("/no/such/font.ttf");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "FontPath")) << "the warning names the setting";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_EQ(fonts.FontPath(), "/no/such/font.ttf");
     EXPECT_EQ(fonts.LoadedPath(), FontLibrary::DefaultFontPath);
     TextImage image;
