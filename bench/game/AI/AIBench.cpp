@@ -82,7 +82,9 @@ double WriteBandwidth(int _threads)
     return static_cast<double>(Bytes) / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The 5 x 5 deploy tree after the first piece (ten pieces to place), capped at 4M nodes.
+// The 5 x 5 deploy tree after the first piece (ten pieces to place), capped at 2M nodes so that
+// its chunks fit the arena pool: one untimed tree warms the pool, as a game's earlier decisions
+// do, and the timed ones then measure building nodes rather than the kernel's page faults.
 void BM_DeployGeneration5x5(benchmark::State& _state)
 {
     const int threads = static_cast<int>(_state.range(0));
@@ -91,18 +93,25 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
     const double bandwidth = WriteBandwidth(threads);
     const tbb::global_control control(tbb::global_control::max_allowed_parallelism,
                                       static_cast<std::size_t>(threads));
-    std::int64_t nodes = 0;
-    double seconds = 0;
-    for (auto _ : _state)
+    const auto generate = [&]
     {
-        AIMinMaxNodeArena arena(std::int64_t{4} << 20);
+        AIMinMaxNodeArena arena(std::int64_t{2} << 20);
         AIMinMaxBoardGameStateNode* root = arena.New(nullptr, 0, {12, GamePieceColor::Red}, {0, 1u << 12});
         const CancellationToken token;
         const int before = AIMinMaxBoardGameStateNode::InstanceCount();
         const auto start = Clock::now();
         generator.GenerateStates(arena, root, root->cell, GamePieceColor::Green, 9, 20, token);
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        nodes += AIMinMaxBoardGameStateNode::InstanceCount() - before;
+        return std::pair{AIMinMaxBoardGameStateNode::InstanceCount() - before,
+                         std::chrono::duration<double>(Clock::now() - start).count()};
+    };
+    generate();
+    std::int64_t nodes = 0;
+    double seconds = 0;
+    for (auto _ : _state)
+    {
+        const auto [built, elapsed] = generate();
+        nodes += built;
+        seconds += elapsed;
     }
     const double nodesPerSecond = static_cast<double>(nodes) / seconds;
     _state.counters["nodes_per_s"] = nodesPerSecond;

@@ -41,6 +41,7 @@ void AIMinMaxDeployPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoa
     const bool parallel = _level < ParallelLevels && _possibleNextMoves >= MinParallelBudget;
     const auto stop = [&] { return _token.IsCancellationRequested() || _arena.Exhausted(); };
     const int side = rules.geometry->Side();
+    const BoardGeometry::CellMask occupied = _node->boardState.Occupied();
     AIBreakableLoop::Run(side, parallel, stop,
                          [&](int _row)
                          {
@@ -50,7 +51,7 @@ void AIMinMaxDeployPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoa
                                                       // The candidate (row * axis.x, column * axis.y) with
                                                       // the axis (1, -1): cell (row, -column).
                                                       const int index = _row * side + (side - 1 - _column);
-                                                      if (((_node->boardState.Occupied() >> index) & 1u) == 0)
+                                                      if (((occupied >> index) & 1u) == 0)
                                                       {
                                                           ExpandCandidate(_arena, _node, _rows, index,
                                                                           _maximizerColor, _possibleNextMoves,
