@@ -658,6 +658,7 @@ bool ParseInt(const char* _text, int& _value)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is measured, even into a pipe
     Options options;
     for (int i = 1; i < argc; ++i)
     {
