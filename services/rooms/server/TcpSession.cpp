@@ -103,7 +103,8 @@ void TcpSession::Consume(std::span<const std::uint8_t> _bytes)
 
 void TcpSession::Queue(std::span<const std::uint8_t> _frame)
 {
-    if (closed)
+    // Nothing more goes to a connection that is closing: its goodbye is already queued.
+    if (closing || closed)
     {
         return;
     }
