@@ -15,8 +15,8 @@ namespace Rooms
 class TcpSession;
 
 // The room service on TCP: accepts connections, splits their bytes into frames for RoomService
-// and carries its answers back. Everything runs on the threads of the io_context it is given;
-// with one thread (the default) the service needs no locks.
+// and carries its answers back. Run the io_context it is given on one thread: the service takes no
+// locks, and that one thread's order is every room's order.
 class TcpServer final : private PeerLink
 {
 public:
