@@ -47,7 +47,8 @@ struct Options
     int seconds = 5;
     int idle = 10000;
     int throughputRooms = 200;
-    int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+    // Client threads spin: a few leave the server its core even on a small machine.
+    int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
     int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
 };
 
@@ -658,6 +659,7 @@ bool ParseInt(const char* _text, int& _value)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is measured, even into a pipe
     Options options;
     for (int i = 1; i < argc; ++i)
     {

@@ -163,6 +163,27 @@ void TcpServer::Closed(TcpSession& _session)
     }
 }
 
+void TcpServer::ScheduleFlush(TcpSession& _session)
+{
+    toFlush.push_back(_session.shared_from_this());
+    if (!flushPosted)
+    {
+        flushPosted = true;
+        asio::post(io, [this] { FlushScheduled(); });
+    }
+}
+
+void TcpServer::FlushScheduled()
+{
+    flushPosted = false;
+    std::swap(toFlush, flushing);
+    for (const auto& session : flushing)
+    {
+        session->Flush();
+    }
+    flushing.clear();
+}
+
 void TcpServer::Send(PeerId _peer, std::span<const std::uint8_t> _frame)
 {
     if (const auto it = sessions.find(_peer); it != sessions.end())

@@ -15,8 +15,8 @@ namespace Rooms
 class TcpSession;
 
 // The room service on TCP: accepts connections, splits their bytes into frames for RoomService
-// and carries its answers back. Everything runs on the threads of the io_context it is given;
-// with one thread (the default) the service needs no locks.
+// and carries its answers back. Run the io_context it is given on one thread: the service takes no
+// locks, and that one thread's order is every room's order.
 class TcpServer final : private PeerLink
 {
 public:
@@ -41,6 +41,8 @@ private:
     void FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason);
     void Lost(TcpSession& _session);
     void Closed(TcpSession& _session);
+    void ScheduleFlush(TcpSession& _session);
+    void FlushScheduled();
     std::span<std::uint8_t> ReadBuffer() { return readBuffer; }
 
     void Send(PeerId _peer, std::span<const std::uint8_t> _frame) override;
@@ -58,6 +60,10 @@ private:
     // Connections told to close whose client does not read what is left: cut off after a grace time.
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::weak_ptr<TcpSession>>> closing;
     bool stopping = false;
+    // Sessions with frames to write once the current handler is done; reused, so sending allocates nothing.
+    std::vector<std::shared_ptr<TcpSession>> toFlush;
+    std::vector<std::shared_ptr<TcpSession>> flushing;
+    bool flushPosted = false;
 };
 
 } // namespace Rooms

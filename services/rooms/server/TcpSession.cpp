@@ -103,7 +103,8 @@ void TcpSession::Consume(std::span<const std::uint8_t> _bytes)
 
 void TcpSession::Queue(std::span<const std::uint8_t> _frame)
 {
-    if (closed)
+    // Nothing more goes to a connection that is closing: its goodbye is already queued.
+    if (closing || closed)
     {
         return;
     }
@@ -120,13 +121,40 @@ void TcpSession::Queue(std::span<const std::uint8_t> _frame)
         return;
     }
     outbox.insert(outbox.end(), _frame.begin(), _frame.end());
-    if (!writing)
+    // Written once the handler that queued it is done, so every frame that handler (a whole read
+    // batch) produced for this connection goes out in one write.
+    if (!writing && !flushScheduled)
     {
-        Flush();
+        flushScheduled = true;
+        server.ScheduleFlush(*this);
     }
 }
 
 void TcpSession::Flush()
+{
+    flushScheduled = false;
+    if (closed || writing || outbox.empty())
+    {
+        return;
+    }
+    // The common case: the socket takes it all at once, with no asynchronous operation. What it
+    // does not take, or an error (which the asynchronous write then reports), goes the queued way.
+    asio::error_code error;
+    const std::size_t written = socket.write_some(asio::buffer(outbox), error);
+    if (!error && written == outbox.size())
+    {
+        outbox.clear();
+        if (closing)
+        {
+            Abort();
+        }
+        return;
+    }
+    outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(error ? 0 : written));
+    WriteQueued();
+}
+
+void TcpSession::WriteQueued()
 {
     std::swap(outbox, inflight);
     outbox.clear();
@@ -147,7 +175,7 @@ void TcpSession::Flush()
                           }
                           if (!self->outbox.empty())
                           {
-                              self->Flush();
+                              self->WriteQueued();
                           }
                           else if (self->closing)
                           {
@@ -159,7 +187,7 @@ void TcpSession::Flush()
 void TcpSession::CloseAfterFlush()
 {
     closing = true;
-    if (!writing && outbox.empty())
+    if (!writing && !flushScheduled && outbox.empty())
     {
         Abort();
     }

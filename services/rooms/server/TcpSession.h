@@ -15,8 +15,9 @@ class TcpServer;
 
 // One client connection of the TCP server. It reads into a small buffer of its own, enough for
 // the usual frame, and drains bursts into the server's shared buffer, keeping only an unfinished
-// frame's bytes; so an idle session costs little. Writes are double-buffered: frames queue while
-// the previous batch is in flight.
+// frame's bytes; so an idle session costs little. Frames queued while a handler runs are written
+// together after it, straight to the socket when it takes them, else double-buffered: frames
+// queue while the previous batch is in flight.
 class TcpSession : public std::enable_shared_from_this<TcpSession>
 {
 public:
@@ -24,6 +25,8 @@ public:
 
     void Start();
     void Queue(std::span<const std::uint8_t> _frame);
+    // Writes what was queued; the server calls it once the handler that queued it has finished.
+    void Flush();
     // Sends what is queued, then closes; nothing more is read.
     void CloseAfterFlush();
     void Abort();
@@ -35,7 +38,7 @@ private:
     void Read();
     void Drain();
     void Consume(std::span<const std::uint8_t> _bytes);
-    void Flush();
+    void WriteQueued();
 
     TcpServer& server;
     asio::ip::tcp::socket socket;
@@ -45,6 +48,7 @@ private:
     std::vector<std::uint8_t> outbox;
     std::vector<std::uint8_t> inflight;
     bool writing = false;
+    bool flushScheduled = false;
     bool closing = false;
     bool closed = false;
 };

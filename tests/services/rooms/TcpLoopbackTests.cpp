@@ -331,6 +331,25 @@ TEST_F(TcpLoopbackTest, MalformedOversizedAndUnknownFramesAreRefusedWhileOtherRo
     EXPECT_TRUE(ann.client.InRoom() && bo.client.InRoom());
 }
 
+TEST_F(TcpLoopbackTest, ClientThatStopsReadingIsCutOffAndTheRoomGoesOn)
+{
+    TestPlayer& ann = Create("Ann", "hall");
+    RawSocket slow(server.Port());
+    slow.Send(Hello{Limits::ProtocolVersion, "tessik", "1.0", "Slow", 60000});
+    slow.Send(JoinRoom{"hall"});
+    ASSERT_TRUE(PumpUntil([&] { return ann.events.Saw("entered 2 Slow"); }));
+
+    // Far more than the socket buffers and the server's 1 MiB queue hold, within the rate limit.
+    const Argument big{std::string(60000, 'x')};
+    for (int i = 0; i < 300 && !ann.events.Saw("left 2 Slow"); ++i)
+    {
+        ann.client.Rpc(999, "Big", RpcTarget::Others, std::span(&big, 1));
+        ann.client.Service();
+    }
+    EXPECT_TRUE(PumpUntil([&] { return ann.events.Saw("left 2 Slow"); }));
+    EXPECT_TRUE(ann.client.InRoom());
+}
+
 TEST_F(TcpLoopbackTest, StoppingTheServerTellsEveryClientWhy)
 {
     TestPlayer& ann = Create("Ann", "hall");
