@@ -3,6 +3,7 @@
 #include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
+#include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Input/PlayerInputManager.h"
 #include "game/Engine/Players/PlayerAIManager.h"
 #include "game/Engine/Players/PlayerOneManager.h"
@@ -135,6 +136,28 @@ TEST_F(ComputerPlayerTest, TheLastSparePieceBlocksTheLineTheLookAheadFinds)
     EXPECT_EQ(Point(geometry->CellAt(21)).GamePiece(), Player(1).MetaData()->GamePieces[4].Get());
     EXPECT_TRUE(Logged("SelectPieceDeployPhase"));
     EXPECT_FALSE(Logged("SelectGameTile")) << "the blocked point needs no deploy search";
+}
+
+// Both seats handed to the computer in a running round, as --autoplay does: its presses carry the
+// round through the placements and on into sliding pieces, or to a row.
+TEST_F(ComputerPlayerTest, TwoComputerSeatsPlayOnIntoTheOnBoardPhase)
+{
+    StartVersus(ThreeByThree());
+    Engine::AISettings settings;
+    settings.timeout = 300;
+    settings.maxTreeNodes = std::int64_t{1} << 21;
+    ASSERT_EQ(HandHumanSeatsToComputer(world, settings), 2);
+    // The first turn started before the seats changed hands.
+    ActivePlayer()->Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
+
+    const auto moves = [&]
+    { return Player(0).MetaData()->PlayerMoves.size() + Player(1).MetaData()->PlayerMoves.size(); };
+    ASSERT_TRUE(RunFor([&] { return GameEnded() || moves() >= 8; })) << "stuck after " << moves() << " moves";
+    if (!GameEnded())
+    {
+        EXPECT_TRUE(Engine::LiveBoardRules::AreAllGamePiecesDeployed());
+        EXPECT_TRUE(illegalMoves.empty());
+    }
 }
 
 // The deploy manager on a board with one free point and no row: scored, two children (one per
