@@ -2,11 +2,11 @@
 
 #include "game/Engine/AI/AIGamePieceSelection.h"
 #include "game/Engine/AI/AIPublishedResult.h"
+#include "game/Engine/AI/Behaviours/AICancellationTimers.h"
 #include "game/Engine/AI/Behaviours/AILiveBoard.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
-#include "game/Engine/AI/OneShotCancellationTimer.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
@@ -98,7 +98,7 @@ Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceDeployPhase(PieceCall
         co_return;
     }
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, DecisionTimeout());
+    AICancellationTimers::CancelAfter(token, DecisionTimeout());
     const Runtime::Ref<PlayerPropsGamePieceController> chosen = piece;
     if (snapshot.PiecesWithoutTile() != 1)
     {
@@ -156,7 +156,7 @@ Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceOnBoardPhase(PieceCal
     const AIBoardSnapshot& snapshot = board.Snapshot();
     const AIDecisionContext context = board.Context(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance());
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, DecisionTimeout());
+    AICancellationTimers::CancelAfter(token, DecisionTimeout());
 
     const auto result = AIPublishedResult<BestMoves>::Start(
         [context, pieces = board.PiecesOf(snapshot.aiPlayer), token]
