@@ -9,6 +9,8 @@
 #include "game/Engine/Players/PlayerOneManager.h"
 #include "tests/scenes/ComputerPlayerFixture.h"
 
+#include <algorithm>
+
 namespace Quorvel::Game::Tessik::Scenes
 {
 namespace
@@ -200,6 +202,31 @@ TEST_F(ComputerPlayerTest, TheDeployManagerBuildsBothColoursOnTheLastFreePoint)
         EXPECT_EQ(first->cell.cellIndex, geometry->IndexOf({0, 0, 0}));
         EXPECT_EQ(first->NextSibling()->cell.cellIndex, first->cell.cellIndex);
     }
+}
+
+// The full pre-generation: one root per point with Green on it, counted from 0; the scene's node cap
+// keeps it short.
+TEST_F(ComputerPlayerTest, ThePreGenerationHoldsOneDeployTreePerFirstPlacement)
+{
+    StartComputer(Computer(ThreeByThree()));
+    auto& manager = *Engine::AIMinMaxDeployPhaseBoardStatesManager::Instance();
+    Engine::AIWorkerPool::WaitIdle();
+    manager.GenerateStates();
+
+    const auto geometry = Engine::BoardGeometry::Current();
+    std::vector<int> points;
+    for (const AIMinMaxBoardGameStateNode* root : manager.BoardStates())
+    {
+        EXPECT_EQ(root->parent, nullptr);
+        EXPECT_EQ(root->cell.gamePieceColor, Engine::GamePieceColor::Green);
+        EXPECT_EQ(root->boardState.green, 1u << root->cell.cellIndex);
+        EXPECT_EQ(root->boardState.red, 0u);
+        points.push_back(root->cell.cellIndex);
+    }
+    std::ranges::sort(points);
+    EXPECT_EQ(points, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_GT(AIMinMaxBoardGameStateNode::InstanceCount(), 9) << "counted from 0: the roots and their trees";
+    EXPECT_TRUE(Logged("AIMinMaxDeployPhaseBoardStates.GenerateStates execution time is : Milliseconds ["));
 }
 
 } // namespace
