@@ -3,7 +3,10 @@
 #include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
+#include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/LiveBoardRules.h"
+#include "game/Engine/Gameplay/Phases/GamePhaseOnBoard.h"
 #include "game/Engine/Input/PlayerInputManager.h"
 #include "game/Engine/Players/PlayerAIManager.h"
 #include "game/Engine/Players/PlayerOneManager.h"
@@ -160,6 +163,35 @@ TEST_F(ComputerPlayerTest, TwoComputerSeatsPlayOnIntoTheOnBoardPhase)
         EXPECT_TRUE(Engine::LiveBoardRules::AreAllGamePiecesDeployed());
         EXPECT_TRUE(illegalMoves.empty());
     }
+}
+
+// The starter's on-board turn with one piece a slide away from a row: the computer picks that piece
+// up and presses the point that completes the left column.
+TEST_F(ComputerPlayerTest, OnTheBoardTheStarterSlidesStraightIntoItsRow)
+{
+    StartVersus(ThreeByThree());
+    // Player one: (0,0), (0,-2), (1,-1); player two: (2,0), (2,-2), (1,0).
+    for (Cell cell : {Cell{0, 0}, Cell{2, 0}, Cell{0, -2}, Cell{2, -2}, Cell{1, -1}, Cell{1, 0}})
+        Place(cell);
+    ASSERT_FALSE(GameEnded());
+    ASSERT_TRUE(RunFor(
+        []
+        {
+            return dynamic_cast<const Engine::GamePhaseOnBoard*>(
+                       Engine::GameplayManager::Instance()->Phase()) != nullptr;
+        }));
+    Engine::PlayerPropsGamePieceController& slider = PieceOn({1, -1});
+    HandSeatToComputer(world, Player(0), Engine::AISettings{});
+    Player(0).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
+
+    ASSERT_TRUE(RunFor([&] { return GameEnded(); }));
+    const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Player.Get(), &Player(0));
+    EXPECT_EQ(row->RowType, Engine::GamePiecesInARowType::Vertical);
+    EXPECT_EQ(Point({0, -1}).GamePiece(), &slider);
+    EXPECT_TRUE(Logged("SelectPieceOnBoardPhase"));
+    EXPECT_TRUE(illegalMoves.empty());
 }
 
 // The deploy manager on a board with one free point and no row: scored, two children (one per
