@@ -75,6 +75,23 @@ void HandSeatToComputer(Runtime::World& _world, PlayerController& _player, const
     tileSelection.aiSettings = _aiSettings;
 }
 
+ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerPlayer,
+                                    std::int32_t _winRowCount, float _pointSpacing)
+{
+    ComputerSceneSettings settings;
+    GameSettings& game = settings.versus.gameSettings;
+    game.boardSize = {_side, _side};
+    game.gamePiecesPerPlayer = _piecesPerPlayer;
+    game.winRowCount = _winRowCount;
+    game.maxPlayers = 2;
+    game.playerTurnTime = 30;
+    game.enablePlayerTurnTime = true;
+    settings.versus.pointSpacing = _pointSpacing;
+    settings.versus.playerOneName = "Player";
+    settings.versus.playerTwoName = "Computer";
+    return settings;
+}
+
 void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _settings)
 {
     const Runtime::World::AwakeBatch batch(_world);

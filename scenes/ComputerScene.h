@@ -23,6 +23,11 @@ struct ComputerSceneSettings
     Engine::AISettings aiSettings;
 };
 
+// The shipped computer rounds: square boards, two players, 30 seconds a turn, the computer as player
+// two with the AI defaults (20 deep, 10000 ms a step).
+ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerPlayer,
+                                    std::int32_t _winRowCount, float _pointSpacing);
+
 // Builds the versus round and hands player two's seat to the computer: its manager becomes the
 // PlayerAIManager (ID -1), its human input goes, the two AI behaviours come, and the scene gets
 // the AI's managers.

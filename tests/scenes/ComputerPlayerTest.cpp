@@ -3,10 +3,16 @@
 #include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
+#include "game/Engine/Gameplay/GameplayManager.h"
+#include "game/Engine/Gameplay/LiveBoardRules.h"
+#include "game/Engine/Gameplay/Phases/GamePhaseOnBoard.h"
 #include "game/Engine/Input/PlayerInputManager.h"
 #include "game/Engine/Players/PlayerAIManager.h"
 #include "game/Engine/Players/PlayerOneManager.h"
 #include "tests/scenes/ComputerPlayerFixture.h"
+
+#include <algorithm>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -137,6 +143,57 @@ TEST_F(ComputerPlayerTest, TheLastSparePieceBlocksTheLineTheLookAheadFinds)
     EXPECT_FALSE(Logged("SelectGameTile")) << "the blocked point needs no deploy search";
 }
 
+// Both seats handed to the computer in a running round, as --autoplay does: its presses carry the
+// round through the placements and on into sliding pieces, or to a row.
+TEST_F(ComputerPlayerTest, TwoComputerSeatsPlayOnIntoTheOnBoardPhase)
+{
+    StartVersus(ThreeByThree());
+    Engine::AISettings settings;
+    settings.timeout = 300;
+    settings.maxTreeNodes = std::int64_t{1} << 21;
+    ASSERT_EQ(HandHumanSeatsToComputer(world, settings), 2);
+    // The first turn started before the seats changed hands.
+    ActivePlayer()->Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
+
+    const auto moves = [&]
+    { return Player(0).MetaData()->PlayerMoves.size() + Player(1).MetaData()->PlayerMoves.size(); };
+    ASSERT_TRUE(RunFor([&] { return GameEnded() || moves() >= 8; })) << "stuck after " << moves() << " moves";
+    if (!GameEnded())
+    {
+        EXPECT_TRUE(Engine::LiveBoardRules::AreAllGamePiecesDeployed());
+        EXPECT_TRUE(illegalMoves.empty());
+    }
+}
+
+// The starter's on-board turn with one piece a slide away from a row: the computer picks that piece
+// up and presses the point that completes the left column.
+TEST_F(ComputerPlayerTest, OnTheBoardTheStarterSlidesStraightIntoItsRow)
+{
+    StartVersus(ThreeByThree());
+    // Player one: (0,0), (0,-2), (1,-1); player two: (2,0), (2,-2), (1,0).
+    for (Cell cell : {Cell{0, 0}, Cell{2, 0}, Cell{0, -2}, Cell{2, -2}, Cell{1, -1}, Cell{1, 0}})
+        Place(cell);
+    ASSERT_FALSE(GameEnded());
+    ASSERT_TRUE(RunFor(
+        []
+        {
+            return dynamic_cast<const Engine::GamePhaseOnBoard*>(
+                       Engine::GameplayManager::Instance()->Phase()) != nullptr;
+        }));
+    Engine::PlayerPropsGamePieceController& slider = PieceOn({1, -1});
+    HandSeatToComputer(world, Player(0), Engine::AISettings{});
+    Player(0).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
+
+    ASSERT_TRUE(RunFor([&] { return GameEnded(); }));
+    const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Player.Get(), &Player(0));
+    EXPECT_EQ(row->RowType, Engine::GamePiecesInARowType::Vertical);
+    EXPECT_EQ(Point({0, -1}).GamePiece(), &slider);
+    EXPECT_TRUE(Logged("SelectPieceOnBoardPhase"));
+    EXPECT_TRUE(illegalMoves.empty());
+}
+
 // The deploy manager on a board with one free point and no row: scored, two children (one per
 // colour), two nodes built, also when the flag is set before the call (a loop that breaks at once
 // still does its first iteration).
@@ -177,6 +234,31 @@ TEST_F(ComputerPlayerTest, TheDeployManagerBuildsBothColoursOnTheLastFreePoint)
         EXPECT_EQ(first->cell.cellIndex, geometry->IndexOf({0, 0, 0}));
         EXPECT_EQ(first->NextSibling()->cell.cellIndex, first->cell.cellIndex);
     }
+}
+
+// The full pre-generation: one root per point with Green on it, counted from 0; the scene's node cap
+// keeps it short.
+TEST_F(ComputerPlayerTest, ThePreGenerationHoldsOneDeployTreePerFirstPlacement)
+{
+    StartComputer(Computer(ThreeByThree()));
+    auto& manager = *Engine::AIMinMaxDeployPhaseBoardStatesManager::Instance();
+    Engine::AIWorkerPool::WaitIdle();
+    manager.GenerateStates();
+
+    const auto geometry = Engine::BoardGeometry::Current();
+    std::vector<int> points;
+    for (const AIMinMaxBoardGameStateNode* root : manager.BoardStates())
+    {
+        EXPECT_EQ(root->parent, nullptr);
+        EXPECT_EQ(root->cell.gamePieceColor, Engine::GamePieceColor::Green);
+        EXPECT_EQ(root->boardState.green, 1u << root->cell.cellIndex);
+        EXPECT_EQ(root->boardState.red, 0u);
+        points.push_back(root->cell.cellIndex);
+    }
+    std::ranges::sort(points);
+    EXPECT_EQ(points, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_GT(AIMinMaxBoardGameStateNode::InstanceCount(), 9) << "counted from 0: the roots and their trees";
+    EXPECT_TRUE(Logged("AIMinMaxDeployPhaseBoardStates.GenerateStates execution time is : Milliseconds ["));
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "game/Engine/AI/AIGamePieceSelection.h"
 #include "game/Engine/AI/AIPublishedResult.h"
+#include "game/Engine/AI/Behaviours/AICancellationTimers.h"
 #include "game/Engine/AI/Behaviours/AILiveBoard.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
-#include "game/Engine/AI/OneShotCancellationTimer.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
@@ -81,17 +81,24 @@ Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceDeployPhase(PieceCall
 {
     PlayerMetaData& metaData = *playerController->MetaData();
     metaData.SelectedTile = nullptr;
-    const CancellationToken token;
-    const OneShotCancellationTimer timer(token, DecisionTimeout());
-
     const AILiveBoard board = AILiveBoard::Take(*playerController);
     const AIBoardSnapshot& snapshot = board.Snapshot();
     const int spare = AIGamePieceSelection::FirstPieceWithoutTile(snapshot);
-    PlayerPropsGamePieceController* piece = spare < 0 ? nullptr : board.Piece({snapshot.aiPlayer, spare});
+    if (spare < 0)
+    {
+        // Every piece is down: the turn started before the behaviour tree's switch to the on-board
+        // phase, which comes within a frame or two. Choose again under the phase of the next frame.
+        co_await Runtime::NextFrame{};
+        SelectGamePiece();
+        co_return;
+    }
+    PlayerPropsGamePieceController* piece = board.Piece({snapshot.aiPlayer, spare});
     if (piece == nullptr)
     {
         co_return;
     }
+    const CancellationToken token;
+    AICancellationTimers::CancelAfter(token, DecisionTimeout());
     const Runtime::Ref<PlayerPropsGamePieceController> chosen = piece;
     if (snapshot.PiecesWithoutTile() != 1)
     {
@@ -149,7 +156,7 @@ Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceOnBoardPhase(PieceCal
     const AIBoardSnapshot& snapshot = board.Snapshot();
     const AIDecisionContext context = board.Context(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance());
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, DecisionTimeout());
+    AICancellationTimers::CancelAfter(token, DecisionTimeout());
 
     const auto result = AIPublishedResult<BestMoves>::Start(
         [context, pieces = board.PiecesOf(snapshot.aiPlayer), token]

@@ -2,10 +2,10 @@
 
 #include "game/Engine/AI/AIPublishedResult.h"
 #include "game/Engine/AI/AITileSelection.h"
+#include "game/Engine/AI/Behaviours/AICancellationTimers.h"
 #include "game/Engine/AI/Behaviours/AILiveBoard.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
-#include "game/Engine/AI/OneShotCancellationTimer.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
@@ -49,7 +49,7 @@ void AITileSelectionBehaviour::HandleSelected(Runtime::EventSender, GamePieceSel
 Runtime::Routine AITileSelectionBehaviour::SelectGameTile()
 {
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, std::chrono::milliseconds(aiSettings.timeout));
+    AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(aiSettings.timeout));
     const IGamePhase* phase = GameplayManager::Instance()->Phase();
     const auto algorithm =
         phase == nullptr ? selectGameTileAlgorithms.end() : selectGameTileAlgorithms.find(typeid(*phase));
