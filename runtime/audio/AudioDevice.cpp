@@ -4,17 +4,34 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
 #include <string>
 
 namespace Runtime
 {
+namespace
+{
+
+std::atomic<bool> silenceWarned{false};
+
+} // namespace
+
+bool AudioDevice::IsOutputOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+void AudioDevice::WarnSilent(const std::string& _why)
+{
+    if (!silenceWarned.exchange(true))
+        Log::Warning(_why + "; the game runs silent.");
+}
 
 AudioDevice::AudioDevice(bool _headless)
 {
     if (Open(_headless ? "dummy" : nullptr))
         return;
-    Log::Warning(std::string("No audio device could be opened (") + SDL_GetError() +
-                 "); the game runs silent.");
+    WarnSilent(std::string("No audio device could be opened (") + SDL_GetError() + ")");
     // Sources keep playing into the dummy driver, so timing and state stay as with sound.
     if (!_headless)
         Open("dummy");
@@ -36,6 +53,7 @@ bool AudioDevice::Open(const char* _driver)
     }
     Mix_AllocateChannels(MixingChannels);
     open = true;
+    silenceWarned = false;
     return true;
 }
 

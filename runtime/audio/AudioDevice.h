@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace Runtime
 {
 
 // The sound output. Headless runs use SDL's dummy driver, which plays into nothing at real speed,
-// so sources behave as they would with speakers. Without a usable device the game runs silent
-// after one warning; every audio call then does nothing.
+// so sources behave as they would with speakers. Without an open device (none usable, none made, or
+// closed) the game runs silent after one warning; every audio call then does nothing.
 class AudioDevice
 {
 public:
@@ -19,6 +21,12 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool IsOpen() const { return open; }
+
+    // Whether SDL_mixer has an output open now, whichever device opened it. Every mixer call checks
+    // it first: SDL_mixer asked to play with none crashes.
+    static bool IsOutputOpen();
+    // Says the game runs silent and why, once until a device opens again.
+    static void WarnSilent(const std::string& _why);
 
 private:
     bool Open(const char* _driver);

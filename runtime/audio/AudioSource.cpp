@@ -32,7 +32,8 @@ std::array<ChannelUse, AudioDevice::MixingChannels>& Channels()
 bool OwnedBy(int _channel, const AudioSource* _source)
 {
     return _channel >= 0 && _channel < AudioDevice::MixingChannels &&
-           Channels()[static_cast<std::size_t>(_channel)].owner == _source && Mix_Playing(_channel) != 0;
+           Channels()[static_cast<std::size_t>(_channel)].owner == _source && AudioDevice::IsOutputOpen() &&
+           Mix_Playing(_channel) != 0;
 }
 
 int StartOn(const AudioSource* _source, const AudioClipPtr& _clip, bool _loop, float _volumeScale,
@@ -40,16 +41,22 @@ int StartOn(const AudioSource* _source, const AudioClipPtr& _clip, bool _loop, f
 {
     if (_clip == nullptr)
         return -1;
+    if (!AudioDevice::IsOutputOpen())
+    {
+        AudioDevice::WarnSilent("No audio device is open");
+        return -1;
+    }
     const int channel = Mix_PlayChannel(-1, _clip->Chunk(), _loop ? -1 : 0);
     if (channel < 0 || channel >= AudioDevice::MixingChannels)
-        return -1; // no device, or every channel busy
+        return -1; // every channel busy
     Channels()[static_cast<std::size_t>(channel)] = {_source, _clip, _volumeScale, _oneShot};
     return channel;
 }
 
 void Release(int _channel)
 {
-    Mix_HaltChannel(_channel);
+    if (AudioDevice::IsOutputOpen())
+        Mix_HaltChannel(_channel);
     Channels()[static_cast<std::size_t>(_channel)] = {};
 }
 

@@ -175,17 +175,21 @@ World::AwakeBatch::AwakeBatch(World& w) : world(w)
 
 World::AwakeBatch::~AwakeBatch()
 {
-    if (--world.awakeBatchDepth > 0)
+    // A batch that ends inside an Awake of the queue being woken (an Instantiate there) leaves its
+    // components queued behind: that queue wakes them in their turn, and the components still waiting
+    // ahead of them are not woken before the Awake that made the batch has returned.
+    if (--world.awakeBatchDepth > 0 || world.wakingQueue)
         return;
-    // Awake may create components (woken at once now) or start another batch (which queues behind).
-    for (std::size_t i = 0; i < world.awakeQueue.size() && world.awakeBatchDepth == 0; ++i)
+    // Awake may also create components outside any batch; those are woken at once.
+    world.wakingQueue = true;
+    for (std::size_t i = 0; i < world.awakeQueue.size(); ++i)
     {
         Component& component = *world.awakeQueue[i];
         if (!component.destroyed && component.owner->activeInHierarchy)
             world.Awaken(component);
     }
-    if (world.awakeBatchDepth == 0)
-        world.awakeQueue.clear();
+    world.awakeQueue.clear();
+    world.wakingQueue = false;
 }
 
 // ---- frame steps -----------------------------------------------------------------------------------

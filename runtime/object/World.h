@@ -43,8 +43,9 @@ public:
     // Copies the subtree with its components' values; the copy's root is named "<name>(Clone)" and
     // placed under parent (or as a root of the active scene) with the original's local transform.
     // References inside the subtree are pointed at the copies, references outside it are kept.
-    // The copies are awoken once the whole copy exists; one may destroy itself there (a duplicate
-    // singleton does), so check IsAlive on the result if that can happen.
+    // The copies are awoken once the whole copy exists, or with an enclosing batch (a scene being built
+    // or woken); one may destroy itself there (a duplicate singleton does), so check IsAlive on the
+    // result if that can happen.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
     // The same for the object of a component; returns the copy's matching component.
     template <class T> T& Instantiate(const T& component, GameObject* parent = nullptr);
@@ -81,7 +82,9 @@ public:
     bool QuitRequested() const { return quitRequested; }
 
     // Holds back Awake/OnEnable of components created or activated while it lives; when the last batch
-    // ends they are awoken in creation order. Scene loads and Instantiate use it; tests may too.
+    // ends they are awoken in creation order. A batch that ends while those calls run (an Instantiate
+    // in an Awake) joins the queue being woken, behind the components already in it. Scene loads and
+    // Instantiate use it; tests may too.
     class AwakeBatch
     {
     public:
@@ -149,6 +152,7 @@ private:
     std::vector<Component*> newUpdates;
     std::uint64_t nextSerial = 1;
     int awakeBatchDepth = 0;
+    bool wakingQueue = false; // an ended batch is calling Awake/OnEnable over awakeQueue
     bool updateListDirty = false;
     bool quitRequested = false;
 };

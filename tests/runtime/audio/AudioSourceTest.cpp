@@ -3,6 +3,7 @@
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/AudioMixer.h"
 #include "runtime/audio/ClipSynthesizer.h"
+#include "runtime/log/LogCapture.h"
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/SimulatedClock.h"
 #include "runtime/object/World.h"
@@ -87,6 +88,42 @@ TEST_F(AudioSourceTest, DestroyingTheSourceStopsItsSounds)
     source.PlayOneShot(clip);
     world.DestroyImmediate(source.Owner());
     EXPECT_EQ(ChannelPlaying(clip), -1);
+}
+
+TEST(AudioSourceWithoutDevice, EveryCallIsASilentNoOpWithOneWarningUntilADeviceOpens)
+{
+    // Opened and closed again: the closed case, and a fresh start for the run's one warning.
+    {
+        AudioDevice closed{true};
+    }
+    LogCapture log;
+    World world;
+    SimulatedClock clock;
+    FrameLoop loop{world, clock};
+    AudioMixer mixer("SoundEffects");
+    GameObject& object = world.CreateGameObject("Sound");
+    object.SetActive(false);
+    AudioSource& source = object.AddComponent<AudioSource>();
+    source.Clip(ClipSynthesizer::Music());
+    source.PlayOnAwake(true);
+    object.SetActive(true);
+    source.PlayOneShot(ClipSynthesizer::Select());
+    source.Play();
+    source.Volume(0.5f);
+    source.Mute(true);
+    source.OutputAudioMixerGroup(&mixer.Master());
+    loop.Run(2);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.PlayingOneShots(), 0);
+    source.Stop();
+    world.DestroyImmediate(object);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "silent"));
+
+    AudioDevice device{true};
+    AudioSource& heard = world.CreateGameObject("Heard").AddComponent<AudioSource>();
+    heard.PlayOneShot(ClipSynthesizer::Place());
+    EXPECT_EQ(heard.PlayingOneShots(), 1);
 }
 
 } // namespace

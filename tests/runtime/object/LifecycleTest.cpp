@@ -272,6 +272,36 @@ TEST_F(LifecycleTest, AwakeBatchAwakesInCreationOrderAfterSetup)
     EXPECT_EQ(TakeJournal(), (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, BatchEndingInsideAnAwakeLeavesTheEnclosingBatchToWakeInOrder)
+{
+    // A manager copies its piece three times in its Awake, each copy its own Instantiate, while the
+    // scene's batch is waking; the collector after it must find every copy when it wakes.
+    GameObject& piece = world.CreateGameObject("piece");
+    piece.AddComponent<Probe>(journal, "piece", false);
+    Frames(1);
+    TakeJournal();
+    std::size_t piecesSeen = 0;
+    {
+        World::AwakeBatch scene(world);
+        GameObject& pieces = world.CreateGameObject("pieces");
+        Probe& manager = pieces.AddComponent<Probe>(journal, "manager", false);
+        manager.onAwake = [&]
+        {
+            for (int i = 0; i < 3; ++i)
+                world.Instantiate(piece, &pieces);
+        };
+        Probe& collector =
+            world.CreateGameObject("collector").AddComponent<Probe>(journal, "collector", false);
+        collector.onAwake = [&] { piecesSeen = pieces.ChildCount(); };
+    }
+    EXPECT_EQ(piecesSeen, 3u);
+    Frames(1);
+    EXPECT_EQ(TakeJournal(), (Journal{"manager.Awake", "manager.OnEnable", "collector.Awake",
+                                      "collector.OnEnable", "piece.Awake", "piece.OnEnable", "piece.Awake",
+                                      "piece.OnEnable", "piece.Awake", "piece.OnEnable", "manager.Start",
+                                      "collector.Start", "piece.Start", "piece.Start", "piece.Start"}));
+}
+
 TEST_F(LifecycleTest, FindsComponentsInHierarchyAndWorld)
 {
     GameObject& root = world.CreateGameObject("root");
