@@ -1,6 +1,6 @@
 // The core library's hot paths: the two-level update pass, deferred raise and delivery, and a
 // steady-state frame that must not touch the heap.
-#include "bench/core/CountingAllocator.h"
+#include "bench/runtime/support/CountingAllocator.h"
 #include "core/Engine/Common/MVCBase/BehaviourBase.h"
 #include "core/Engine/Common/MVCBase/EngineController.h"
 #include "core/Engine/Common/MVCBase/ManagerBase.h"
@@ -236,10 +236,10 @@ void BM_SteadyFrame(benchmark::State& _state)
     }
     loop.Run(3); // first frames: Start calls, Init deliveries, lists settle
 
-    const std::uint64_t before = AllocationCount();
+    const std::uint64_t before = ::Bench::AllocationCount();
     for (auto _ : _state)
         loop.RunFrame();
-    const std::uint64_t allocations = AllocationCount() - before;
+    const std::uint64_t allocations = ::Bench::AllocationCount() - before;
     _state.counters["allocations"] = static_cast<double>(allocations);
     _state.counters["deliveries/frame"] =
         static_cast<double>(listeners.front()->heard) / static_cast<double>(_state.iterations() + 3);

@@ -43,16 +43,14 @@ template <class T> struct EventQueueElement
 
     bool IsPending() const { return Sender && (!senderIsObject || senderObject); }
 
-    // Delivers the pending raise, if any. The sender is cleared only after the handler returns, so a
-    // handler that throws is delivered again at the next processing.
+    // Delivers the pending raise, if any; a destroyed sender's raise is dropped. The sender is cleared
+    // only after the handler returns, so a handler that throws is delivered again next time.
     void Deliver()
     {
-        if (!IsPending())
-        {
-            Sender = nullptr; // a destroyed sender's raise is dropped
-            return;
-        }
-        EventAction(Sender, *args);
+        if (!Sender)
+            return; // the common case: an idle element is only read, never written
+        if (IsPending())
+            EventAction(Sender, *args);
         Sender = nullptr;
     }
 

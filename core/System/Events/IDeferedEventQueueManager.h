@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace Quorvel::Core::CoreSystem
 {
@@ -19,16 +20,17 @@ namespace Quorvel::Core::CoreSystem
 // token to the event in its place; a raise then only records itself, and the handler runs when the
 // component processes its queue in its own per-frame call:
 //
-//     turnStartedEventToken = &DeferedEventQueueManagerRef().AddEvent<TurnStartedEventArgs>(
-//         [this](Runtime::EventSender _sender, TurnStartedEventArgs& _args) { HandleTurnStarted(_sender,
-//         _args); });
+//     auto handler = [this](Runtime::EventSender _sender, TurnStartedEventArgs& _args) {
+//         HandleTurnStarted(_sender, _args);
+//     };
+//     turnStartedEventToken = &DeferedEventQueueManagerRef().AddEvent<TurnStartedEventArgs>(handler);
 //     gameplayController->TurnStartedEvent.Subscribe(*turnStartedEventToken);
 //
 // The queue owns its tokens: a token stays valid as long as the queue, and must leave an event that
 // outlives the queue's owner. Subscribe does both steps and has the token leave the event when the
 // queue goes, if the event's owner is still there:
 //
-//     turnStartedEventToken = &DeferedEventQueueManagerRef().Subscribe<TurnStartedEventArgs>(
+//     turnStartedEventToken = &DeferedEventQueueManagerRef().Subscribe(
 //         *gameplayController, gameplayController->TurnStartedEvent, handler);
 class IDeferedEventQueueManager
 {
@@ -55,7 +57,7 @@ public:
     // AddEvent, then subscribes the token to _event, a member of _eventOwner.
     template <class T>
     Runtime::EventHandler<T>& Subscribe(Runtime::Object& _eventOwner, Runtime::Event<T>& _event,
-                                        EventHandlerFunction<T> _callback)
+                                        std::type_identity_t<EventHandlerFunction<T>> _callback)
     {
         Runtime::EventHandler<T>& token = AddEvent<T>(std::move(_callback));
         _event.Subscribe(token);

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdint>
 #include <fmt/format.h>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,21 +46,13 @@ public:
         Write(LogType::Error, fmt::format(_message, std::forward<Args>(_args)...));
     }
 
-    // One entry of four lines: the (already formatted) message, then who logged it. The build
-    // fills in the last three from the call site. A _logType outside the enumeration writes nothing.
-    void Log(LogType _logType, std::string_view _message,
-             std::string_view _caller = OperationName(std::source_location::current().function_name()),
-             std::string_view _sourceFilePath = std::source_location::current().file_name(),
-             std::int32_t _sourceLineNumber =
-                 static_cast<std::int32_t>(std::source_location::current().line())) const;
-
-    // "void A::B::Run(int)" gives "Run": the bare name of an operation, as the caller line shows it.
-    static constexpr std::string_view OperationName(std::string_view _functionName)
-    {
-        std::string_view name = _functionName.substr(0, _functionName.find('('));
-        std::size_t start = name.find_last_of(": ");
-        return start == std::string_view::npos ? name : name.substr(start + 1);
-    }
+    // One entry of four lines: the (already formatted) message, then who logged it. The compiler
+    // fills in the last three from the call site (the builtins std::source_location is made of; the
+    // library type is missing from the clang and libstdc++ pair the fuzz build uses). A _logType
+    // outside the enumeration writes nothing.
+    void Log(LogType _logType, std::string_view _message, std::string_view _caller = __builtin_FUNCTION(),
+             std::string_view _sourceFilePath = __builtin_FILE(),
+             std::int32_t _sourceLineNumber = __builtin_LINE()) const;
 
 private:
     Logging() = default;

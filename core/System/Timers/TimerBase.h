@@ -39,10 +39,9 @@ public:
     void Stop() override;
     void Reset() override;
 
+protected:
     // A new tick routine for this timer, not yet running.
     virtual Runtime::Routine Update();
-
-protected:
     // One tick of _step seconds.
     virtual void Update(double _step) { elapseTime += _step; }
 

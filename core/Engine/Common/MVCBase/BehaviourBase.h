@@ -49,7 +49,7 @@ private:
     void HandleInit(Runtime::EventSender _sender, CoreSystem::EventArgs& _emptyArgs);
     UpdateCallback BehaviourUpdateCallback()
     {
-        return UpdateCallback::Bind<&BehaviourBase::BehaviourUpdate>(this, "BehaviourUpdate");
+        return UpdateCallback::Bind(this, &BehaviourBase::BehaviourUpdate, "BehaviourUpdate");
     }
 
     std::unique_ptr<CoreSystem::IDeferedEventQueueManager> deferedEventQueueManager;

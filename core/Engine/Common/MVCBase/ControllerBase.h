@@ -31,7 +31,7 @@ public:
     void AddUpdate(const UpdateCallback& _updateMethod);
     void RemoveUpdate(const UpdateCallback& _updateMethod) { updateList.RemoveUpdate(_updateMethod); }
     // Called by a behaviour that is being destroyed, so that it is never called again.
-    void RemoveUpdatesOf(const void* _target) { updateList.RemoveTarget(_target); }
+    void RemoveUpdatesOf(const Runtime::Component* _target) { updateList.RemoveTarget(_target); }
     const UpdateList& Updates() const { return updateList; }
 
     // Raises InitEvent with the given sender, if anyone is subscribed.
@@ -47,6 +47,7 @@ protected:
 
     // Finds the update manager and registers ControllerUpdate with it.
     void Awake() override;
+    // Raises InitEvent; overrides call this first.
     void Start() override { Init(this); }
     void OnDestroy() override;
     void RemapReferences(const Runtime::ReferenceRemap& _remap) override;
@@ -54,7 +55,7 @@ protected:
 private:
     UpdateCallback ControllerUpdateCallback()
     {
-        return UpdateCallback::Bind<&ControllerBase::ControllerUpdate>(this, "ControllerUpdate");
+        return UpdateCallback::Bind(this, &ControllerBase::ControllerUpdate, "ControllerUpdate");
     }
     UpdateManager* FindUpdateManager() const;
 

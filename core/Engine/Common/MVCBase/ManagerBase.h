@@ -37,7 +37,7 @@ protected:
 private:
     UpdateCallback ManagerUpdateCallback()
     {
-        return UpdateCallback::Bind<&ManagerBase::ManagerUpdate>(this, "ManagerUpdate");
+        return UpdateCallback::Bind(this, &ManagerBase::ManagerUpdate, "ManagerUpdate");
     }
 
     std::unique_ptr<CoreSystem::IDeferedEventQueueManager> deferedEventQueueManager;

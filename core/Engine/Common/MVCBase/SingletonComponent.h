@@ -26,12 +26,12 @@ protected:
             return;
         if constexpr (std::is_same_v<Role, ControllerBase>)
         {
-            ControllerBase::Awake();
+            Role::Awake();
             this->AlwaysUpdate(true);
         }
         else if constexpr (std::is_same_v<Role, ManagerBase>)
         {
-            ManagerBase::Awake();
+            Role::Awake();
         }
         OnSingletonAwake();
     }

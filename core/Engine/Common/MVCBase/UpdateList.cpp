@@ -24,7 +24,7 @@ bool UpdateList::Contains(const UpdateCallback& _updateMethod) const
     return std::find(updateQueue.begin(), updateQueue.end(), _updateMethod) != updateQueue.end();
 }
 
-void UpdateList::RemoveTarget(const void* _target)
+void UpdateList::RemoveTarget(const Runtime::Component* _target)
 {
     auto isTarget = [_target](const UpdateCallback& _callback) { return _callback.Target() == _target; };
     if (std::erase_if(updateQueue, isTarget) == 0)

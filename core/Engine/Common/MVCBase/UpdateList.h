@@ -22,7 +22,7 @@ public:
 
     // Drops every entry of an object that is being destroyed, from the snapshot of a running
     // pass too: a destroyed object is never called.
-    void RemoveTarget(const void* _target);
+    void RemoveTarget(const Runtime::Component* _target);
     // Drops every entry, from a running pass too: the list's owner is being destroyed.
     void Clear();
 

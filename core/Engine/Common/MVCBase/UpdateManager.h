@@ -19,7 +19,7 @@ public:
     void AddUpdate(const UpdateCallback& _updateMethod) { updateList.AddUpdate(_updateMethod); }
     void RemoveUpdate(const UpdateCallback& _updateMethod) { updateList.RemoveUpdate(_updateMethod); }
     // Called by a controller or manager that is being destroyed, so that it is never called again.
-    void RemoveUpdatesOf(const void* _target) { updateList.RemoveTarget(_target); }
+    void RemoveUpdatesOf(const Runtime::Component* _target) { updateList.RemoveTarget(_target); }
 
     const UpdateList& Updates() const { return updateList; }
 

@@ -3,6 +3,8 @@
 #include "runtime/log/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace Quorvel::Core::CoreSystem
 {
@@ -63,11 +65,25 @@ TEST_F(LoggingTest, TheFiveArgumentFormWritesNothingForAnUnknownType)
     EXPECT_TRUE(capture.Entries().empty());
 }
 
-TEST(LoggingOperationNameTest, KeepsOnlyTheBareName)
+TEST_F(LoggingTest, WorkerThreadsMayLogWhileTheMainThreadSwitchesLogging)
 {
-    EXPECT_EQ(Logging::OperationName("void Quorvel::Core::Engine::ControllerBase::Awake()"), "Awake");
-    EXPECT_EQ(Logging::OperationName("std::vector<int> A::B::Collect(int, char)"), "Collect");
-    EXPECT_EQ(Logging::OperationName("Awake"), "Awake");
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < 4; ++worker)
+        workers.emplace_back(
+            [worker]
+            {
+                for (int i = 0; i < 200; ++i)
+                {
+                    if (auto* log = Logging::Instance())
+                        log->Log("worker {0} step {1}", worker, i);
+                    Logging::Live()->Log("worker {0} live {1}", worker, i);
+                }
+            });
+    for (int i = 0; i < 200; ++i)
+        Logging::EnableLogging = i % 2 == 0;
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_GE(capture.Count(LogLevel::Info), 800u);
 }
 
 } // namespace

@@ -69,5 +69,35 @@ TEST(GameObjectUtilitiesTest, SceneObjectsAreComparedByIdentityAndNamedInTheErro
     }
 }
 
+// The shape of a user-interface rectangle transform, as the conversion reads it.
+struct BannerSlot
+{
+    struct Rectangle
+    {
+        float x, y, width, height;
+    };
+    Runtime::World* world;
+    Runtime::Vector2 anchoredPosition;
+    Runtime::Vector2 pivot;
+    Rectangle rect;
+
+    Runtime::World& World() const { return *world; }
+    Runtime::Vector2 AnchoredPosition() const { return anchoredPosition; }
+    Runtime::Vector2 Pivot() const { return pivot; }
+    Rectangle CanvasRect() const { return rect; }
+};
+
+TEST(GameObjectUtilitiesTest, RectTransformToScreenSpaceMeasuresFromTheTopLeftWithAnUnscaledSize)
+{
+    Runtime::World world;
+    world.Screen() = {800, 600};
+    BannerSlot slot{&world, {10.0f, -250.0f}, {0.5f, 0.5f}, {0.0f, 0.0f, 320.0f, 50.0f}};
+    auto screen = GameObjectUtilities::RectTransformToScreenSpace(slot, 2.0f);
+    EXPECT_FLOAT_EQ(screen.x, 10.0f * 2 + 400.0f - 320.0f * 0.5f * 2);
+    EXPECT_FLOAT_EQ(screen.y, 300.0f + 250.0f * 2 - 50.0f * 0.5f * 2);
+    EXPECT_FLOAT_EQ(screen.width, 320.0f);
+    EXPECT_FLOAT_EQ(screen.height, 50.0f);
+}
+
 } // namespace
 } // namespace Quorvel::Core::CoreSystem

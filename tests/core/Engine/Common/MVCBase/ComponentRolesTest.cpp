@@ -3,6 +3,7 @@
 #include "core/Engine/Common/MVCBase/GameObjectSingleton.h"
 #include "core/Engine/Common/MVCBase/GlobalManager.h"
 #include "core/Engine/Common/MVCBase/ManagerBaseSingleton.h"
+#include "core/Engine/Common/MVCBase/PersistentManagerSingleton.h"
 #include "tests/core/CoreTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,13 @@ public:
 
 protected:
     void OnSingletonAwake() override { singletonAwoken = true; }
+};
+
+// Reached through its own engine per-frame call, not an update manager.
+class SessionStore : public Engine::PersistentManagerSingleton<SessionStore>
+{
+public:
+    using PersistentManagerSingleton::DeferedEventQueueManagerRef;
 };
 
 class Scoreboard : public Engine::GameObjectSingleton<Scoreboard>
@@ -203,6 +211,28 @@ TEST_F(ComponentRolesTest, ScopedSingletonsAreReplacedByTheNextSceneAndPersisten
     EXPECT_FALSE(test.log.Contains(LogLevel::Info, "GlobalManager - Setting first instance."));
     ASSERT_NE(Scoreboard::Instance(), nullptr) << "the new scene's scoreboard took the destroyed one's place";
     EXPECT_TRUE(test.log.Contains(LogLevel::Info, "Scoreboard - Setting first instance."));
+}
+
+TEST_F(ComponentRolesTest, APersistentManagerDeliversItsEventsEveryFrameAcrossSceneLoads)
+{
+    test.scenes.Register("Menu", [](Runtime::World& _world)
+                         { _world.CreateGameObject("Session").AddComponent<SessionStore>(); });
+    test.world.Scenes().LoadScene("Menu");
+    test.world.Scenes().ApplyPendingLoad();
+    SessionStore* store = SessionStore::Instance();
+    ASSERT_NE(store, nullptr);
+    Runtime::Event<CoreSystem::EventArgs> roundEnded;
+    int delivered = 0;
+    roundEnded.Subscribe(store->DeferedEventQueueManagerRef().AddEvent(
+        [&](Runtime::EventSender, CoreSystem::EventArgs&) { ++delivered; }));
+
+    test.world.Scenes().LoadScene("Menu");
+    test.Frames();
+    roundEnded.Raise(store, CoreSystem::EventArgs::Empty);
+    EXPECT_EQ(delivered, 0);
+    test.Frames();
+    EXPECT_EQ(delivered, 1);
+    EXPECT_EQ(SessionStore::Instance(), store);
 }
 
 TEST_F(ComponentRolesTest, AClassDerivedWithTheWrongTypeLogsTheDowncastErrorAndStaysEmpty)

@@ -12,8 +12,10 @@ namespace
 {
 
 // A callback target that records its calls and may run a hook from inside its update.
-struct Recorder
+struct Recorder : Runtime::Component
 {
+    Recorder(std::string _name, std::vector<std::string>& _calls) : name(std::move(_name)), calls(&_calls) {}
+
     std::string name;
     std::vector<std::string>* calls;
     std::function<void()> duringUpdate;
@@ -25,15 +27,15 @@ struct Recorder
             duringUpdate();
     }
     void Other() { calls->push_back(name + ".Other"); }
-    UpdateCallback Callback() { return UpdateCallback::Bind<&Recorder::Tick>(this, "Tick"); }
+    UpdateCallback Callback() { return UpdateCallback::Bind(this, &Recorder::Tick, "Tick"); }
 };
 
 struct UpdateListTest : ::testing::Test
 {
     std::vector<std::string> calls;
-    Recorder a{"a", &calls, {}};
-    Recorder b{"b", &calls, {}};
-    Recorder c{"c", &calls, {}};
+    Recorder a{"a", calls};
+    Recorder b{"b", calls};
+    Recorder c{"c", calls};
     UpdateList list;
 
     std::vector<std::string> Pass()
@@ -63,7 +65,7 @@ TEST_F(UpdateListTest, CallbacksAreEqualOnlyForTheSameObjectAndOperation)
 {
     EXPECT_EQ(a.Callback(), a.Callback());
     EXPECT_NE(a.Callback(), b.Callback());
-    EXPECT_NE(a.Callback(), (UpdateCallback::Bind<&Recorder::Other>(&a, "Other")));
+    EXPECT_NE(a.Callback(), UpdateCallback::Bind(&a, &Recorder::Other, "Other"));
 }
 
 TEST_F(UpdateListTest, AdditionDuringAPassIsFirstCalledInTheNextPass)
