@@ -1,20 +1,23 @@
 // Speed and memory of the computer opponent: scoring, generation per core and on two cores
-// against the machine's memory-write bandwidth, the 3x3 first placement, the perfect table.
+// against the machine's memory-write bandwidth, the 3x3 first placement, the main thread's frames
+// during a 5x5 decision, the perfect table.
 
 #include "game/Engine/AI/AIComputerPlayer.h"
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
 #include "game/Engine/AI/AIMinMaxNodeScoring.h"
+#include "game/Engine/AI/AIPublishedResult.h"
 #include "game/Engine/AI/AITileSelection.h"
 #include "game/Engine/AI/AIWorkerPool.h"
+#include "game/Engine/AI/OneShotCancellationTimer.h"
 #include "game/Engine/AI/Perfect/PerfectPlayer.h"
 
 #include <benchmark/benchmark.h>
-#include <oneapi/tbb/global_control.h>
-#include <oneapi/tbb/parallel_for.h>
-
 #include <chrono>
 #include <cstring>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/parallel_for.h>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -66,36 +69,49 @@ double WriteBandwidth(int _threads)
     constexpr std::size_t Bytes = std::size_t{512} << 20;
     std::vector<char> buffer(Bytes);
     std::memset(buffer.data(), 1, Bytes); // fault the pages in first
-    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(_threads));
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism,
+                                      static_cast<std::size_t>(_threads));
     const auto start = Clock::now();
-    tbb::parallel_for(0, _threads, [&](int _part) {
-        const std::size_t part = Bytes / static_cast<std::size_t>(_threads);
-        std::memset(buffer.data() + part * static_cast<std::size_t>(_part), 2, part);
-    });
+    tbb::parallel_for(0, _threads,
+                      [&](int _part)
+                      {
+                          const std::size_t part = Bytes / static_cast<std::size_t>(_threads);
+                          std::memset(buffer.data() + part * static_cast<std::size_t>(_part), 2, part);
+                      });
     benchmark::DoNotOptimize(buffer.data());
     return static_cast<double>(Bytes) / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The 5 x 5 deploy tree after the first piece (ten pieces to place), capped at 4M nodes.
+// The 5 x 5 deploy tree after the first piece (ten pieces to place), capped at 2M nodes so that
+// its chunks fit the arena pool: one untimed tree warms the pool, as a game's earlier decisions
+// do, and the timed ones then measure building nodes rather than the kernel's page faults.
 void BM_DeployGeneration5x5(benchmark::State& _state)
 {
     const int threads = static_cast<int>(_state.range(0));
     const auto geometry = BoardGeometry::Create({5, 5});
     const AIMinMaxDeployPhaseGenerator generator({geometry, 4, {}});
     const double bandwidth = WriteBandwidth(threads);
-    const tbb::global_control control(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(threads));
-    std::int64_t nodes = 0;
-    double seconds = 0;
-    for (auto _ : _state)
+    const tbb::global_control control(tbb::global_control::max_allowed_parallelism,
+                                      static_cast<std::size_t>(threads));
+    const auto generate = [&]
     {
-        AIMinMaxNodeArena arena(std::int64_t{4} << 20);
+        AIMinMaxNodeArena arena(std::int64_t{2} << 20);
         AIMinMaxBoardGameStateNode* root = arena.New(nullptr, 0, {12, GamePieceColor::Red}, {0, 1u << 12});
         const CancellationToken token;
         const int before = AIMinMaxBoardGameStateNode::InstanceCount();
         const auto start = Clock::now();
         generator.GenerateStates(arena, root, root->cell, GamePieceColor::Green, 9, 20, token);
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        nodes += AIMinMaxBoardGameStateNode::InstanceCount() - before;
+        return std::pair{AIMinMaxBoardGameStateNode::InstanceCount() - before,
+                         std::chrono::duration<double>(Clock::now() - start).count()};
+    };
+    generate();
+    std::int64_t nodes = 0;
+    double seconds = 0;
+    for (auto _ : _state)
+    {
+        const auto [built, elapsed] = generate();
+        nodes += built;
+        seconds += elapsed;
     }
     const double nodesPerSecond = static_cast<double>(nodes) / seconds;
     _state.counters["nodes_per_s"] = nodesPerSecond;
@@ -104,14 +120,20 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
     _state.counters["write_bandwidth_bytes_per_s"] = bandwidth;
     _state.counters["share_of_bandwidth"] = nodesPerSecond * sizeof(AIMinMaxBoardGameStateNode) / bandwidth;
 }
-BENCHMARK(BM_DeployGeneration5x5)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DeployGeneration5x5)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 AIBoardSnapshot ThreeByThreeAfterFirstPiece(const std::shared_ptr<const BoardGeometry>& _geometry)
 {
     AIBoardSnapshot snapshot;
     snapshot.geometry = _geometry;
-    snapshot.players = {{{0, AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard}},
-                        {{AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard}}};
+    snapshot.players = {
+        {{0, AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard}},
+        {{AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard, AIBoardSnapshot::NotOnBoard}}};
     snapshot.aiPlayer = 1;
     snapshot.previousPlayer = 0;
     snapshot.previousPlayerLastPlayedCell = 0;
@@ -137,6 +159,49 @@ void BM_FirstPlacement3x3TwoCores(benchmark::State& _state)
     AIWorkerPool::WaitIdle();
 }
 BENCHMARK(BM_FirstPlacement3x3TwoCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main thread's frames while a 5 x 5 deploy decision runs into its time-out: each frame polls
+// the published result and then sleeps 1 ms (a headless frame's own work is far less). Run it
+// pinned to two cores (taskset -c 0,1) to see the frame loop compete with the workers.
+void BM_LongestFrameDuring5x5Decision(benchmark::State& _state)
+{
+    const auto geometry = BoardGeometry::Create({5, 5});
+    AIBoardSnapshot snapshot;
+    snapshot.geometry = geometry;
+    snapshot.winRowCount = 4;
+    snapshot.gamePiecesPerPlayer = 5;
+    snapshot.players = {{{12, -1, -1, -1, -1}}, {{-1, -1, -1, -1, -1}}};
+    snapshot.aiPlayer = 1;
+    snapshot.previousPlayer = 0;
+    snapshot.previousPlayerLastPlayedCell = 12;
+    AISettings settings;
+    settings.timeout = 300;
+    std::chrono::nanoseconds longest{0};
+    for (auto _ : _state)
+    {
+        const AIDecisionContext context{snapshot, settings, {}, {}};
+        const CancellationToken token;
+        const OneShotCancellationTimer timer(token, std::chrono::milliseconds(settings.timeout));
+        const auto result = AIPublishedResult<int>::Start(
+            [context]
+            {
+                std::mt19937 random(1);
+                return std::optional(AITileSelection::SelectGameTileDeployPhase(context, random));
+            });
+        auto frameStart = Clock::now();
+        while (!result.IsReady() && !token.IsCancellationRequested())
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto now = Clock::now();
+            longest =
+                std::max(longest, std::chrono::duration_cast<std::chrono::nanoseconds>(now - frameStart));
+            frameStart = now;
+        }
+        AIWorkerPool::WaitIdle();
+    }
+    _state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+BENCHMARK(BM_LongestFrameDuring5x5Decision)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_PerfectTable3x3(benchmark::State& _state)
 {

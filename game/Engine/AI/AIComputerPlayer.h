@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine/AI/AIDecisionContext.h"
+#include "game/Engine/AI/CancellationToken.h"
 
 #include <chrono>
 #include <optional>
@@ -41,7 +42,7 @@ private:
     std::optional<PieceChoice> SelectPieceOnBoardPhase(const AIDecisionContext& _context);
     int SelectGameTile(const AIDecisionContext& _context, bool _deployPhase, int _selectedTile);
     template <typename Result>
-    void WaitForResultOrFlag(const Result& _result, const class CancellationToken& _token) const;
+    void WaitForResultOrFlag(const Result& _result, const CancellationToken& _token) const;
 
     AISettings settings;
     std::mt19937 random;

@@ -2,8 +2,6 @@
 
 #include "game/Engine/AI/AIBreakableLoop.h"
 
-#include <stdexcept>
-
 namespace Quorvel::Game::Tessik::Engine
 {
 
@@ -12,16 +10,9 @@ namespace
 // Levels below the call whose loops run as tasks: (2F)^2 subtrees keep every core busy, and
 // below that a task would cost more than the nodes it builds.
 constexpr int ParallelLevels = 2;
+// A subtree only a couple of moves deep is built faster by one thread than handed out as tasks.
+constexpr int MinParallelBudget = 3;
 } // namespace
-
-AIMinMaxDeployPhaseGenerator::AIMinMaxDeployPhaseGenerator(AIGenerationRules _rules)
-    : rules(std::move(_rules))
-{
-    if (rules.winRowCount < 1)
-    {
-        throw std::invalid_argument("AIMinMaxDeployPhaseGenerator - the win row must be at least 1");
-    }
-}
 
 void AIMinMaxDeployPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                   AIMinMaxBoardGameStateNode* _currentGameState,
@@ -47,9 +38,10 @@ void AIMinMaxDeployPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoa
     {
         return;
     }
-    const bool parallel = _level < ParallelLevels;
+    const bool parallel = _level < ParallelLevels && _possibleNextMoves >= MinParallelBudget;
     const auto stop = [&] { return _token.IsCancellationRequested() || _arena.Exhausted(); };
     const int side = rules.geometry->Side();
+    const BoardGeometry::CellMask occupied = _node->boardState.Occupied();
     AIBreakableLoop::Run(side, parallel, stop,
                          [&](int _row)
                          {
@@ -59,7 +51,7 @@ void AIMinMaxDeployPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoa
                                                       // The candidate (row * axis.x, column * axis.y) with
                                                       // the axis (1, -1): cell (row, -column).
                                                       const int index = _row * side + (side - 1 - _column);
-                                                      if (((_node->boardState.Occupied() >> index) & 1u) == 0)
+                                                      if (((occupied >> index) & 1u) == 0)
                                                       {
                                                           ExpandCandidate(_arena, _node, _rows, index,
                                                                           _maximizerColor, _possibleNextMoves,

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "game/Engine/AI/AIGenerationRules.h"
-#include "game/Engine/AI/AIMinMaxNodeArena.h"
 #include "game/Engine/AI/AIMinMaxNodeScoring.h"
-#include "game/Engine/AI/CancellationToken.h"
+#include "game/Engine/AI/AIMinMaxStatesGenerator.h"
 
 namespace Quorvel::Game::Tessik::Engine
 {
@@ -11,19 +9,17 @@ namespace Quorvel::Game::Tessik::Engine
 // The deploy-phase tree: below every node, each free point is offered to both colours (the
 // players do not alternate), so F free points give 2 * F children; at most
 // min(_possibleNextMoves, _depth) levels.
-class AIMinMaxDeployPhaseGenerator
+class AIMinMaxDeployPhaseGenerator : public AIMinMaxStatesGenerator
 {
 public:
-    // Throws std::invalid_argument for a win row below 1.
-    explicit AIMinMaxDeployPhaseGenerator(AIGenerationRules _rules);
+    using AIMinMaxStatesGenerator::AIMinMaxStatesGenerator;
 
     // Scores _currentGameState and builds its whole subtree in _arena; returns when it is
     // complete or pruned by the token (or by the arena's cap). _currentMove is not read.
     void GenerateStates(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _currentGameState,
                         AICompactTileState _currentMove, GamePieceColor _maximizerColor,
-                        int _possibleNextMoves, int _depth, const CancellationToken& cancellationToken) const;
-
-    const AIGenerationRules& Rules() const { return rules; }
+                        int _possibleNextMoves, int _depth,
+                        const CancellationToken& cancellationToken) const override;
 
 private:
     void Expand(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _node,
@@ -34,8 +30,6 @@ private:
                          const AIMinMaxNodeScoring::BoardRows& _rows, int _index,
                          GamePieceColor _maximizerColor, int _possibleNextMoves, int _depth,
                          const CancellationToken& _token, int _level, bool _parallel) const;
-
-    AIGenerationRules rules;
 };
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -11,9 +11,10 @@
 namespace Quorvel::Game::Tessik::Engine
 {
 
-// The storage of one decision's trees: nodes are bump-allocated from chunks owned per thread,
-// so building a node takes no lock and no heap call, and destroying the arena frees every tree
-// built in it at once. Nodes are trivially destructible, so nothing runs per node on release.
+// The storage of one decision's trees: nodes are bump-allocated from 2 MiB chunks owned per
+// thread, so building a node takes no lock and no heap call, and destroying the arena frees
+// every tree built in it at once (its chunks go to a small process-wide pool for the next
+// decision). Nodes are trivially destructible, so nothing runs per node on release.
 //
 // Past maxNodes the arena still allocates (a pruned generation must be able to finish) but
 // reports Exhausted, which the generators read like their cancellation flag.
@@ -41,11 +42,10 @@ public:
     std::int64_t ReservedNodes() const { return reservedNodes.load(std::memory_order_relaxed); }
 
 private:
-    struct Cursor
+    struct alignas(64) Cursor // one cache line each: threads bump their cursors constantly
     {
         AIMinMaxBoardGameStateNode* next = nullptr;
         AIMinMaxBoardGameStateNode* end = nullptr;
-        std::int64_t nextChunkNodes = 256;
     };
 
     Cursor& LocalCursor()

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <bit>
-#include <stdexcept>
 
 namespace Quorvel::Game::Tessik::Engine
 {
@@ -19,16 +18,9 @@ struct Mover
     int index;
     GamePieceColor color;
 };
+// A subtree only a couple of moves deep is built faster by one thread than handed out as tasks.
+constexpr int MinParallelBudget = 3;
 } // namespace
-
-AIMinMaxOnBoardPhaseGenerator::AIMinMaxOnBoardPhaseGenerator(AIGenerationRules _rules)
-    : rules(std::move(_rules))
-{
-    if (rules.winRowCount < 1)
-    {
-        throw std::invalid_argument("AIMinMaxOnBoardPhaseGenerator - the win row must be at least 1");
-    }
-}
 
 void AIMinMaxOnBoardPhaseGenerator::GenerateStates(AIMinMaxNodeArena& _arena,
                                                    AIMinMaxBoardGameStateNode* _currentGameState,
@@ -76,7 +68,7 @@ void AIMinMaxOnBoardPhaseGenerator::Expand(AIMinMaxNodeArena& _arena, AIMinMaxBo
         }
     }
 
-    const bool parallel = _level < ParallelLevels;
+    const bool parallel = _level < ParallelLevels && _possibleNextMoves >= MinParallelBudget;
     const auto stop = [&] { return _token.IsCancellationRequested() || _arena.Exhausted(); };
     AIBreakableLoop::Run(
         moverCount, parallel, stop,

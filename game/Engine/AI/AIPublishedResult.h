@@ -23,18 +23,20 @@ public:
         AIWorkerPool::Enqueue(
             [state = result.state, work = std::move(_work)]() mutable
             {
+                std::optional<T> value;
                 try
                 {
-                    std::optional<T> value = work();
-                    if (value)
-                    {
-                        state->value = std::move(value);
-                        state->ready.store(true, std::memory_order_release);
-                    }
+                    AIWorkerPool::RunInPool([&] { value = work(); });
                 }
                 catch (const std::exception&)
                 {
                     // No result: the routine waits for its flag and falls back, as on a time-out.
+                }
+                // Published outside the pool, so that the hand-over itself is what a race detector sees.
+                if (value)
+                {
+                    state->value = std::move(value);
+                    state->ready.store(true, std::memory_order_release);
                 }
             });
         return result;

@@ -11,7 +11,11 @@ namespace Quorvel::Game::Tessik::Engine
 class AIWorkerPool
 {
 public:
+    // Runs _work on a new thread of its own; _work computes through RunInPool.
     static void Enqueue(std::function<void()> _work);
+    // Runs _compute in the thread pool, with the calling thread as one of its workers; returns
+    // when it is done and passes on what it throws.
+    static void RunInPool(const std::function<void()>& _compute);
     static void WaitIdle();
 };
 

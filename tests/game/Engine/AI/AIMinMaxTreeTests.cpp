@@ -1,5 +1,6 @@
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
 #include "game/Engine/AI/AIMinMaxOnBoardPhaseGenerator.h"
+#include "game/Engine/AI/AIMinMaxPreGeneration.h"
 
 #include <bit>
 #include <gtest/gtest.h>
@@ -259,13 +260,37 @@ TEST_F(AIMinMaxTreeTest, OnBoardBelowTheRootTheOtherSideMoves)
 
 TEST_F(AIMinMaxTreeTest, ArenaCapPrunesGenerationLikeATimeOut)
 {
-    AIMinMaxNodeArena capped(1000);
+    AIMinMaxNodeArena capped(100000); // the cap counts whole chunks, so a few threads reach it at once
     Node* root = capped.New(nullptr, 0, {}, {});
     const int before = Node::InstanceCount();
     deploy.GenerateStates(capped, root, root->cell, Color::Green, 6, 6, token);
     const int built = Node::InstanceCount() - before;
     EXPECT_TRUE(capped.Exhausted());
-    EXPECT_GT(built, 100);
-    EXPECT_LT(built, 200000) << "the full tree holds millions of nodes";
+    EXPECT_FALSE(root->nextMoves.IsEmpty());
+    EXPECT_LT(built, 1000000) << "the full tree holds millions of nodes";
+}
+} // namespace
+
+namespace
+{
+TEST(AIMinMaxPreGeneration, OneTreeBelowEveryFirstPlacement)
+{
+    GameSettings settings;
+    settings.gamePiecesPerPlayer = 1; // two placements below each root
+    const AIMinMaxDeployPhaseGenerator generator({BoardGeometry::Create({3, 3}), 3, {}});
+    AIMinMaxBoardGameStateNode::InstanceCount(12345);
+    const auto forest = AIMinMaxPreGeneration::GenerateStates(generator, settings, {});
+    ASSERT_EQ(forest.boardStates.size(), 9u);
+    std::vector<int> cells;
+    for (const auto* root : forest.boardStates)
+    {
+        EXPECT_EQ(root->boardState, AIBoardState{}.With(root->cell.cellIndex, Color::Green));
+        EXPECT_EQ(root->nextMoves.Count(), 16);
+        cells.push_back(root->cell.cellIndex);
+    }
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(cells, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    // Reset first: 9 roots, 16 children each, 14 grandchildren each.
+    EXPECT_EQ(AIMinMaxBoardGameStateNode::InstanceCount(), 9 * (1 + 16 + 16 * 14));
 }
 } // namespace
