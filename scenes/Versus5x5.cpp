@@ -1,5 +1,4 @@
-// "Versus5x5": two people on one device on a 5 x 5 board, five pieces each, four in a row wins, 30 seconds a
-// turn.
+// "Versus5x5": two people on one device on a 5 x 5 board, five pieces each, four in a row wins.
 #include "runtime/scene/SceneRegistry.h"
 #include "scenes/VersusScene.h"
 
@@ -8,21 +7,8 @@ namespace Quorvel::Game::Tessik::Scenes
 namespace
 {
 
-VersusSceneSettings Versus5x5Settings()
-{
-    VersusSceneSettings settings;
-    settings.gameSettings.boardSize = {5, 5};
-    settings.gameSettings.gamePiecesPerPlayer = 5;
-    settings.gameSettings.winRowCount = 4;
-    settings.gameSettings.maxPlayers = 2;
-    settings.gameSettings.playerTurnTime = 30;
-    settings.gameSettings.enablePlayerTurnTime = true;
-    settings.pointSpacing = 1.5f;
-    return settings;
-}
-
 const Runtime::SceneRegistration versus5x5("Versus5x5", [](Runtime::World& _world)
-                                           { BuildVersusScene(_world, Versus5x5Settings()); });
+                                           { BuildVersusScene(_world, VersusSettings(5, 5, 4, 1.5f)); });
 
 } // namespace
 } // namespace Quorvel::Game::Tessik::Scenes

@@ -84,7 +84,7 @@ constexpr Runtime::Color PlayerTwoColor{0.9f, 0.3f, 0.3f, 1.0f};
 
 constexpr const char* PointSpriteName = "BoardPoint";
 // The point's disc in its cell's sprite, as a fraction of the cell.
-constexpr float PointDiscFraction = 0.16f;
+constexpr float PointDiscFraction = 0.1f;
 
 // A board point: a small disc in the middle of a transparent cell-sized sprite, since the tile map
 // stretches a cell's sprite over the whole cell.
@@ -364,6 +364,20 @@ private:
 };
 
 } // namespace
+
+VersusSceneSettings VersusSettings(std::int32_t _side, std::int32_t _piecesPerPlayer,
+                                   std::int32_t _winRowCount, float _pointSpacing)
+{
+    VersusSceneSettings settings;
+    settings.gameSettings.boardSize = {_side, _side};
+    settings.gameSettings.gamePiecesPerPlayer = _piecesPerPlayer;
+    settings.gameSettings.winRowCount = _winRowCount;
+    settings.gameSettings.maxPlayers = 2;
+    settings.gameSettings.playerTurnTime = 30;
+    settings.gameSettings.enablePlayerTurnTime = true;
+    settings.pointSpacing = _pointSpacing;
+    return settings;
+}
 
 void BuildVersusScene(Runtime::World& _world, const VersusSceneSettings& _settings)
 {

@@ -27,6 +27,10 @@ struct VersusSceneSettings
     float pieceSpeed = 9.0f;
 };
 
+// A timed round (30 seconds a turn) for two players on a square board of _side points a side.
+VersusSceneSettings VersusSettings(std::int32_t _side, std::int32_t _piecesPerPlayer,
+                                   std::int32_t _winRowCount, float _pointSpacing);
+
 // Builds a round for two people on one device: the board's points and lines, two human players with
 // their pieces, input, selection and recorders, the turn cycle, both phases and the tree that switches
 // them, game state and end of game, and a status line.

@@ -1,5 +1,5 @@
 // Start-up to the main menu's first frame, and the logic of a steady game frame (no drawing), with
-// allocations counted. Run headless: `build/release/bench/scenes/tessik_scenes_bench`.
+// allocations counted. Run headless: `build/release/bench/scenes/tessik_offline_scenes_bench`.
 #include "bench/runtime/support/CountingAllocator.h"
 #include "game/Engine/Preferences/PlayerPrefs.h"
 #include "runtime/audio/AudioDevice.h"

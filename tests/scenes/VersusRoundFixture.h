@@ -36,10 +36,9 @@ protected:
 
     static VersusSceneSettings ThreeByThree()
     {
-        VersusSceneSettings settings;
-        settings.gameSettings.boardSize = {3, 3};
-        settings.gameSettings.gamePiecesPerPlayer = 3;
-        settings.gameSettings.winRowCount = 3;
+        // Untimed, and player one starts, so that a test decides when turns end.
+        VersusSceneSettings settings = VersusSettings(3, 3, 3, 2.0f);
+        settings.gameSettings.enablePlayerTurnTime = false;
         settings.startingPlayerIndex = 0;
         return settings;
     }

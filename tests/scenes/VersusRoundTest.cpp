@@ -30,6 +30,14 @@ protected:
         }
     }
 
+    void ExpectWonByRow(const Engine::PlayerController& _winner, GamePiecesInARowType _rowType) const
+    {
+        const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
+        ASSERT_NE(row, nullptr) << "the round ends by a row";
+        EXPECT_EQ(row->Player.Get(), &_winner);
+        EXPECT_EQ(row->RowType, _rowType);
+    }
+
     const Engine::IGamePhase* Phase() const { return Engine::GameplayManager::Instance()->Phase(); }
     bool InOnBoardPhase() const { return dynamic_cast<const Engine::GamePhaseOnBoard*>(Phase()) != nullptr; }
     Core::Engine::GameState State() const { return Core::Engine::GameStateManager::Instance()->State(); }
@@ -58,10 +66,7 @@ TEST_F(VersusRoundTest, ARowCompletedWhilePlacingWinsInTheDeployPhase)
     }
     Frames(5);
 
-    const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Player.Get(), &Player(0));
-    EXPECT_EQ(row->RowType, GamePiecesInARowType::Horizontal);
+    ExpectWonByRow(Player(0), GamePiecesInARowType::Horizontal);
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(State(), Core::Engine::GameState::Ended);
     EXPECT_FALSE(InOnBoardPhase()) << "player two still has a spare piece";
@@ -87,10 +92,7 @@ TEST_F(VersusRoundTest, AfterEveryPieceIsPlacedAPieceSlidesAlongALineToWin)
     Move(PieceOn({1, -1}), {0, -1});
     Frames(5);
 
-    const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Player.Get(), &Player(0));
-    EXPECT_EQ(row->RowType, GamePiecesInARowType::Vertical);
+    ExpectWonByRow(Player(0), GamePiecesInARowType::Vertical);
     EXPECT_EQ(Point({1, -1}).GamePiece(), nullptr) << "the old point is free again";
     EXPECT_EQ(ColorAt(BoardHistory().back(), {1, -1}), GamePieceColor::Black);
     EXPECT_EQ(ColorAt(BoardHistory().back(), {0, -1}), GamePieceColor::Green);
@@ -133,6 +135,25 @@ TEST_F(VersusRoundTest, ATurnThatRunsOutOfTimeGivesTheRoundToTheOpponent)
     EXPECT_EQ(endings, 1) << "the count-down ends the game once";
 }
 
+TEST_F(VersusRoundTest, WithFewerPiecesThanARowNeedsOnlyTheClockEndsTheRound)
+{
+    VersusSceneSettings settings = ThreeByThree();
+    settings.gameSettings.gamePiecesPerPlayer = 2;
+    settings.gameSettings.enablePlayerTurnTime = true;
+    settings.gameSettings.playerTurnTime = 2;
+    Start(settings);
+    for (Cell cell : {Cell{0, 0}, Cell{0, -1}, Cell{1, 0}, Cell{1, -1}})
+    {
+        Place(cell);
+    }
+    ASSERT_TRUE(RunUntil([&] { return InOnBoardPhase(); }, 5));
+    Move(PieceOn({1, 0}), {2, 0});
+    EXPECT_FALSE(dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get()));
+
+    ASSERT_TRUE(RunUntil([&] { return GameEnded(); }, 4 * 60));
+    EXPECT_NE(dynamic_cast<const Engine::EndGameTimedOutModel*>(endReason.get()), nullptr);
+}
+
 TEST_F(VersusRoundTest, PressingAnOpponentsPointIsAnIllegalMoveWithPlayerPieceAndPoint)
 {
     Start(ThreeByThree());
@@ -169,11 +190,9 @@ TEST_F(VersusRoundTest, APressOutOfTurnIsIgnored)
 
 TEST_F(VersusRoundTest, FiveByFiveSceneHasItsBoardAndPieces)
 {
-    VersusSceneSettings settings = ThreeByThree();
-    settings.gameSettings.boardSize = {5, 5};
-    settings.gameSettings.gamePiecesPerPlayer = 5;
-    settings.gameSettings.winRowCount = 4;
-    settings.pointSpacing = 1.5f;
+    VersusSceneSettings settings = VersusSettings(5, 5, 4, 1.5f);
+    settings.gameSettings.enablePlayerTurnTime = false;
+    settings.startingPlayerIndex = 0;
     Start(settings);
 
     EXPECT_EQ(Engine::LevelPropsTilesManager::Instance()->TileList().size(), 25u);
@@ -186,10 +205,7 @@ TEST_F(VersusRoundTest, FiveByFiveSceneHasItsBoardAndPieces)
         Place(cell);
     }
     Frames(5);
-    const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Player.Get(), &Player(0));
-    EXPECT_EQ(row->RowType, GamePiecesInARowType::Horizontal);
+    ExpectWonByRow(Player(0), GamePiecesInARowType::Horizontal);
 }
 
 } // namespace

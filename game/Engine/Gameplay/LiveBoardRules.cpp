@@ -1,7 +1,9 @@
 #include "game/Engine/Gameplay/LiveBoardRules.h"
 
+#include "game/Engine/AI/AITileSelection.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
+#include "game/Engine/BoardGeometry.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -11,41 +13,18 @@
 
 #include <chrono>
 #include <random>
-#include <stdexcept>
 
 namespace Quorvel::Game::Tessik::Engine
 {
 
 LevelPropsTileData* LiveBoardRules::SelectRandomFreeTile()
 {
-    const std::int32_t half = GameSettingsManager::Instance()->Settings().BoardSize().x / 2;
-    const CellPosition centreCell{half, -half, 0};
-    std::vector<LevelPropsTileData*> free;
-    LevelPropsTileData* centre = nullptr;
-    for (LevelPropsTileData* tile : LevelPropsTilesManager::Instance()->TileList())
-    {
-        if (tile->GamePiece() == nullptr)
-        {
-            free.push_back(tile);
-            if (tile->CellPosition() == centreCell)
-            {
-                centre = tile;
-            }
-        }
-    }
-    // Seeded with the wall clock's second, as the computer's choices always were.
-    const auto now = std::chrono::system_clock::now();
-    const auto second = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() % 60;
-    std::mt19937 random(static_cast<std::mt19937::result_type>(second));
-    if (centre != nullptr && std::uniform_int_distribution<int>(0, 99)(random) < 40)
-    {
-        return centre;
-    }
-    if (free.empty())
-    {
-        throw std::out_of_range("LiveBoardRules.SelectRandomFreeTile - no free point on the board");
-    }
-    return free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(random)];
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::mt19937 random(static_cast<std::mt19937::result_type>(
+        std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60));
+    const int point = AITileSelection::SelectRandomFreeTile(BoardSnapshot(), random);
+    // Point indices are positions in board order, as TileList is.
+    return LevelPropsTilesManager::Instance()->TileList()[static_cast<std::size_t>(point)];
 }
 
 bool LiveBoardRules::AreAllGamePiecesDeployed()
@@ -61,6 +40,41 @@ bool LiveBoardRules::AreAllGamePiecesDeployed()
         }
     }
     return true;
+}
+
+AIBoardSnapshot LiveBoardRules::BoardSnapshot()
+{
+    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
+    const PlayersTurnManager& turns = *PlayersTurnManager::Instance();
+    AIBoardSnapshot snapshot;
+    snapshot.geometry = BoardGeometry::Current();
+    snapshot.winRowCount = settings.WinRowCount();
+    snapshot.gamePiecesPerPlayer = settings.GamePiecesPerPlayer();
+    const auto pointOf = [&](const PlayerPropsGamePieceController* _piece)
+    {
+        const LevelPropsTileData* tile = _piece != nullptr ? _piece->MetaData()->TileData : nullptr;
+        return tile != nullptr ? snapshot.geometry->IndexOf(tile->CellPosition())
+                               : AIBoardSnapshot::NotOnBoard;
+    };
+    const std::vector<Runtime::Ref<PlayerController>>& players = turns.Players();
+    for (std::size_t i = 0; i < players.size(); ++i)
+    {
+        AIBoardSnapshot::Player& player = snapshot.players.emplace_back();
+        for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : players[i]->MetaData()->GamePieces)
+        {
+            player.pieceCells.push_back(pointOf(piece.Get()));
+        }
+        if (players[i].Get() == turns.StartingPlayer())
+        {
+            snapshot.startingPlayer = static_cast<int>(i);
+        }
+        if (players[i].Get() == turns.PreviousPlayer())
+        {
+            snapshot.previousPlayer = static_cast<int>(i);
+            snapshot.previousPlayerLastPlayedCell = pointOf(players[i]->MetaData()->LastPlayedPiece.Get());
+        }
+    }
+    return snapshot;
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -5,6 +5,7 @@
 #include "game/Engine/Board/LevelPropsTileLineManger.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
+#include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 
@@ -47,7 +48,15 @@ void PlayerSelectionBehaviour::HandleUnSelected(Runtime::EventSender, GamePieceU
 
 void PlayerSelectionBehaviour::HandleTileSelected(Runtime::EventSender, TileSelectedEventArgs& _args)
 {
-    if (!playerMetaData->SeletedPiece)
+    // Only a press of this player's own moves its piece: a piece picked up while another was still
+    // sliding stays selected into the opponent's turn, and must not follow the opponent's target.
+    if (!playerMetaData->SeletedPiece || _args.Selector() != &playerController->Owner())
+    {
+        return;
+    }
+    // One move per turn: the turn ends when the sliding piece arrives, so no second piece sets off.
+    if (const PlayerPropsGamePieceController* moving = playerMetaData->LastPlayedPiece.Get();
+        moving != nullptr && moving->MetaData()->IsInMotion)
     {
         return;
     }

@@ -16,8 +16,8 @@ namespace Quorvel::Game::Tessik::Engine
 class PlayerController;
 class PlayerMetaData;
 
-// Keeps its player's selected piece and, when a target point is selected, orders the piece to move
-// there. Every player's behaviour hears every tile selection; only the one holding a piece acts.
+// Keeps its player's selected piece and, when its player selects a target point, orders the piece to
+// move there. Every player's behaviour hears every tile selection; only the presser's acts.
 class PlayerSelectionBehaviour : public Core::Engine::BehaviourBase
 {
 public:
