@@ -25,6 +25,8 @@ void AppOptions::Declare(CommandLine& commandLine)
     commandLine.AddSwitch("--help", "show this help", showHelp);
     commandLine.AddSwitch("--version", "print the version", showVersion);
     commandLine.AddSwitch("--headless", "no window or sound; simulated clock, as fast as possible", headless);
+    commandLine.AddSwitch("--autoplay",
+                          "the computer plays every local seat; prints the moves and the result", autoplay);
     commandLine.AddValue("--scene", "NAME", "start in this scene (default MainMenu)",
                          [this](std::string_view value)
                          {

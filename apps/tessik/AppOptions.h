@@ -18,6 +18,7 @@ struct AppOptions
     bool showHelp = false;
     bool showVersion = false;
     bool headless = false;
+    bool autoplay = false;
     std::string scene = defaultScene;
     std::optional<std::uint64_t> frames;
     std::string screenshot; // PNG path; with --headless the frames are drawn off-screen

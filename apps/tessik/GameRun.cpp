@@ -1,5 +1,6 @@
 #include "apps/tessik/GameRun.h"
 
+#include "apps/tessik/AutoplayReport.h"
 #include "apps/tessik/StartScene.h"
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/object/World.h"
@@ -14,6 +15,8 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
 {
     Runtime::World world;
     if (!StartScene(world, options.scene))
+        return 1;
+    if (options.autoplay && !StartAutoplay(world))
         return 1;
     Runtime::FrameLoop loop(world, clock);
     loop.SetPresenter(presenter);

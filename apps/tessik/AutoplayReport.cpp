@@ -1,0 +1,128 @@
+#include "apps/tessik/AutoplayReport.h"
+
+#include "core/Engine/GameState/GameStateController.h"
+#include "game/Engine/AI/AISettings.h"
+#include "game/Engine/Board/LevelPropsTileData.h"
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
+#include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
+#include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
+#include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
+#include "game/Engine/Players/PlayerController.h"
+#include "game/Engine/Players/PlayerMetaData.h"
+#include "game/Engine/Players/PlayersTurnManager.h"
+#include "runtime/object/World.h"
+#include "scenes/ComputerScene.h"
+
+#include <cstdio>
+
+namespace Tessik
+{
+
+using namespace Quorvel::Game::Tessik;
+
+namespace
+{
+const char* RowName(Engine::GamePiecesInARowType _row)
+{
+    switch (_row)
+    {
+    case Engine::GamePiecesInARowType::Horizontal:
+        return "a horizontal row";
+    case Engine::GamePiecesInARowType::Vertical:
+        return "a vertical row";
+    case Engine::GamePiecesInARowType::Diagonal:
+        return "a diagonal row";
+    case Engine::GamePiecesInARowType::NotInARow:
+        break;
+    }
+    return "no row";
+}
+
+const char* NameOf(const Engine::PlayerController* _player)
+{
+    return _player == nullptr ? "nobody" : _player->MetaData()->PlayerName().c_str();
+}
+} // namespace
+
+void AutoplayReport::Awake()
+{
+    for (const auto& player : Engine::PlayersTurnManager::Instance()->Players())
+    {
+        PlayerController* mover = player.Get();
+        auto& callback = turnEndedCallbacks.emplace_back(std::make_unique<TurnEndedCallback>(
+            [this, mover](Runtime::EventSender, Engine::PlayerTurnEndedEventArgs& _args)
+            { PrintMove(*mover, _args); }));
+        mover->TurnEndedEvent.Subscribe(*callback);
+        players.emplace_back(mover);
+    }
+    Quorvel::Core::Engine::GameStateController::Instance()->GameStateEndedEvent.Subscribe(
+        gameStateEndedCallback);
+}
+
+void AutoplayReport::OnDestroy()
+{
+    for (std::size_t i = 0; i < players.size(); ++i)
+    {
+        if (PlayerController* player = players[i].Get())
+        {
+            player->TurnEndedEvent.Unsubscribe(*turnEndedCallbacks[i]);
+        }
+    }
+    if (auto* controller = Quorvel::Core::Engine::GameStateController::Instance())
+    {
+        controller->GameStateEndedEvent.Unsubscribe(gameStateEndedCallback);
+    }
+}
+
+void AutoplayReport::PrintMove(const PlayerController& _mover, const Engine::PlayerTurnEndedEventArgs& _args)
+{
+    ++moves;
+    const Engine::PlayerPropsGamePieceController* piece = _args.GamePiece();
+    const Engine::LevelPropsTileData* tile = piece == nullptr ? nullptr : piece->MetaData()->TileData;
+    if (tile != nullptr)
+    {
+        const Engine::CellPosition cell = tile->CellPosition();
+        std::printf("move %d: %s to (%d, %d)\n", moves, NameOf(&_mover), cell.x, cell.y);
+    }
+    if (moves >= moveCap)
+    {
+        std::printf("result: draw, nobody won in %d moves\n", moveCap);
+        World().RequestQuit();
+    }
+}
+
+void AutoplayReport::PrintResult(const Quorvel::Core::Engine::GameStateEndedEventArgs& _args)
+{
+    const auto* reason = _args.EndGame().get();
+    if (const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(reason))
+    {
+        std::printf("result: %s wins with %s after %d moves\n", NameOf(row->Player.Get()),
+                    RowName(row->RowType), moves);
+    }
+    else if (const auto* timedOut = dynamic_cast<const Engine::EndGameTimedOutModel*>(reason))
+    {
+        std::printf("result: %s wins, the opponent ran out of time after %d moves\n",
+                    NameOf(timedOut->Player.Get()), moves);
+    }
+    else
+    {
+        std::printf("result: the round ended after %d moves\n", moves);
+    }
+    std::fflush(stdout);
+    World().RequestQuit();
+}
+
+bool StartAutoplay(Runtime::World& _world)
+{
+    if (Engine::PlayersTurnManager::Instance() == nullptr ||
+        Quorvel::Core::Engine::GameStateController::Instance() == nullptr)
+    {
+        std::fprintf(stderr, "tessik: --autoplay needs a scene with a round (Versus3x3, Computer3x3, ...)\n");
+        return false;
+    }
+    Scenes::HandHumanSeatsToComputer(_world, Engine::AISettings{});
+    _world.CreateGameObject("Autoplay").AddComponent<AutoplayReport>();
+    return true;
+}
+
+} // namespace Tessik

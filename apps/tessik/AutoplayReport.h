@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Engine/GameState/GameStateEndedEventArgs.h"
+#include "game/Engine/Players/PlayerTurnEndedEventArgs.h"
+#include "runtime/events/EventCallback.h"
+#include "runtime/object/Component.h"
+#include "runtime/object/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace Quorvel::Game::Tessik::Engine
+{
+class PlayerController;
+}
+
+namespace Tessik
+{
+
+// Prints an autoplayed round on stdout: each move as its turn ends, then the winner and how, and
+// quits. A round that nobody wins within moveCap moves is called a draw.
+class AutoplayReport : public Runtime::Component
+{
+public:
+    static constexpr int moveCap = 200;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    using PlayerController = Quorvel::Game::Tessik::Engine::PlayerController;
+    using TurnEndedCallback = Runtime::EventCallback<Quorvel::Game::Tessik::Engine::PlayerTurnEndedEventArgs>;
+
+    void PrintMove(const PlayerController& _mover,
+                   const Quorvel::Game::Tessik::Engine::PlayerTurnEndedEventArgs& _args);
+    void PrintResult(const Quorvel::Core::Engine::GameStateEndedEventArgs& _args);
+
+    int moves = 0;
+    std::vector<Runtime::Ref<PlayerController>> players;
+    std::vector<std::unique_ptr<TurnEndedCallback>> turnEndedCallbacks; // one per player
+    Runtime::EventCallback<Quorvel::Core::Engine::GameStateEndedEventArgs> gameStateEndedCallback{
+        [this](Runtime::EventSender, Quorvel::Core::Engine::GameStateEndedEventArgs& _args)
+        { PrintResult(_args); }};
+};
+
+// Hands every local seat of the loaded round to the computer and reports the round. False, with a
+// message, when the scene is not a round.
+bool StartAutoplay(Runtime::World& _world);
+
+} // namespace Tessik

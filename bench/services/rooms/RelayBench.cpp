@@ -1,0 +1,128 @@
+// The relay's cost per call, in-process, and proof that its steady state allocates nothing.
+#include "AllocationCounter.h"
+#include "services/rooms/client/LocalRoomHost.h"
+#include "services/rooms/client/RoomClient.h"
+#include "services/rooms/server/RoomService.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+using namespace Rooms;
+
+class CountingLink final : public PeerLink
+{
+public:
+    void Send(PeerId, std::span<const std::uint8_t> _frame) override { bytes += _frame.size(); }
+    void Close(PeerId) override {}
+    std::size_t bytes = 0;
+};
+
+std::vector<std::uint8_t> Frame(const auto& _message)
+{
+    ByteWriter writer;
+    EncodeFrame(writer, _message);
+    return {writer.Bytes().begin() + 4, writer.Bytes().end()}; // the payload, as a transport hands it over
+}
+
+void ReportAllocations(benchmark::State& _state, std::size_t _before)
+{
+    _state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(AllocationCount() - _before),
+                                                        benchmark::Counter::kAvgIterations);
+}
+
+// Server side: one call in, stamped, relayed to the other player of the room.
+void BM_ServiceRelaysCall(benchmark::State& _state)
+{
+    CountingLink link;
+    ServerConfig config;
+    config.messagesPerSecond = 1e12;
+    config.messageBurst = 1e12;
+    RoomService service(config, link);
+    const auto now = RoomService::Clock::now();
+    for (PeerId peer : {1u, 2u})
+    {
+        service.Connect(peer, now);
+        service.Receive(peer, Frame(Hello{Limits::ProtocolVersion, "bench", "1", "p", 10000}), now);
+        service.Receive(peer, Frame(JoinOrCreateRoom{"hall", {}}), now);
+    }
+    const std::vector<Argument> arguments{std::int32_t{1001}, std::uint8_t{3}, Vector3{1, -2, 0}};
+    const auto call = Frame(RemoteCall{RpcTarget::Others, 999, "NetworkEndTurn", arguments, {}});
+    service.Receive(1, call, now); // warm the reused buffers
+    const std::size_t before = AllocationCount();
+    for (auto _ : _state)
+    {
+        service.Receive(1, call, now);
+    }
+    ReportAllocations(_state, before);
+    benchmark::DoNotOptimize(link.bytes);
+}
+BENCHMARK(BM_ServiceRelaysCall);
+
+// Both sides through the in-process transport: send, relay, decode and deliver to a listener.
+void BM_ClientToClientCall(benchmark::State& _state)
+{
+    struct Counter final : RoomListener
+    {
+        void OnRemoteCall(const RemoteCallEvent& _call) override { received += _call.arguments.size(); }
+        std::size_t received = 0;
+    };
+    ServerConfig config;
+    config.messagesPerSecond = 1e12;
+    config.messageBurst = 1e12;
+    LocalRoomHost host(config);
+    RoomClient sender(host.NewTransport());
+    RoomClient receiver(host.NewTransport());
+    Counter counter;
+    receiver.AddListener(counter);
+    for (RoomClient* client : {&sender, &receiver})
+    {
+        client->AppId("bench");
+        client->Connect();
+        client->Service();
+        client->JoinOrCreateRoom("hall", {});
+        client->Service();
+    }
+    const std::vector<Argument> arguments{std::int32_t{1001}, std::uint8_t{3}, Vector3{1, -2, 0}};
+    for (int warm = 0; warm < 4; ++warm)
+    {
+        sender.Rpc(999, "NetworkEndTurn", RpcTarget::Others, arguments);
+        receiver.Service();
+    }
+    const std::size_t before = AllocationCount();
+    for (auto _ : _state)
+    {
+        sender.Rpc(999, "NetworkEndTurn", RpcTarget::Others, arguments);
+        receiver.Service();
+    }
+    ReportAllocations(_state, before);
+    if (counter.received == 0)
+    {
+        _state.SkipWithError("no call arrived");
+    }
+}
+BENCHMARK(BM_ClientToClientCall);
+
+// An idle frame of a connected client: what the game pays per frame when nothing happens.
+void BM_IdleClientService(benchmark::State& _state)
+{
+    LocalRoomHost host;
+    RoomClient client(host.NewTransport());
+    client.AppId("bench");
+    client.Connect();
+    client.Service();
+    client.JoinOrCreateRoom("hall", {});
+    client.Service();
+    const std::size_t before = AllocationCount();
+    for (auto _ : _state)
+    {
+        client.Service();
+    }
+    ReportAllocations(_state, before);
+}
+BENCHMARK(BM_IdleClientService);
+
+} // namespace
+
+BENCHMARK_MAIN();

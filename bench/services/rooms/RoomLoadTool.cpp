@@ -1,0 +1,732 @@
+// Bounded load tool for the room service. It forks a server process (the room service and a raw TCP
+// echo server on one io_context thread, on loopback ports chosen by the system), drives it from
+// client threads in this process, prints the figures and stops both by itself.
+//
+//   idle:       N connections that said hello and wait; server memory per connection (RSS growth)
+//   echo:       raw TCP echo round trip of a call-sized frame, at the relay phase's rate and count
+//   relay:      rooms of two clients, each sending a call to the other at a fixed rate; latency
+//   throughput: rooms of two clients sending as fast as a bounded window allows; relayed calls/s
+//
+// Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N --threads N.
+// Google Benchmark's flags (passed by scripts/bench) are ignored.
+#include "services/rooms/protocol/ByteReader.h"
+#include "services/rooms/protocol/ClientMessages.h"
+#include "services/rooms/protocol/FrameDecoder.h"
+#include "services/rooms/protocol/ServerMessages.h"
+#include "services/rooms/server/TcpServer.h"
+
+#include <algorithm>
+#include <asio.hpp>
+#include <atomic>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <signal.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+
+struct Options
+{
+    int rooms = 2000;
+    int rate = 10;
+    int seconds = 5;
+    int idle = 10000;
+    int throughputRooms = 200;
+    int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+};
+
+std::int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// ---- the server process ----
+
+// A raw TCP echo: what a relay cannot beat, measured on the same kind of thread.
+class EchoSession : public std::enable_shared_from_this<EchoSession>
+{
+public:
+    explicit EchoSession(tcp::socket _socket) : socket(std::move(_socket)) {}
+    void Start()
+    {
+        socket.set_option(tcp::no_delay(true));
+        Read();
+    }
+
+private:
+    void Read()
+    {
+        socket.async_read_some(asio::buffer(buffer),
+                               [self = shared_from_this()](const asio::error_code& _error, std::size_t _count)
+                               {
+                                   if (_error)
+                                       return;
+                                   asio::async_write(self->socket, asio::buffer(self->buffer.data(), _count),
+                                                     [self](const asio::error_code& _writeError, std::size_t)
+                                                     {
+                                                         if (!_writeError)
+                                                             self->Read();
+                                                     });
+                               });
+    }
+
+    tcp::socket socket;
+    std::array<std::uint8_t, 4096> buffer;
+};
+
+void AcceptEcho(tcp::acceptor& _acceptor)
+{
+    _acceptor.async_accept(
+        [&_acceptor](const asio::error_code& _error, tcp::socket _socket)
+        {
+            if (_error == asio::error::operation_aborted)
+                return;
+            if (!_error)
+                std::make_shared<EchoSession>(std::move(_socket))->Start();
+            AcceptEcho(_acceptor);
+        });
+}
+
+[[noreturn]] void RunServerProcess(int _portPipe)
+{
+    asio::io_context io(1);
+    Rooms::ServerConfig config;
+    config.messagesPerSecond = 1e9; // the tool measures the relay, not the rate limit
+    config.messageBurst = 1e9;
+    Rooms::TcpServer rooms(io, {asio::ip::make_address("127.0.0.1"), 0}, config);
+    tcp::acceptor echo(io, {asio::ip::make_address("127.0.0.1"), 0});
+    AcceptEcho(echo);
+    const std::uint16_t ports[2] = {rooms.Port(), echo.local_endpoint().port()};
+    if (write(_portPipe, ports, sizeof ports) != sizeof ports)
+        _exit(1);
+    close(_portPipe);
+
+    asio::signal_set signals(io, SIGTERM, SIGINT);
+    asio::steady_timer deadline(io, 10min); // never outlive a parent that died without stopping us
+    const auto stop = [&]
+    {
+        rooms.Stop();
+        echo.close();
+        signals.cancel();
+        deadline.cancel();
+        io.stop();
+    };
+    signals.async_wait([&](const asio::error_code&, int) { stop(); });
+    deadline.async_wait(
+        [&](const asio::error_code& _error)
+        {
+            if (!_error)
+                stop();
+        });
+    io.run();
+    _exit(0);
+}
+
+struct ProcessSample
+{
+    long rssKiB = 0;
+    double cpuSeconds = 0;
+};
+
+ProcessSample Sample(pid_t _pid)
+{
+    ProcessSample sample;
+    std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.starts_with("VmRSS:"))
+            sample.rssKiB = std::stol(line.substr(6));
+    }
+    std::ifstream stat("/proc/" + std::to_string(_pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // Fields after the parenthesised command: state is field 3, utime 14 and stime 15.
+    std::size_t at = text.rfind(')') + 2;
+    for (int field = 3; field < 14; ++field)
+        at = text.find(' ', at) + 1;
+    const long utime = std::stol(text.substr(at));
+    const long stime = std::stol(text.substr(text.find(' ', at) + 1));
+    sample.cpuSeconds = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return sample;
+}
+
+// Waits out a paced phase and reports the server's CPU use over it, in percent of one core.
+struct ServerLoad
+{
+    ServerLoad(pid_t _server, Clock::time_point _start, Clock::time_point _end)
+    {
+        std::this_thread::sleep_until(_start);
+        const double before = Sample(_server).cpuSeconds;
+        std::this_thread::sleep_until(_end);
+        percent = 100.0 * (Sample(_server).cpuSeconds - before) /
+                  std::chrono::duration<double>(_end - _start).count();
+        std::this_thread::sleep_for(300ms); // the last calls in flight
+    }
+    double percent = 0;
+};
+
+// ---- clients ----
+
+std::vector<std::uint8_t> Encode(const auto& _message)
+{
+    Rooms::ByteWriter writer;
+    Rooms::EncodeFrame(writer, _message);
+    return {writer.Bytes().begin(), writer.Bytes().end()};
+}
+
+std::vector<std::uint8_t> CallFrame(std::int64_t _stampNs,
+                                    Rooms::RpcTarget _target = Rooms::RpcTarget::Others)
+{
+    const std::vector<Rooms::Argument> arguments{static_cast<std::int32_t>(_stampNs >> 32),
+                                                 static_cast<std::int32_t>(_stampNs & 0xffffffff)};
+    return Encode(Rooms::RemoteCall{_target, 1, "Move", arguments, {}});
+}
+
+std::int64_t StampOf(const std::vector<Rooms::Argument>& _arguments)
+{
+    const auto high = static_cast<std::int64_t>(std::get<std::int32_t>(_arguments[0]));
+    const auto low = static_cast<std::uint32_t>(std::get<std::int32_t>(_arguments[1]));
+    return high << 32 | low;
+}
+
+// Latency samples of one client thread; merged after the phase.
+struct Samples
+{
+    std::mutex mutex;
+    std::vector<std::int64_t> nanoseconds;
+    void Add(const std::vector<std::int64_t>& _local)
+    {
+        std::lock_guard lock(mutex);
+        nanoseconds.insert(nanoseconds.end(), _local.begin(), _local.end());
+    }
+    double PercentileUs(double _p)
+    {
+        if (nanoseconds.empty())
+            return 0;
+        const auto at =
+            nanoseconds.begin() + static_cast<std::ptrdiff_t>(_p * double(nanoseconds.size() - 1));
+        std::nth_element(nanoseconds.begin(), at, nanoseconds.end());
+        return static_cast<double>(*at) / 1000.0;
+    }
+};
+
+// One client connection: frames in through a decoder, frames out through a double buffer.
+class Connection : public std::enable_shared_from_this<Connection>
+{
+public:
+    using OnFrame = std::function<void(Connection&, std::span<const std::uint8_t>)>;
+
+    Connection(asio::io_context& _io, OnFrame _onFrame)
+        : timer(_io), socket(_io), onFrame(std::move(_onFrame))
+    {
+    }
+
+    void Open(const tcp::endpoint& _endpoint, std::function<void(Connection&)> _onOpen)
+    {
+        socket.async_connect(_endpoint,
+                             [self = shared_from_this(), _onOpen](const asio::error_code& _error)
+                             {
+                                 if (_error)
+                                 {
+                                     std::fprintf(stderr, "load: connect failed: %s\n",
+                                                  _error.message().c_str());
+                                     return;
+                                 }
+                                 self->socket.set_option(tcp::no_delay(true));
+                                 self->Read();
+                                 _onOpen(*self);
+                             });
+    }
+
+    void Send(std::span<const std::uint8_t> _frame)
+    {
+        outbox.insert(outbox.end(), _frame.begin(), _frame.end());
+        if (!writing)
+            Flush();
+    }
+    bool Idle() const { return !writing && outbox.empty(); }
+    void Close()
+    {
+        asio::error_code ignored;
+        timer.cancel();
+        socket.close(ignored);
+    }
+
+    asio::steady_timer timer;
+    std::function<void()> onWritten;
+    std::vector<std::int64_t> latencies;
+    std::uint64_t sent = 0;
+    std::atomic<std::uint64_t>* partnerDelivered = nullptr; // throughput window
+    std::atomic<std::uint64_t> delivered{0};
+    bool measuring = false;
+
+private:
+    void Read()
+    {
+        socket.async_read_some(asio::buffer(buffer),
+                               [self = shared_from_this()](const asio::error_code& _error, std::size_t _count)
+                               {
+                                   if (_error)
+                                       return;
+                                   self->decoder.Append(std::span(self->buffer).first(_count));
+                                   std::span<const std::uint8_t> payload;
+                                   while (self->decoder.Next(payload))
+                                       self->onFrame(*self, payload);
+                                   self->Read();
+                               });
+    }
+    void Flush()
+    {
+        std::swap(outbox, inflight);
+        outbox.clear();
+        writing = true;
+        asio::async_write(socket, asio::buffer(inflight),
+                          [self = shared_from_this()](const asio::error_code& _error, std::size_t)
+                          {
+                              self->writing = false;
+                              if (_error)
+                                  return;
+                              if (!self->outbox.empty())
+                                  self->Flush();
+                              else if (self->onWritten)
+                                  self->onWritten();
+                          });
+    }
+
+    tcp::socket socket;
+    OnFrame onFrame;
+    Rooms::FrameDecoder decoder;
+    std::array<std::uint8_t, 16384> buffer;
+    std::vector<std::uint8_t> outbox;
+    std::vector<std::uint8_t> inflight;
+    bool writing = false;
+};
+
+// Client threads, each running its own io_context.
+class ClientPool
+{
+public:
+    explicit ClientPool(int _threads)
+    {
+        for (int i = 0; i < _threads; ++i)
+        {
+            contexts.push_back(std::make_unique<asio::io_context>(1));
+            guards.emplace_back(asio::make_work_guard(*contexts.back()));
+        }
+        for (auto& io : contexts)
+        {
+            threads.emplace_back([context = io.get()] { context->run(); });
+        }
+    }
+    ~ClientPool()
+    {
+        guards.clear();
+        for (auto& io : contexts)
+            io->stop();
+        for (auto& thread : threads)
+            thread.join();
+    }
+    ClientPool(const ClientPool&) = delete;
+    ClientPool& operator=(const ClientPool&) = delete;
+
+    asio::io_context& Io(std::size_t _index) { return *contexts[_index % contexts.size()]; }
+
+private:
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+    std::vector<std::thread> threads;
+};
+
+bool WaitFor(const std::function<bool()>& _done, std::chrono::seconds _limit)
+{
+    const auto deadline = Clock::now() + _limit;
+    while (!_done())
+    {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// Sends a call-sized frame every period, starting at a staggered offset, until the phase ends.
+void StartPacedSending(Connection& _connection, Clock::time_point _start, Clock::duration _period,
+                       Clock::time_point _end, Rooms::RpcTarget _target)
+{
+    auto self = _connection.shared_from_this();
+    _connection.timer.expires_at(_start);
+    _connection.timer.async_wait(
+        [self, _period, _end, _target](const asio::error_code& _error)
+        {
+            if (_error || Clock::now() >= _end)
+                return;
+            self->Send(CallFrame(NowNs(), _target));
+            StartPacedSending(*self, self->timer.expiry() + _period, _period, _end, _target);
+        });
+}
+
+// ---- phases ----
+
+// Closes every connection on its own thread, collecting its samples there.
+void CloseAll(std::vector<std::shared_ptr<Connection>>& _all, Samples* _samples)
+{
+    for (const auto& connection : _all)
+    {
+        asio::post(connection->timer.get_executor(),
+                   [connection, _samples]
+                   {
+                       if (_samples != nullptr)
+                           _samples->Add(connection->latencies);
+                       connection->Close();
+                   });
+    }
+    std::this_thread::sleep_for(300ms);
+    _all.clear();
+}
+
+double IdlePhase(const Options& _options, std::uint16_t _port, pid_t _server)
+{
+    asio::io_context io;
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), _port);
+    const auto hello = Encode(Rooms::Hello{Rooms::Limits::ProtocolVersion, "load", "1", "idle", 60000});
+    const long before = Sample(_server).rssKiB;
+    std::vector<tcp::socket> sockets;
+    sockets.reserve(static_cast<std::size_t>(_options.idle));
+    for (int i = 0; i < _options.idle; ++i)
+    {
+        tcp::socket& socket = sockets.emplace_back(io);
+        socket.connect(endpoint);
+        asio::write(socket, asio::buffer(hello));
+        std::array<std::uint8_t, 4> header;
+        asio::read(socket, asio::buffer(header));
+        std::vector<std::uint8_t> payload(std::size_t{header[2]} << 8 | header[3]);
+        asio::read(socket, asio::buffer(payload)); // the welcome: the server holds the peer now
+    }
+    std::this_thread::sleep_for(200ms);
+    const long after = Sample(_server).rssKiB;
+    const double perConnection = static_cast<double>(after - before) * 1024.0 / _options.idle;
+    std::printf(
+        "idle:       %d connections, server RSS %ld -> %ld KiB: %.0f bytes per connection (goal <= 16384)\n",
+        _options.idle, before, after, perConnection);
+    return perConnection;
+}
+
+double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server)
+{
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), _port);
+    const int connections = 2 * _options.rooms;
+    Samples samples;
+    std::vector<std::shared_ptr<Connection>> all;
+    std::atomic<int> open{0};
+    for (int i = 0; i < connections; ++i)
+    {
+        auto connection = std::make_shared<Connection>(
+            _pool.Io(static_cast<std::size_t>(i)),
+            [](Connection& _self, std::span<const std::uint8_t> _payload)
+            {
+                const auto call = std::get<Rooms::RemoteCall>(Rooms::DecodeClientMessage(_payload));
+                Rooms::ByteReader reader(call.encodedArguments);
+                std::vector<Rooms::Argument> arguments;
+                reader.Arguments(arguments);
+                if (_self.measuring)
+                    _self.latencies.push_back(NowNs() - StampOf(arguments));
+            });
+        all.push_back(connection);
+        asio::post(_pool.Io(static_cast<std::size_t>(i)), [connection, endpoint, &open]
+                   { connection->Open(endpoint, [&open](Connection&) { ++open; }); });
+    }
+    WaitFor([&] { return open == connections; }, 30s);
+    const auto period = std::chrono::nanoseconds(1s) / _options.rate;
+    const auto start = Clock::now() + 100ms;
+    const auto end = start + std::chrono::seconds(_options.seconds);
+    for (int i = 0; i < connections; ++i)
+    {
+        auto& connection = *all[static_cast<std::size_t>(i)];
+        asio::post(connection.timer.get_executor(),
+                   [&connection, start, period, end, i, connections]
+                   {
+                       connection.measuring = true;
+                       StartPacedSending(connection, start + period * i / connections, period, end,
+                                         Rooms::RpcTarget::Others);
+                   });
+    }
+    const ServerLoad load(_server, start, end);
+    CloseAll(all, &samples);
+    const double p99 = samples.PercentileUs(0.99);
+    std::printf("echo:       %d connections x %d/s for %d s: %zu round trips, p50 %.0f us, p99 %.0f us, "
+                "server CPU %.0f%%\n",
+                connections, _options.rate, _options.seconds, samples.nanoseconds.size(),
+                samples.PercentileUs(0.5), p99, load.percent);
+    return p99;
+}
+
+// Connects two clients per room: the first creates "r<i>", the second joins it.
+std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint16_t _port, int _rooms,
+                                                   const std::string& _prefix,
+                                                   const Connection::OnFrame& _onCall)
+{
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), _port);
+    std::vector<std::shared_ptr<Connection>> all;
+    std::atomic<int> joined{0};
+    const auto onFrame = [&joined, _onCall](Connection& _self, std::span<const std::uint8_t> _payload)
+    {
+        const auto type = static_cast<Rooms::MessageType>(_payload[0]);
+        if (type == Rooms::MessageType::RemoteCallEvent)
+            _onCall(_self, _payload);
+        else if (type == Rooms::MessageType::RoomJoined)
+            ++joined;
+        else if (type == Rooms::MessageType::OperationFailed || type == Rooms::MessageType::Closing)
+            std::fprintf(stderr, "load: the server refused a client (message %d)\n", int(type));
+    };
+    for (int side = 0; side < 2; ++side)
+    {
+        for (int room = 0; room < _rooms; ++room)
+        {
+            const std::size_t index = static_cast<std::size_t>(2 * room + side);
+            auto connection = std::make_shared<Connection>(_pool.Io(index), onFrame);
+            all.push_back(connection);
+            const std::string name = _prefix + std::to_string(room);
+            asio::post(_pool.Io(index),
+                       [connection, endpoint, side, name]
+                       {
+                           connection->Open(
+                               endpoint,
+                               [side, name](Connection& _self)
+                               {
+                                   _self.Send(Encode(Rooms::Hello{Rooms::Limits::ProtocolVersion, "load", "1",
+                                                                  "load", 60000}));
+                                   if (side == 0)
+                                       _self.Send(Encode(Rooms::CreateRoom{name, {.maxPlayers = 2}}));
+                                   else
+                                       _self.Send(Encode(Rooms::JoinRoom{name}));
+                               });
+                       });
+        }
+        const int expected = _rooms * (side + 1);
+        if (!WaitFor([&] { return joined == expected; }, 60s))
+            std::fprintf(stderr, "load: only %d of %d clients joined\n", joined.load(), expected);
+    }
+    return all;
+}
+
+double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server)
+{
+    Samples samples;
+    thread_local Rooms::RemoteCallEvent call;
+    auto all = FillRooms(_pool, _port, _options.rooms, "latency-",
+                         [](Connection& _self, std::span<const std::uint8_t> _payload)
+                         {
+                             Rooms::ByteReader reader(_payload.subspan(1));
+                             Rooms::RemoteCallEvent::ReadInto(reader, call);
+                             if (_self.measuring)
+                                 _self.latencies.push_back(NowNs() - StampOf(call.arguments));
+                         });
+    const auto period = std::chrono::nanoseconds(1s) / _options.rate;
+    const auto start = Clock::now() + 100ms;
+    const auto end = start + std::chrono::seconds(_options.seconds);
+    const std::size_t count = all.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        auto& connection = *all[i];
+        asio::post(connection.timer.get_executor(),
+                   [&connection, start, period, end, i, count]
+                   {
+                       connection.measuring = true;
+                       StartPacedSending(connection,
+                                         start + period * static_cast<long>(i) / static_cast<long>(count),
+                                         period, end, Rooms::RpcTarget::Others);
+                   });
+    }
+    const ServerLoad load(_server, start, end);
+    CloseAll(all, &samples);
+    const double p99 = samples.PercentileUs(0.99);
+    std::printf(
+        "relay:      %d rooms x 2 clients x %d calls/s for %d s: %zu calls, p50 %.0f us, p99 %.0f us, "
+        "server CPU %.0f%%\n",
+        _options.rooms, _options.rate, _options.seconds, samples.nanoseconds.size(),
+        samples.PercentileUs(0.5), p99, load.percent);
+    return p99;
+}
+
+// Keeps up to Window calls in flight towards the partner and refills as they are delivered.
+constexpr std::uint64_t Window = 256;
+constexpr std::uint64_t Batch = 32;
+
+void Pump(const std::shared_ptr<Connection>& _connection, Clock::time_point _end)
+{
+    if (Clock::now() >= _end)
+        return;
+    Connection& self = *_connection;
+    if (self.sent - self.partnerDelivered->load(std::memory_order_relaxed) + Batch <= Window)
+    {
+        static thread_local const std::vector<std::uint8_t> frame = CallFrame(0);
+        for (std::uint64_t i = 0; i < Batch; ++i)
+            self.Send(frame);
+        self.sent += Batch;
+        return; // onWritten pumps again
+    }
+    self.timer.expires_after(20us);
+    self.timer.async_wait(
+        [_connection, _end](const asio::error_code& _error)
+        {
+            if (!_error)
+                Pump(_connection, _end);
+        });
+}
+
+double ThroughputPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server)
+{
+    auto all = FillRooms(_pool, _port, _options.throughputRooms, "throughput-",
+                         [](Connection& _self, std::span<const std::uint8_t>)
+                         { _self.delivered.fetch_add(1, std::memory_order_relaxed); });
+    const std::size_t rooms = all.size() / 2;
+    for (std::size_t room = 0; room < rooms; ++room)
+    {
+        all[room]->partnerDelivered = &all[room + rooms]->delivered;
+        all[room + rooms]->partnerDelivered = &all[room]->delivered;
+    }
+    const auto warmUp = 500ms;
+    const auto measure = std::chrono::seconds(std::max(1, _options.seconds / 2));
+    const auto end = Clock::now() + warmUp + measure + 200ms;
+    for (std::size_t i = 0; i < all.size(); ++i)
+    {
+        auto connection = all[i];
+        asio::post(connection->timer.get_executor(),
+                   [connection, end]
+                   {
+                       connection->onWritten = [weak = std::weak_ptr(connection), end]
+                       {
+                           if (auto self = weak.lock())
+                               Pump(self, end);
+                       };
+                       Pump(connection, end);
+                   });
+    }
+    const auto total = [&]
+    {
+        std::uint64_t sum = 0;
+        for (const auto& connection : all)
+            sum += connection->delivered.load(std::memory_order_relaxed);
+        return sum;
+    };
+    std::this_thread::sleep_for(warmUp);
+    const std::uint64_t first = total();
+    const ProcessSample cpuBefore = Sample(_server);
+    const auto measuredFrom = Clock::now();
+    std::this_thread::sleep_for(measure);
+    const std::uint64_t last = total();
+    const ProcessSample cpuAfter = Sample(_server);
+    const double seconds = std::chrono::duration<double>(Clock::now() - measuredFrom).count();
+    std::this_thread::sleep_until(end + 100ms);
+    for (const auto& connection : all)
+        asio::post(connection->timer.get_executor(), [connection] { connection->onWritten = nullptr; });
+    CloseAll(all, nullptr);
+    const double callsPerSecond = static_cast<double>(last - first) / seconds;
+    std::printf(
+        "throughput: %d rooms x 2 clients, window %llu: %.0f relayed calls/s, server CPU %.0f%% of one core "
+        "(goal >= 100000)\n",
+        _options.throughputRooms, static_cast<unsigned long long>(Window), callsPerSecond,
+        100.0 * (cpuAfter.cpuSeconds - cpuBefore.cpuSeconds) / seconds);
+    return callsPerSecond;
+}
+
+bool ParseInt(const char* _text, int& _value)
+{
+    const auto [end, error] = std::from_chars(_text, _text + std::strlen(_text), _value);
+    return error == std::errc{} && *end == '\0' && _value > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view flag = argv[i];
+        if (flag.starts_with("--benchmark"))
+            continue;
+        int* target = flag == "--rooms"              ? &options.rooms
+                      : flag == "--rate"             ? &options.rate
+                      : flag == "--seconds"          ? &options.seconds
+                      : flag == "--idle"             ? &options.idle
+                      : flag == "--throughput-rooms" ? &options.throughputRooms
+                      : flag == "--threads"          ? &options.threads
+                                                     : nullptr;
+        if (target == nullptr || i + 1 >= argc || !ParseInt(argv[++i], *target))
+        {
+            std::fprintf(stderr,
+                         "usage: %s [--rooms N] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
+                         "[--threads N]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+
+    // Both ends of every idle connection live on this machine: each process needs one descriptor
+    // per connection, beyond the usual default of 1024.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    const auto needed = static_cast<rlim_t>(std::max(options.idle, 4 * options.rooms) + 64);
+    if (limit.rlim_cur < needed)
+    {
+        std::fprintf(stderr, "load: %llu descriptors allowed, %llu needed; lowering --idle and --rooms\n",
+                     static_cast<unsigned long long>(limit.rlim_cur),
+                     static_cast<unsigned long long>(needed));
+        options.idle = std::min(options.idle, static_cast<int>(limit.rlim_cur) - 64);
+        options.rooms = std::min(options.rooms, (static_cast<int>(limit.rlim_cur) - 64) / 4);
+    }
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return 1;
+    const pid_t server = fork(); // before any thread of ours exists
+    if (server == 0)
+    {
+        close(pipeEnds[0]);
+        RunServerProcess(pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    std::uint16_t ports[2];
+    if (read(pipeEnds[0], ports, sizeof ports) != sizeof ports)
+    {
+        std::fprintf(stderr, "load: the server process did not start\n");
+        return 1;
+    }
+    close(pipeEnds[0]);
+    std::printf("room service pid %d on 127.0.0.1:%u (echo on %u), %d client threads\n", server, ports[0],
+                ports[1], options.threads);
+
+    int failures = 0;
+    {
+        const double idleBytes = IdlePhase(options, ports[0], server);
+        ClientPool pool(options.threads);
+        const double echoP99 = EchoPhase(options, pool, ports[1], server);
+        const double relayP99 = RelayPhase(options, pool, ports[0], server);
+        std::printf("            relay p99 / echo p99 = %.2f (goal <= 1.5), relay p99 goal < 2000 us\n",
+                    relayP99 / echoP99);
+        const double callsPerSecond = ThroughputPhase(options, pool, ports[0], server);
+        failures =
+            (idleBytes > 16384) + (relayP99 >= 2000 || relayP99 > 1.5 * echoP99) + (callsPerSecond < 100000);
+    }
+    kill(server, SIGTERM);
+    int status = 0;
+    waitpid(server, &status, 0);
+    std::printf("%s\n", failures == 0 ? "all goals met" : "some goals missed");
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "EmbeddedTransport.h"
+
+#include "core/BackendError.h"
+#include "storage/StorageError.h"
+
+namespace Tessik::Backend
+{
+
+EmbeddedTransport::EmbeddedTransport(std::shared_ptr<BackendService> _service) : service(std::move(_service))
+{
+}
+
+std::unique_ptr<EmbeddedTransport> EmbeddedTransport::OpenSqlite(const std::filesystem::path& _file,
+                                                                 BackendSettings _settings)
+{
+    if (_file.has_parent_path())
+        std::filesystem::create_directories(_file.parent_path());
+    std::shared_ptr<Storage> storage = Storage::Open("sqlite:" + _file.string());
+    return std::make_unique<EmbeddedTransport>(
+        std::make_shared<BackendService>(std::move(storage), std::move(_settings)));
+}
+
+nlohmann::json EmbeddedTransport::Send(Operation _operation, const nlohmann::json& _request,
+                                       const std::string& _sessionTicket)
+{
+    return service->Call(_operation, _request, _sessionTicket);
+}
+
+} // namespace Tessik::Backend

@@ -1,0 +1,605 @@
+#include "BackendService.h"
+
+#include "Crypto.h"
+#include "DisplayNameRule.h"
+#include "RequestReader.h"
+#include "storage/StorageError.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Tessik::Backend
+{
+namespace
+{
+
+constexpr std::size_t maxIdLength = 100;
+constexpr std::size_t maxNameLength = 64;
+constexpr std::size_t maxListItems = 50;
+constexpr std::size_t maxDataValueLength = 10'000;
+constexpr std::int64_t maxLeaderboardRows = 100;
+constexpr std::int64_t maxStartPosition = 1'000'000'000;
+constexpr std::size_t maxStatisticUpdates = 25;
+constexpr std::size_t ticketBytes = 32;
+constexpr unsigned loginsPerSessionSweep = 256;
+constexpr int loginAttempts = 2;
+
+// Statistic, event and function names: letters, digits, '_', '-' and '.'.
+bool IsName(const std::string& _name)
+{
+    return !_name.empty() && _name.size() <= maxNameLength &&
+           std::all_of(_name.begin(), _name.end(),
+                       [](char c)
+                       {
+                           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= 'a' && c <= 'z') || c == '_' || c == '-' || c == '.';
+                       });
+}
+
+std::string RequireName(RequestReader& _reader, const char* _field)
+{
+    auto name = _reader.String(_field, maxNameLength);
+    if (!name.empty() && !IsName(name))
+        _reader.Reject(_field, "may hold only letters, digits, '_', '-' and '.'");
+    return name;
+}
+
+struct LoginRequest
+{
+    std::string titleId;
+    LoginKind kind = LoginKind::CustomId;
+    std::string loginKey;
+    bool createAccount = false;
+    nlohmann::json infoRequestParameters;
+};
+
+std::optional<StatisticAggregation> AggregationNamed(const std::string& _name)
+{
+    if (_name == "Last")
+        return StatisticAggregation::Last;
+    if (_name == "Sum")
+        return StatisticAggregation::Sum;
+    if (_name == "Max")
+        return StatisticAggregation::Max;
+    if (_name == "Min")
+        return StatisticAggregation::Min;
+    return std::nullopt;
+}
+
+class PlayerScriptApi final : public CloudScriptApi
+{
+public:
+    PlayerScriptApi(BackendService& _service, const BackendService::Caller& _caller)
+        : service(_service), caller(_caller)
+    {
+    }
+
+    nlohmann::json Call(std::string_view _function, const nlohmann::json& _request) override
+    {
+        return service.CallForScript(caller, _function, _request);
+    }
+
+private:
+    BackendService& service;
+    const BackendService::Caller& caller;
+};
+
+} // namespace
+
+BackendService::BackendService(std::shared_ptr<Storage> _storage, BackendSettings _settings)
+    : storage(std::move(_storage)), settings(std::move(_settings))
+{
+}
+
+nlohmann::json BackendService::Call(Operation _operation, const nlohmann::json& _request,
+                                    const std::string& _sessionTicket)
+{
+    try
+    {
+        if (IsLogin(_operation))
+            return Login(_operation, _request);
+        const Caller caller = Authenticate(_sessionTicket);
+        switch (_operation)
+        {
+        case Operation::GetAccountInfo:
+            return GetAccountInfo(caller, _request);
+        case Operation::UpdateUserTitleDisplayName:
+            return UpdateUserTitleDisplayName(caller, _request);
+        case Operation::GetPlayerProfile:
+            return GetPlayerProfile(caller, _request);
+        case Operation::GetUserReadOnlyData:
+            return GetUserReadOnlyData(caller, _request);
+        case Operation::ExecuteCloudScript:
+            return ExecuteCloudScript(caller, _request);
+        case Operation::GetPlayerStatistics:
+            return GetPlayerStatistics(caller, _request);
+        case Operation::GetLeaderboard:
+            return GetLeaderboard(caller, _request);
+        case Operation::GetLeaderboardAroundPlayer:
+            return GetLeaderboardAroundPlayer(caller, _request);
+        case Operation::WritePlayerEvent:
+            return WriteEvent(caller, EventKind::Player, _request);
+        case Operation::WriteTitleEvent:
+            return WriteEvent(caller, EventKind::Title, _request);
+        default:
+            break;
+        }
+        throw BackendError(ErrorCode::UnknownOperation, "Unknown operation");
+    }
+    catch (const StorageError& error)
+    {
+        // The cause stays in the server's log: it can name tables and constraints.
+        settings.log(std::string(NameOf(_operation)) + ": storage failed: " + error.what());
+        throw BackendError(ErrorCode::ServiceUnavailable, "The backend's storage failed; try again later");
+    }
+}
+
+nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    LoginRequest login;
+    login.titleId = reader.String("TitleId", maxIdLength);
+    login.createAccount = reader.Bool("CreateAccount", false);
+    login.infoRequestParameters = reader.Object("InfoRequestParameters");
+    std::string serverAuthCode;
+    switch (_operation)
+    {
+    case Operation::LoginWithCustomID:
+        login.kind = LoginKind::CustomId;
+        login.loginKey = reader.String("CustomId", maxIdLength);
+        break;
+    case Operation::LoginWithAndroidDeviceID:
+        login.kind = LoginKind::AndroidDevice;
+        login.loginKey = reader.String("AndroidDeviceId", maxIdLength);
+        break;
+    default:
+        login.kind = LoginKind::Google;
+        serverAuthCode = reader.String("ServerAuthCode", 4096);
+        break;
+    }
+    reader.Finish();
+
+    const TitleSettings* title = settings.titles.Find(login.titleId);
+    if (title == nullptr)
+        throw BackendError(ErrorCode::InvalidTitleId, "This server does not serve the title",
+                           {{"TitleId", {"is not a title of this server"}}});
+    if (login.kind == LoginKind::Google)
+        login.loginKey = settings.verifier->Verify(serverAuthCode);
+
+    // A conflict means another sign-in created the same account at the same moment: the retry finds it.
+    for (int attempt = 1;; ++attempt)
+    {
+        try
+        {
+            const TimeMs now = settings.clock();
+            auto transaction = storage->Begin(TransactionMode::Write);
+            bool newlyCreated = false;
+            auto playerKey = transaction->FindLogin(login.titleId, login.kind, login.loginKey);
+            if (!playerKey)
+            {
+                if (!login.createAccount)
+                    throw BackendError(ErrorCode::AccountNotFound, "No account is linked to this sign-in",
+                                       {{"CreateAccount", {"is false and no account exists"}}});
+                playerKey = transaction->CreatePlayer(login.titleId, Crypto::RandomHex(8), now);
+                transaction->AddLogin(login.titleId, login.kind, login.loginKey, *playerKey);
+                newlyCreated = true;
+            }
+            Caller caller{*transaction->FindPlayer(*playerKey), title};
+            const TimeMs previousLogin = caller.player.lastLogin;
+            transaction->RecordLogin(caller.player.key, now);
+            caller.player.lastLogin = now;
+
+            const std::string ticket = Crypto::RandomHex(ticketBytes);
+            transaction->CreateSession(Crypto::Sha256Hex(ticket),
+                                       SessionRecord{caller.player.key, now + settings.ticketLifetimeMs});
+            if (++loginsSinceSweep % loginsPerSessionSweep == 0)
+                transaction->DeleteExpiredSessions(now);
+
+            nlohmann::json result = {
+                {"PlayFabId", caller.player.playFabId},
+                {"SessionTicket", ticket},
+                {"NewlyCreated", newlyCreated},
+                {"InfoResultPayload", InfoPayload(*transaction, caller, login.infoRequestParameters)}};
+            if (!newlyCreated)
+                result["LastLoginTime"] = FormatUtc(previousLogin);
+            transaction->Commit();
+            return result;
+        }
+        catch (const StorageConflict&)
+        {
+            if (attempt == loginAttempts)
+                throw;
+        }
+    }
+}
+
+BackendService::Caller BackendService::Authenticate(const std::string& _sessionTicket)
+{
+    if (_sessionTicket.empty())
+        throw BackendError(ErrorCode::NotAuthenticated, "This call needs a session ticket; sign in first");
+    auto transaction = storage->Begin(TransactionMode::Read);
+    const auto session = transaction->FindSession(Crypto::Sha256Hex(_sessionTicket));
+    if (!session || session->expires <= settings.clock())
+        throw BackendError(ErrorCode::NotAuthenticated,
+                           "The session ticket is invalid or has expired; sign in again");
+    auto player = transaction->FindPlayer(session->player);
+    if (!player)
+        throw BackendError(ErrorCode::NotAuthenticated,
+                           "The session ticket is invalid or has expired; sign in again");
+    const TitleSettings* title = settings.titles.Find(player->titleId);
+    if (title == nullptr)
+        throw BackendError(ErrorCode::InvalidTitleId, "This server no longer serves the player's title");
+    return Caller{std::move(*player), title};
+}
+
+nlohmann::json BackendService::InfoPayload(StorageTransaction& _transaction, const Caller& _caller,
+                                           const nlohmann::json& _parameters)
+{
+    RequestReader reader(_parameters);
+    const bool profile = reader.Bool("GetPlayerProfile", false);
+    const auto constraints = reader.Object("ProfileConstraints");
+    const bool accountInfo = reader.Bool("GetUserAccountInfo", false);
+    const bool statistics = reader.Bool("GetPlayerStatistics", false);
+    const auto statisticNames =
+        reader.OptionalStringList("PlayerStatisticNames", maxListItems, maxNameLength);
+    const bool readOnlyData = reader.Bool("GetUserReadOnlyData", false);
+    const auto dataKeys = reader.OptionalStringList("UserReadOnlyDataKeys", maxListItems, maxNameLength);
+    reader.Finish();
+
+    nlohmann::json payload = nlohmann::json::object();
+    if (profile)
+        payload["PlayerProfile"] = Profile(_transaction, _caller, _caller.player, constraints);
+    if (accountInfo)
+        payload["AccountInfo"] = AccountInfo(_transaction, _caller.player);
+    if (statistics)
+        payload["PlayerStatistics"] =
+            Statistics(_transaction, _caller, _caller.player.key, statisticNames, "StatisticName");
+    if (readOnlyData)
+        payload["UserReadOnlyData"] = ReadOnlyData(_transaction, _caller.player.key, dataKeys);
+    return payload;
+}
+
+nlohmann::json BackendService::Profile(StorageTransaction& _transaction, const Caller& _caller,
+                                       const PlayerRecord& _player, const nlohmann::json& _constraints)
+{
+    RequestReader reader(_constraints);
+    const bool showDisplayName = reader.Bool("ShowDisplayName", true);
+    const bool showAvatarUrl = reader.Bool("ShowAvatarUrl", false);
+    const bool showCreated = reader.Bool("ShowCreated", false);
+    const bool showLastLogin = reader.Bool("ShowLastLogin", false);
+    const bool showStatistics = reader.Bool("ShowStatistics", false);
+    reader.Finish();
+
+    // Another player's profile shows only what a leaderboard shows: name, avatar and statistics.
+    const bool self = _player.key == _caller.player.key;
+    nlohmann::json profile = {{"PlayerId", _player.playFabId}, {"TitleId", _player.titleId}};
+    if (showDisplayName && _player.displayName)
+        profile["DisplayName"] = *_player.displayName;
+    if (showAvatarUrl && _player.avatarUrl)
+        profile["AvatarUrl"] = *_player.avatarUrl;
+    if (showCreated && self)
+        profile["Created"] = FormatUtc(_player.created);
+    if (showLastLogin && self)
+        profile["LastLogin"] = FormatUtc(_player.lastLogin);
+    if (showStatistics)
+    {
+        nlohmann::json statistics = nlohmann::json::array();
+        for (auto& entry : Statistics(_transaction, _caller, _player.key, std::nullopt, "Name"))
+            statistics.push_back(std::move(entry));
+        profile["Statistics"] = std::move(statistics);
+    }
+    return profile;
+}
+
+nlohmann::json BackendService::AccountInfo(StorageTransaction& _transaction, const PlayerRecord& _player)
+{
+    nlohmann::json titleInfo = {{"Created", FormatUtc(_player.created)},
+                                {"LastLogin", FormatUtc(_player.lastLogin)}};
+    if (_player.displayName)
+        titleInfo["DisplayName"] = *_player.displayName;
+    if (_player.avatarUrl)
+        titleInfo["AvatarUrl"] = *_player.avatarUrl;
+    nlohmann::json info = {
+        {"PlayFabId", _player.playFabId}, {"Created", FormatUtc(_player.created)}, {"TitleInfo", titleInfo}};
+    if (auto key = _transaction.FindLoginKey(_player.key, LoginKind::CustomId))
+        info["CustomIdInfo"] = {{"CustomId", *key}};
+    if (auto key = _transaction.FindLoginKey(_player.key, LoginKind::AndroidDevice))
+        info["AndroidDeviceInfo"] = {{"AndroidDeviceId", *key}};
+    if (auto key = _transaction.FindLoginKey(_player.key, LoginKind::Google))
+        info["GoogleInfo"] = {{"GoogleId", *key}};
+    return info;
+}
+
+nlohmann::json BackendService::Statistics(StorageTransaction& _transaction, const Caller& _caller,
+                                          PlayerKey _player,
+                                          const std::optional<std::vector<std::string>>& _names,
+                                          const char* _nameField)
+{
+    const TimeMs now = settings.clock();
+    nlohmann::json statistics = nlohmann::json::array();
+    for (const auto& value : _transaction.GetStatistics(_player))
+    {
+        if (_names && std::find(_names->begin(), _names->end(), value.name) == _names->end())
+            continue;
+        // A value from before the statistic's last reset counts as never set.
+        if (value.version != StatisticPeriod::At(_caller.title->ResetOf(value.name), now).version)
+            continue;
+        statistics.push_back({{_nameField, value.name}, {"Value", value.value}, {"Version", value.version}});
+    }
+    return statistics;
+}
+
+nlohmann::json BackendService::ReadOnlyData(StorageTransaction& _transaction, PlayerKey _player,
+                                            const std::optional<std::vector<std::string>>& _keys)
+{
+    nlohmann::json data = nlohmann::json::object();
+    for (const auto& record : _transaction.GetReadOnlyData(_player))
+        if (!_keys || std::find(_keys->begin(), _keys->end(), record.key) != _keys->end())
+            data[record.key] = {{"Value", record.value},
+                                {"LastUpdated", FormatUtc(record.updated)},
+                                {"Permission", "Private"}};
+    return {{"Data", data}, {"DataVersion", 0}};
+}
+
+nlohmann::json BackendService::GetAccountInfo(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto playFabId = reader.OptionalString("PlayFabId", maxIdLength);
+    reader.Finish();
+    if (playFabId && *playFabId != _caller.player.playFabId)
+        throw BackendError(ErrorCode::NotAuthorized,
+                           "Only the signed-in player's account information can be read");
+    auto transaction = storage->Begin(TransactionMode::Read);
+    return {{"AccountInfo", AccountInfo(*transaction, _caller.player)}};
+}
+
+nlohmann::json BackendService::UpdateUserTitleDisplayName(const Caller& _caller,
+                                                          const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto displayName = reader.String("DisplayName", 4 * DisplayNameRule::maxLength);
+    if (!displayName.empty())
+        if (const auto problem = DisplayNameRule::Problem(displayName))
+            reader.Reject("DisplayName", *problem);
+    reader.Finish();
+    try
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        transaction->SetDisplayName(_caller.player.key, displayName, DisplayNameRule::UniqueKey(displayName));
+        transaction->Commit();
+    }
+    catch (const StorageConflict&)
+    {
+        throw BackendError(ErrorCode::NameNotAvailable,
+                           "Another player of this title already has that display name",
+                           {{"DisplayName", {"is taken"}}});
+    }
+    return {{"DisplayName", displayName}};
+}
+
+nlohmann::json BackendService::GetPlayerProfile(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto playFabId = reader.OptionalString("PlayFabId", maxIdLength);
+    const auto constraints = reader.Object("ProfileConstraints");
+    reader.Finish();
+    auto transaction = storage->Begin(TransactionMode::Read);
+    std::optional<PlayerRecord> player = _caller.player;
+    if (playFabId && *playFabId != _caller.player.playFabId)
+        player = transaction->FindPlayerByPlayFabId(_caller.player.titleId, *playFabId);
+    if (!player)
+        throw BackendError(ErrorCode::AccountNotFound, "No player of this title has that id",
+                           {{"PlayFabId", {"is not a player of this title"}}});
+    return {{"PlayerProfile", Profile(*transaction, _caller, *player, constraints)}};
+}
+
+nlohmann::json BackendService::GetUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto playFabId = reader.OptionalString("PlayFabId", maxIdLength);
+    const auto keys = reader.OptionalStringList("Keys", maxListItems, maxNameLength);
+    reader.Finish();
+    if (playFabId && *playFabId != _caller.player.playFabId)
+        throw BackendError(ErrorCode::NotAuthorized, "Only the signed-in player's data can be read");
+    auto transaction = storage->Begin(TransactionMode::Read);
+    return ReadOnlyData(*transaction, _caller.player.key, keys);
+}
+
+nlohmann::json BackendService::ExecuteCloudScript(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto functionName = RequireName(reader, "FunctionName");
+    const auto parameter = reader.Any("FunctionParameter");
+    const bool playStreamEvent = reader.Bool("GeneratePlayStreamEvent", false);
+    reader.Finish();
+
+    PlayerScriptApi api(*this, _caller);
+    const nlohmann::json context = {{"playerId", _caller.player.playFabId},
+                                    {"titleId", _caller.player.titleId}};
+    const auto started = std::chrono::steady_clock::now();
+    const auto outcome = CloudScriptRunner::Run(_caller.title->cloudScript, functionName, parameter, context,
+                                                api, settings.scriptLimits);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+
+    nlohmann::json logs = nlohmann::json::array();
+    for (const auto& log : outcome.logs)
+        logs.push_back({{"Level", log.level}, {"Message", log.message}});
+    nlohmann::json result = {{"FunctionName", functionName},
+                             {"Logs", logs},
+                             {"ExecutionTimeSeconds", elapsed.count()},
+                             {"APIRequestsIssued", outcome.apiCalls}};
+    if (!outcome.result.is_null())
+        result["FunctionResult"] = outcome.result;
+    if (outcome.failure)
+        result["Error"] = {{"Error", outcome.failure->error},
+                           {"Message", outcome.failure->message},
+                           {"StackTrace", outcome.failure->stackTrace}};
+    if (playStreamEvent)
+    {
+        nlohmann::json body = {{"FunctionName", functionName}};
+        if (outcome.failure)
+            body["Error"] = outcome.failure->error;
+        auto transaction = storage->Begin(TransactionMode::Write);
+        transaction->AppendEvent(EventRecord{_caller.player.titleId, _caller.player.key, EventKind::Player,
+                                             "player_executed_cloudscript", body.dump(), settings.clock()});
+        transaction->Commit();
+    }
+    return result;
+}
+
+nlohmann::json BackendService::GetPlayerStatistics(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto names = reader.OptionalStringList("StatisticNames", maxListItems, maxNameLength);
+    reader.Finish();
+    auto transaction = storage->Begin(TransactionMode::Read);
+    return {{"Statistics", Statistics(*transaction, _caller, _caller.player.key, names, "StatisticName")}};
+}
+
+nlohmann::json BackendService::Leaderboard(const std::vector<LeaderboardRow>& _rows,
+                                           const StatisticPeriod& _period)
+{
+    nlohmann::json entries = nlohmann::json::array();
+    for (const auto& row : _rows)
+    {
+        nlohmann::json profile = {{"PlayerId", row.playFabId}};
+        nlohmann::json entry = {
+            {"PlayFabId", row.playFabId}, {"StatValue", row.value}, {"Position", row.position}};
+        if (row.displayName)
+            profile["DisplayName"] = entry["DisplayName"] = *row.displayName;
+        if (row.avatarUrl)
+            profile["AvatarUrl"] = *row.avatarUrl;
+        entry["Profile"] = std::move(profile);
+        entries.push_back(std::move(entry));
+    }
+    nlohmann::json result = {{"Leaderboard", entries}, {"Version", _period.version}};
+    if (_period.nextReset)
+        result["NextReset"] = FormatUtc(*_period.nextReset);
+    return result;
+}
+
+nlohmann::json BackendService::GetLeaderboard(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto name = RequireName(reader, "StatisticName");
+    const auto start = reader.Integer("StartPosition", 0, 0, maxStartPosition);
+    const auto count = reader.Integer("MaxResultsCount", 10, 1, maxLeaderboardRows);
+    reader.Finish();
+    const auto period = StatisticPeriod::At(_caller.title->ResetOf(name), settings.clock());
+    auto transaction = storage->Begin(TransactionMode::Read);
+    return Leaderboard(
+        transaction->GetLeaderboard(_caller.player.titleId, name, period.version, start, count), period);
+}
+
+nlohmann::json BackendService::GetLeaderboardAroundPlayer(const Caller& _caller,
+                                                          const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto name = RequireName(reader, "StatisticName");
+    const auto count = reader.Integer("MaxResultsCount", 10, 1, maxLeaderboardRows);
+    const auto playFabId = reader.OptionalString("PlayFabId", maxIdLength);
+    reader.Finish();
+    const auto period = StatisticPeriod::At(_caller.title->ResetOf(name), settings.clock());
+    auto transaction = storage->Begin(TransactionMode::Read);
+    PlayerKey player = _caller.player.key;
+    if (playFabId && *playFabId != _caller.player.playFabId)
+    {
+        const auto other = transaction->FindPlayerByPlayFabId(_caller.player.titleId, *playFabId);
+        if (!other)
+            throw BackendError(ErrorCode::AccountNotFound, "No player of this title has that id",
+                               {{"PlayFabId", {"is not a player of this title"}}});
+        player = other->key;
+    }
+    return Leaderboard(
+        transaction->GetLeaderboardAroundPlayer(_caller.player.titleId, name, period.version, player, count),
+        period);
+}
+
+nlohmann::json BackendService::WriteEvent(const Caller& _caller, EventKind _kind,
+                                          const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto name = RequireName(reader, "EventName");
+    const auto body = reader.Object("Body");
+    reader.Finish();
+    auto transaction = storage->Begin(TransactionMode::Write);
+    const auto id = transaction->AppendEvent(
+        EventRecord{_caller.player.titleId, _caller.player.key, _kind, name, body.dump(), settings.clock()});
+    transaction->Commit();
+    return {{"EventId", std::to_string(id)}};
+}
+
+nlohmann::json BackendService::UpdatePlayerStatistics(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto list = reader.Any("Statistics");
+    if (!list.is_array() || list.empty() || list.size() > maxStatisticUpdates)
+        reader.Reject("Statistics", "must be a list of 1 to 25 updates");
+    const TimeMs now = settings.clock();
+    std::vector<StatisticUpdate> updates;
+    std::set<std::string> seen;
+    for (const auto& item : list.is_array() ? list : nlohmann::json::array())
+    {
+        RequestReader entry(item);
+        StatisticUpdate update;
+        update.name = RequireName(entry, "StatisticName");
+        update.value = static_cast<std::int32_t>(entry.Integer("Value", 0, INT32_MIN, INT32_MAX));
+        const auto aggregation = entry.OptionalString("Aggregation", maxNameLength).value_or("Last");
+        if (const auto parsed = AggregationNamed(aggregation))
+            update.aggregation = *parsed;
+        else
+            entry.Reject("Aggregation", "must be Last, Sum, Max or Min");
+        entry.Finish();
+        if (!seen.insert(update.name).second)
+            reader.Reject("Statistics", "names " + update.name + " twice");
+        update.version = StatisticPeriod::At(_caller.title->ResetOf(update.name), now).version;
+        updates.push_back(std::move(update));
+    }
+    reader.Finish();
+    auto transaction = storage->Begin(TransactionMode::Write);
+    const auto values = transaction->UpdateStatistics(_caller.player.titleId, _caller.player.key, updates);
+    transaction->Commit();
+    nlohmann::json statistics = nlohmann::json::array();
+    for (const auto& value : values)
+        statistics.push_back(
+            {{"StatisticName", value.name}, {"Value", value.value}, {"Version", value.version}});
+    return {{"Statistics", statistics}};
+}
+
+nlohmann::json BackendService::UpdateUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request)
+{
+    RequestReader reader(_request);
+    const auto data = reader.Object("Data");
+    if (data.empty() || data.size() > maxListItems)
+        reader.Reject("Data", "must hold 1 to 50 keys");
+    for (const auto& [key, value] : data.items())
+        if (key.empty() || key.size() > maxNameLength || !value.is_string() ||
+            value.get_ref<const std::string&>().size() > maxDataValueLength)
+            reader.Reject("Data", "keys of 1 to 64 bytes must map to strings of at most 10000 bytes");
+    reader.Finish();
+    const TimeMs now = settings.clock();
+    auto transaction = storage->Begin(TransactionMode::Write);
+    for (const auto& [key, value] : data.items())
+        transaction->PutReadOnlyData(_caller.player.key, DataRecord{key, value.get<std::string>(), now});
+    transaction->Commit();
+    return nlohmann::json::object();
+}
+
+nlohmann::json BackendService::CallForScript(const Caller& _caller, std::string_view _function,
+                                             const nlohmann::json& _request)
+{
+    if (_function == "GetPlayerStatistics")
+        return GetPlayerStatistics(_caller, _request);
+    if (_function == "UpdatePlayerStatistics")
+        return UpdatePlayerStatistics(_caller, _request);
+    if (_function == "GetUserReadOnlyData")
+        return GetUserReadOnlyData(_caller, _request);
+    if (_function == "UpdateUserReadOnlyData")
+        return UpdateUserReadOnlyData(_caller, _request);
+    if (_function == "WritePlayerEvent")
+        return WriteEvent(_caller, EventKind::Player, _request);
+    throw BackendError(ErrorCode::UnknownOperation,
+                       "The script API has no function " + std::string(_function));
+}
+
+} // namespace Tessik::Backend

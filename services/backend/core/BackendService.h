@@ -1,0 +1,70 @@
+#pragma once
+
+#include "BackendError.h"
+#include "BackendSettings.h"
+#include "Operation.h"
+#include "storage/Storage.h"
+
+#include <atomic>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Tessik::Backend
+{
+
+// The account backend itself: every operation, its checks and its storage, independent of how
+// requests arrive (HTTP server or the game's embedded transport). Thread-safe.
+class BackendService
+{
+public:
+    struct Caller
+    {
+        PlayerRecord player;
+        const TitleSettings* title = nullptr;
+    };
+
+    BackendService(std::shared_ptr<Storage> _storage, BackendSettings _settings);
+
+    // The operation's result object, or a BackendError. Every operation but the sign-ins needs a
+    // valid session ticket.
+    nlohmann::json Call(Operation _operation, const nlohmann::json& _request,
+                        const std::string& _sessionTicket);
+
+    // Cloud-script API of one player (used by the script runner).
+    nlohmann::json CallForScript(const Caller& _caller, std::string_view _function,
+                                 const nlohmann::json& _request);
+
+private:
+    nlohmann::json Login(Operation _operation, const nlohmann::json& _request);
+    Caller Authenticate(const std::string& _sessionTicket);
+
+    nlohmann::json GetAccountInfo(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json UpdateUserTitleDisplayName(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json GetPlayerProfile(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json GetUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json ExecuteCloudScript(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json GetPlayerStatistics(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json GetLeaderboard(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json GetLeaderboardAroundPlayer(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json WriteEvent(const Caller& _caller, EventKind _kind, const nlohmann::json& _request);
+    nlohmann::json UpdatePlayerStatistics(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json UpdateUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request);
+
+    nlohmann::json InfoPayload(StorageTransaction& _transaction, const Caller& _caller,
+                               const nlohmann::json& _parameters);
+    nlohmann::json Profile(StorageTransaction& _transaction, const Caller& _caller,
+                           const PlayerRecord& _player, const nlohmann::json& _constraints);
+    nlohmann::json AccountInfo(StorageTransaction& _transaction, const PlayerRecord& _player);
+    nlohmann::json Statistics(StorageTransaction& _transaction, const Caller& _caller, PlayerKey _player,
+                              const std::optional<std::vector<std::string>>& _names, const char* _nameField);
+    nlohmann::json ReadOnlyData(StorageTransaction& _transaction, PlayerKey _player,
+                                const std::optional<std::vector<std::string>>& _keys);
+    nlohmann::json Leaderboard(const std::vector<LeaderboardRow>& _rows, const StatisticPeriod& _period);
+
+    std::shared_ptr<Storage> storage;
+    BackendSettings settings;
+    std::atomic<unsigned> loginsSinceSweep{0};
+};
+
+} // namespace Tessik::Backend

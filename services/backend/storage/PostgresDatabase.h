@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SqlDatabase.h"
+
+#include <mutex>
+#include <string>
+
+namespace Tessik::Backend
+{
+
+// PostgreSQL through libpqxx with a pool of connections, each preparing statements on first use.
+class PostgresDatabase final : public SqlDatabase
+{
+public:
+    struct Connection;
+
+    explicit PostgresDatabase(std::string _uri);
+    ~PostgresDatabase() override;
+
+    SqlDialect Dialect() const override { return SqlDialect::Postgres; }
+    std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) override;
+
+    void Return(std::unique_ptr<Connection> _connection);
+
+private:
+    std::unique_ptr<Connection> Borrow();
+
+    std::string uri;
+    std::mutex poolMutex;
+    std::vector<std::unique_ptr<Connection>> idleConnections;
+};
+
+} // namespace Tessik::Backend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SqlValue.h"
+#include "TransactionMode.h"
+
+#include <memory>
+#include <span>
+
+namespace Tessik::Backend
+{
+
+enum class SqlDialect
+{
+    Sqlite,
+    Postgres
+};
+
+// One open transaction on a connection borrowed from the pool; destroying it uncommitted rolls back.
+class SqlTransaction
+{
+public:
+    virtual ~SqlTransaction() = default;
+
+    // Parameters are numbered $1, $2, ... in the statement text, in order of first use.
+    virtual std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) = 0;
+    // One-off statements without parameters (schema changes); not cached.
+    virtual void Execute(const std::string& _sql) = 0;
+    virtual void Commit() = 0;
+};
+
+// A driver: hands out transactions; SqlStorage speaks to both engines through this.
+class SqlDatabase
+{
+public:
+    virtual ~SqlDatabase() = default;
+
+    virtual SqlDialect Dialect() const = 0;
+    virtual std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) = 0;
+};
+
+} // namespace Tessik::Backend

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SqlDatabase.h"
+#include "Storage.h"
+
+namespace Tessik::Backend
+{
+
+// The storage operations written once in SQL that both engines accept, over either driver.
+class SqlStorage final : public Storage
+{
+public:
+    // Migrates the schema before returning.
+    explicit SqlStorage(std::unique_ptr<SqlDatabase> _database);
+
+    std::unique_ptr<StorageTransaction> Begin(TransactionMode _mode) override;
+
+private:
+    std::unique_ptr<SqlDatabase> database;
+};
+
+} // namespace Tessik::Backend

@@ -1,0 +1,254 @@
+#include "SqliteDatabase.h"
+
+#include "StorageError.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <sqlite3.h>
+#include <string>
+#include <unordered_map>
+
+namespace Tessik::Backend
+{
+namespace
+{
+
+constexpr int busyTimeoutMilliseconds = 5000;
+constexpr auto checkpointInterval = std::chrono::milliseconds(250);
+
+[[noreturn]] void Fail(sqlite3* _db, int _code)
+{
+    const std::string message = std::string("sqlite: ") + sqlite3_errmsg(_db);
+    if ((_code & 0xff) == SQLITE_CONSTRAINT)
+        throw StorageConflict(message);
+    throw StorageError(message);
+}
+
+struct Prepared
+{
+    sqlite3_stmt* statement = nullptr;
+    // bindIndex[k] is SQLite's index of parameter $k+1.
+    std::vector<int> bindIndex;
+};
+
+} // namespace
+
+struct SqliteDatabase::Connection
+{
+    sqlite3* db = nullptr;
+    std::unordered_map<const char*, Prepared> statements;
+
+    ~Connection()
+    {
+        for (auto& [text, prepared] : statements)
+            sqlite3_finalize(prepared.statement);
+        sqlite3_close(db);
+    }
+
+    void Execute(const char* _sql)
+    {
+        const int code = sqlite3_exec(db, _sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK)
+            Fail(db, code);
+    }
+
+    Prepared& Prepare(const char* _text)
+    {
+        auto found = statements.find(_text);
+        if (found != statements.end())
+            return found->second;
+        Prepared prepared;
+        const int code =
+            sqlite3_prepare_v3(db, _text, -1, SQLITE_PREPARE_PERSISTENT, &prepared.statement, nullptr);
+        if (code != SQLITE_OK)
+            Fail(db, code);
+        const int count = sqlite3_bind_parameter_count(prepared.statement);
+        prepared.bindIndex.assign(static_cast<std::size_t>(count), 0);
+        for (int index = 1; index <= count; ++index)
+        {
+            const char* name = sqlite3_bind_parameter_name(prepared.statement, index);
+            const long number = name != nullptr && name[0] == '$' ? std::strtol(name + 1, nullptr, 10) : 0;
+            if (number < 1 || number > count)
+            {
+                sqlite3_finalize(prepared.statement);
+                throw StorageError(std::string("sqlite: statement parameters must be $1..$n: ") + _text);
+            }
+            prepared.bindIndex[static_cast<std::size_t>(number - 1)] = index;
+        }
+        return statements.emplace(_text, std::move(prepared)).first->second;
+    }
+};
+
+namespace
+{
+
+class SqliteTransaction final : public SqlTransaction
+{
+public:
+    SqliteTransaction(SqliteDatabase& _database, std::unique_ptr<SqliteDatabase::Connection> _connection,
+                      std::unique_lock<std::mutex> _writerLock, TransactionMode _mode)
+        : database(_database), connection(std::move(_connection)), writerLock(std::move(_writerLock))
+    {
+        // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
+        connection->Execute(_mode == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    }
+
+    ~SqliteTransaction() override
+    {
+        if (!finished)
+            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        database.Return(std::move(connection));
+    }
+
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
+    {
+        Prepared& prepared = connection->Prepare(_statement.text);
+        sqlite3_stmt* statement = prepared.statement;
+        struct Reset
+        {
+            sqlite3_stmt* statement;
+            ~Reset()
+            {
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
+            }
+        } reset{statement};
+        if (_parameters.size() != prepared.bindIndex.size())
+            throw StorageError(std::string("sqlite: wrong parameter count for ") + _statement.text);
+        for (std::size_t k = 0; k < _parameters.size(); ++k)
+        {
+            const int index = prepared.bindIndex[k];
+            const SqlValue& value = _parameters[k];
+            int code = SQLITE_OK;
+            if (const auto* number = std::get_if<std::int64_t>(&value))
+                code = sqlite3_bind_int64(statement, index, *number);
+            else if (const auto* text = std::get_if<std::string>(&value))
+                code = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
+                                         SQLITE_STATIC);
+            else
+                code = sqlite3_bind_null(statement, index);
+            if (code != SQLITE_OK)
+                Fail(connection->db, code);
+        }
+        std::vector<SqlRow> rows;
+        for (;;)
+        {
+            const int code = sqlite3_step(statement);
+            if (code == SQLITE_DONE)
+                return rows;
+            if (code != SQLITE_ROW)
+                Fail(connection->db, code);
+            const int columns = sqlite3_column_count(statement);
+            SqlRow& row = rows.emplace_back();
+            row.reserve(static_cast<std::size_t>(columns));
+            for (int column = 0; column < columns; ++column)
+            {
+                switch (sqlite3_column_type(statement, column))
+                {
+                case SQLITE_NULL:
+                    row.emplace_back(std::monostate{});
+                    break;
+                case SQLITE_INTEGER:
+                    row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
+                    break;
+                default:
+                {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                    row.emplace_back(
+                        std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+                }
+                }
+            }
+        }
+    }
+
+    void Execute(const std::string& _sql) override { connection->Execute(_sql.c_str()); }
+
+    void Commit() override
+    {
+        connection->Execute("COMMIT");
+        finished = true;
+    }
+
+private:
+    SqliteDatabase& database;
+    std::unique_ptr<SqliteDatabase::Connection> connection;
+    std::unique_lock<std::mutex> writerLock;
+    bool finished = false;
+};
+
+} // namespace
+
+SqliteDatabase::SqliteDatabase(std::filesystem::path _file) : file(std::move(_file))
+{
+    // Opening one connection up front reports a bad path here rather than at the first request.
+    Return(Borrow());
+    checkpointer = std::thread([this] { Checkpoint(); });
+}
+
+SqliteDatabase::~SqliteDatabase()
+{
+    {
+        std::lock_guard lock(checkpointMutex);
+        stopping = true;
+    }
+    checkpointWake.notify_one();
+    checkpointer.join();
+}
+
+void SqliteDatabase::Checkpoint()
+{
+    auto connection = Borrow();
+    std::unique_lock lock(checkpointMutex);
+    while (!checkpointWake.wait_for(lock, checkpointInterval, [this] { return stopping; }))
+        // PASSIVE never blocks readers or writers; a busy database simply waits for the next turn.
+        sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Borrow()
+{
+    {
+        std::lock_guard lock(poolMutex);
+        if (!idleConnections.empty())
+        {
+            auto connection = std::move(idleConnections.back());
+            idleConnections.pop_back();
+            return connection;
+        }
+    }
+    auto connection = std::make_unique<Connection>();
+    const int code =
+        sqlite3_open_v2(file.c_str(), &connection->db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK)
+    {
+        const std::string message =
+            connection->db != nullptr ? sqlite3_errmsg(connection->db) : "out of memory";
+        throw StorageError("sqlite: cannot open " + file.string() + ": " + message);
+    }
+    sqlite3_extended_result_codes(connection->db, 1);
+    sqlite3_busy_timeout(connection->db, busyTimeoutMilliseconds);
+    // WAL with synchronous=NORMAL: a commit survives the process being killed (the OS holds the
+    // written pages); only a power cut can lose the last commits.
+    connection->Execute("PRAGMA journal_mode=WAL");
+    connection->Execute("PRAGMA synchronous=NORMAL");
+    connection->Execute("PRAGMA foreign_keys=ON");
+    connection->Execute("PRAGMA wal_autocheckpoint=0"); // the checkpointer thread does it
+    return connection;
+}
+
+void SqliteDatabase::Return(std::unique_ptr<Connection> _connection)
+{
+    std::lock_guard lock(poolMutex);
+    idleConnections.push_back(std::move(_connection));
+}
+
+std::unique_ptr<SqlTransaction> SqliteDatabase::Begin(TransactionMode _mode)
+{
+    std::unique_lock<std::mutex> writerLock;
+    if (_mode == TransactionMode::Write)
+        writerLock = std::unique_lock(writerMutex);
+    return std::make_unique<SqliteTransaction>(*this, Borrow(), std::move(writerLock), _mode);
+}
+
+} // namespace Tessik::Backend

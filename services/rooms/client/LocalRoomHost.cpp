@@ -1,0 +1,96 @@
+#include "services/rooms/client/LocalRoomHost.h"
+
+#include "services/rooms/client/LocalTransport.h"
+#include "services/rooms/protocol/ProtocolError.h"
+
+namespace Rooms
+{
+
+LocalRoomHost::LocalRoomHost(ServerConfig _config, Clock _clock)
+    : clock(std::move(_clock)), service(std::move(_config), *this)
+{
+}
+
+LocalRoomHost::~LocalRoomHost()
+{
+    for (auto& [id, connection] : connections)
+    {
+        connection.transport->peer = 0;
+        connection.transport->closedByHost = true;
+    }
+}
+
+std::unique_ptr<Transport> LocalRoomHost::NewTransport()
+{
+    return std::make_unique<LocalTransport>(*this);
+}
+
+void LocalRoomHost::Tick()
+{
+    service.Tick(clock());
+}
+
+PeerId LocalRoomHost::Attach(LocalTransport& _transport)
+{
+    const PeerId id = nextPeer++;
+    connections[id].transport = &_transport;
+    service.Connect(id, clock());
+    return id;
+}
+
+void LocalRoomHost::Deliver(PeerId _peer, std::span<const std::uint8_t> _bytes)
+{
+    const auto it = connections.find(_peer);
+    if (it == connections.end())
+    {
+        return;
+    }
+    FrameDecoder& decoder = it->second.decoder;
+    decoder.Append(_bytes);
+    try
+    {
+        std::span<const std::uint8_t> payload;
+        // The service may close this connection while handling a payload; stop reading it then.
+        while (connections.contains(_peer) && decoder.Next(payload))
+        {
+            service.Receive(_peer, payload, clock());
+        }
+    }
+    catch (const FrameTooLarge& error)
+    {
+        service.Drop(_peer, DisconnectCause::FrameTooLarge, error.what(), clock());
+    }
+    catch (const ProtocolError& error)
+    {
+        service.Drop(_peer, DisconnectCause::ProtocolViolation, error.what(), clock());
+    }
+}
+
+void LocalRoomHost::Detach(PeerId _peer)
+{
+    if (connections.erase(_peer) > 0)
+    {
+        service.Disconnect(_peer, clock());
+    }
+}
+
+void LocalRoomHost::Send(PeerId _peer, std::span<const std::uint8_t> _frame)
+{
+    if (const auto it = connections.find(_peer); it != connections.end())
+    {
+        auto& inbox = it->second.transport->inbox;
+        inbox.insert(inbox.end(), _frame.begin(), _frame.end());
+    }
+}
+
+void LocalRoomHost::Close(PeerId _peer)
+{
+    if (const auto it = connections.find(_peer); it != connections.end())
+    {
+        it->second.transport->closedByHost = true;
+        it->second.transport->peer = 0;
+        connections.erase(it);
+    }
+}
+
+} // namespace Rooms

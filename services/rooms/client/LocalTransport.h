@@ -1,0 +1,37 @@
+#pragma once
+
+#include "services/rooms/client/Transport.h"
+
+#include <vector>
+
+namespace Rooms
+{
+
+class LocalRoomHost;
+
+// A transport to a LocalRoomHost. What the service sends waits in an inbox until the next Poll,
+// exactly as bytes wait in a socket, so clients see the same order and timing rules as over TCP.
+class LocalTransport final : public Transport
+{
+public:
+    explicit LocalTransport(LocalRoomHost& _host) : host(_host) {}
+    ~LocalTransport() override;
+
+    void Open(TransportHandler& _handler) override;
+    void Send(std::span<const std::uint8_t> _frame) override;
+    void Close() override;
+    void Poll() override;
+
+private:
+    friend class LocalRoomHost;
+
+    LocalRoomHost& host;
+    TransportHandler* handler = nullptr;
+    std::uint64_t peer = 0;
+    bool opening = false;
+    bool closedByHost = false;
+    std::vector<std::uint8_t> inbox;
+    std::vector<std::uint8_t> delivering;
+};
+
+} // namespace Rooms

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "services/rooms/server/PeerLink.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Rooms
+{
+
+// One room's state: its places (active and inactive), flags, scene and the cached events a late
+// joiner receives. It knows nothing of messages; RoomService decides what to tell whom.
+class Room
+{
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    struct Actor
+    {
+        std::int32_t number = 0;
+        std::string nickname;
+        PeerId peer = 0; // 0 while the place is inactive
+        TimePoint inactiveSince{};
+        std::uint64_t rejoinToken = 0;
+        std::uint16_t nextViewNumber = 1;
+    };
+
+    // A frame kept for late joiners exactly as it was sent, with what decides when it is dropped.
+    struct CachedFrame
+    {
+        std::int32_t actor = 0; // owner of an instantiation, sender of a call
+        std::int32_t viewId = 0;
+        std::vector<std::uint8_t> frame;
+    };
+
+    std::string name;
+    std::string lobby;
+    std::uint64_t sequence = 0; // creation order, oldest first for random joins
+    std::uint8_t maxPlayers = 0;
+    bool isOpen = true;
+    bool isVisible = true;
+    std::chrono::milliseconds playerTtl{0};
+    std::chrono::milliseconds emptyRoomTtl{0};
+    std::int32_t masterActor = 0;
+    std::string scene;
+    std::optional<TimePoint> emptySince;
+
+    std::vector<Actor> actors; // in actor order
+    std::vector<CachedFrame> instantiations;
+    std::vector<CachedFrame> bufferedCalls;
+
+    Actor& AddActor(std::string_view _nickname, PeerId _peer, std::uint64_t _rejoinToken);
+    Actor* FindActor(std::int32_t _number);
+    Actor* FindByToken(std::uint64_t _rejoinToken);
+    void RemoveActor(std::int32_t _number);
+
+    std::size_t ActiveCount() const;
+    // Inactive places count: a player who may come back keeps a seat.
+    bool IsFull() const { return actors.size() >= maxPlayers; }
+    bool IsJoinableAtRandom() const { return isOpen && isVisible && !IsFull(); }
+
+    // The lowest active actor takes over; 0 when nobody is active. True when the master changed.
+    bool ElectMaster();
+    // Scene views (1 .. ViewsPerActor-1) exist in every room; others once instantiated here.
+    bool HasView(std::int32_t _viewId) const;
+    // Forgets what a player who left for good instantiated and sent; true if it owned any object.
+    bool ForgetActor(std::int32_t _number);
+
+private:
+    std::int32_t nextActor = 1;
+};
+
+} // namespace Rooms

@@ -1,0 +1,652 @@
+#include "services/rooms/server/RoomService.h"
+
+#include "services/rooms/protocol/Limits.h"
+#include "services/rooms/protocol/ProtocolError.h"
+#include "services/rooms/protocol/ServerMessages.h"
+
+#include <algorithm>
+
+namespace Rooms
+{
+
+namespace
+{
+
+std::chrono::milliseconds ClampTtl(std::uint32_t _milliseconds)
+{
+    return std::min(std::chrono::milliseconds{_milliseconds}, Limits::MaxTimeToLive);
+}
+
+} // namespace
+
+RoomService::RoomService(ServerConfig _config, PeerLink& _link)
+    : config(std::move(_config)), link(_link), nameGenerator(std::random_device{}())
+{
+}
+
+template <typename Message> std::span<const std::uint8_t> RoomService::Encode(const Message& _message)
+{
+    scratch.Clear();
+    EncodeFrame(scratch, _message);
+    return scratch.Bytes();
+}
+
+void RoomService::Connect(PeerId _peer, TimePoint _now)
+{
+    peers.insert_or_assign(
+        _peer, Peer(_peer, _now, RateLimiter(config.messagesPerSecond, config.messageBurst, _now)));
+}
+
+void RoomService::Receive(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now)
+{
+    const auto it = peers.find(_peer);
+    if (it == peers.end())
+    {
+        return;
+    }
+    Peer& peer = it->second;
+    peer.lastHeard = _now;
+    if (!peer.limiter.Allow(_now))
+    {
+        Drop(_peer, DisconnectCause::RateLimited, "too many messages", _now);
+        return;
+    }
+    try
+    {
+        const ClientMessage message = DecodeClientMessage(_payload);
+        if (!peer.welcomed && !std::holds_alternative<Hello>(message))
+        {
+            throw ProtocolError("the first message must be Hello");
+        }
+        std::visit([&](const auto& _message) { Handle(peer, _message, _now); }, message);
+    }
+    catch (const ProtocolError& error)
+    {
+        Drop(_peer, DisconnectCause::ProtocolViolation, error.what(), _now);
+    }
+}
+
+void RoomService::Disconnect(PeerId _peer, TimePoint _now)
+{
+    RemovePeer(_peer, _now);
+}
+
+void RoomService::Drop(PeerId _peer, DisconnectCause _cause, std::string_view _message, TimePoint _now)
+{
+    if (!peers.contains(_peer))
+    {
+        return;
+    }
+    link.Send(_peer, Encode(Closing{_cause, std::string(_message)}));
+    link.Close(_peer);
+    RemovePeer(_peer, _now);
+}
+
+void RoomService::RemovePeer(PeerId _peer, TimePoint _now)
+{
+    const auto it = peers.find(_peer);
+    if (it == peers.end())
+    {
+        return;
+    }
+    if (it->second.room != nullptr)
+    {
+        // A lost connection is not a decision to leave: keep the place if the room keeps places.
+        Exit(it->second, true, _now);
+    }
+    peers.erase(it);
+}
+
+void RoomService::Tick(TimePoint _now)
+{
+    expiredPeers.clear();
+    for (const auto& [id, peer] : peers)
+    {
+        if (_now - peer.lastHeard > peer.timeout)
+        {
+            expiredPeers.push_back(id);
+        }
+    }
+    for (PeerId id : expiredPeers)
+    {
+        Drop(id, DisconnectCause::ServerTimeout, "nothing heard within the disconnect time-out", _now);
+    }
+
+    for (auto lobby = lobbies.begin(); lobby != lobbies.end();)
+    {
+        auto& rooms = lobby->second.rooms;
+        for (auto entry = rooms.begin(); entry != rooms.end();)
+        {
+            Room& room = *entry->second;
+            for (std::size_t i = 0; i < room.actors.size();)
+            {
+                const Room::Actor& actor = room.actors[i];
+                if (actor.peer == 0 && _now - actor.inactiveSince >= room.playerTtl)
+                {
+                    const std::int32_t number = actor.number;
+                    room.RemoveActor(number);
+                    ForgetActor(room, number);
+                    Broadcast(room, Encode(PlayerLeft{number, false}));
+                    continue;
+                }
+                ++i;
+            }
+            const bool abandoned =
+                room.actors.empty() && room.emptySince && _now - *room.emptySince >= room.emptyRoomTtl;
+            if (abandoned)
+            {
+                entry = rooms.erase(entry);
+                --roomCount;
+                continue;
+            }
+            ++entry;
+        }
+        lobby = rooms.empty() ? lobbies.erase(lobby) : std::next(lobby);
+    }
+}
+
+void RoomService::Handle(Peer& _peer, const Hello& _hello, TimePoint _now)
+{
+    if (_peer.welcomed)
+    {
+        throw ProtocolError("Hello sent twice");
+    }
+    if (_hello.protocolVersion != Limits::ProtocolVersion)
+    {
+        Drop(_peer.id, DisconnectCause::ProtocolVersionMismatch, "this server speaks protocol version 1",
+             _now);
+        return;
+    }
+    const bool allowed = config.allowedAppIds.empty() ||
+                         std::find(config.allowedAppIds.begin(), config.allowedAppIds.end(), _hello.appId) !=
+                             config.allowedAppIds.end();
+    if (_hello.appId.empty() || !allowed)
+    {
+        Drop(_peer.id, DisconnectCause::InvalidAuthentication, "unknown application id", _now);
+        return;
+    }
+    _peer.welcomed = true;
+    _peer.lobby.assign(_hello.appId).append(1, '\0').append(_hello.gameVersion);
+    _peer.nickname = _hello.nickname;
+    _peer.timeout = std::clamp(std::chrono::milliseconds{_hello.disconnectTimeoutMs},
+                               Limits::MinDisconnectTimeout, Limits::MaxDisconnectTimeout);
+    link.Send(_peer.id, Encode(Welcome{Limits::ProtocolVersion, config.region,
+                                       static_cast<std::uint32_t>(_peer.timeout.count())}));
+}
+
+void RoomService::Handle(Peer& _peer, const CreateRoom& _request, TimePoint)
+{
+    if (CanEnterRoom(_peer, CreateRoom::Type))
+    {
+        Create(_peer, CreateRoom::Type, _request.name, _request.options);
+    }
+}
+
+void RoomService::Handle(Peer& _peer, const JoinRoom& _request, TimePoint)
+{
+    if (!CanEnterRoom(_peer, JoinRoom::Type))
+    {
+        return;
+    }
+    auto& rooms = lobbies[_peer.lobby].rooms;
+    const auto it = rooms.find(_request.name);
+    if (it == rooms.end())
+    {
+        Fail(_peer, JoinRoom::Type, ReturnCode::GameDoesNotExist, "game does not exist");
+        return;
+    }
+    Join(_peer, JoinRoom::Type, *it->second);
+}
+
+void RoomService::Handle(Peer& _peer, const JoinRandomRoom&, TimePoint)
+{
+    if (!CanEnterRoom(_peer, JoinRandomRoom::Type))
+    {
+        return;
+    }
+    Room* oldest = nullptr;
+    for (auto& [name, room] : lobbies[_peer.lobby].rooms)
+    {
+        if (room->IsJoinableAtRandom() && (oldest == nullptr || room->sequence < oldest->sequence))
+        {
+            oldest = room.get();
+        }
+    }
+    if (oldest == nullptr)
+    {
+        Fail(_peer, JoinRandomRoom::Type, ReturnCode::NoRandomMatchFound, "no match found");
+        return;
+    }
+    Join(_peer, JoinRandomRoom::Type, *oldest);
+}
+
+void RoomService::Handle(Peer& _peer, const JoinOrCreateRoom& _request, TimePoint)
+{
+    if (!CanEnterRoom(_peer, JoinOrCreateRoom::Type))
+    {
+        return;
+    }
+    auto& rooms = lobbies[_peer.lobby].rooms;
+    const auto it = _request.name.empty() ? rooms.end() : rooms.find(_request.name);
+    if (it != rooms.end())
+    {
+        Join(_peer, JoinOrCreateRoom::Type, *it->second);
+    }
+    else
+    {
+        Create(_peer, JoinOrCreateRoom::Type, _request.name, _request.options);
+    }
+}
+
+void RoomService::Handle(Peer& _peer, const RejoinRoom& _request, TimePoint _now)
+{
+    if (!CanEnterRoom(_peer, RejoinRoom::Type))
+    {
+        return;
+    }
+    auto& rooms = lobbies[_peer.lobby].rooms;
+    const auto it = rooms.find(_request.name);
+    if (it == rooms.end())
+    {
+        Fail(_peer, RejoinRoom::Type, ReturnCode::GameDoesNotExist, "game does not exist");
+        return;
+    }
+    Room& room = *it->second;
+    Room::Actor* actor = _request.rejoinToken == 0 ? nullptr : room.FindByToken(_request.rejoinToken);
+    if (actor == nullptr)
+    {
+        Fail(_peer, RejoinRoom::Type, ReturnCode::RejoinNotFound, "no place to rejoin in this game");
+        return;
+    }
+    const bool wasActive = actor->peer != 0;
+    if (wasActive)
+    {
+        // The old connection is half-open (the device moved networks): the token proves it is the same
+        // player, so the new connection takes the place and the old one goes without leaving.
+        const auto old = peers.find(actor->peer);
+        if (old != peers.end())
+        {
+            old->second.room = nullptr;
+            Drop(old->first, DisconnectCause::ReplacedByRejoin, "the place was rejoined elsewhere", _now);
+        }
+    }
+    actor->peer = _peer.id;
+    actor->nickname = _peer.nickname;
+    room.emptySince.reset();
+    const bool hadMaster = room.masterActor != 0;
+    if (!hadMaster)
+    {
+        room.masterActor = actor->number;
+    }
+    Enter(_peer, room, *actor, false);
+    if (!wasActive)
+    {
+        Broadcast(room, Encode(PlayerEntered{PlayerInfo{actor->number, actor->nickname, false}}), _peer.id);
+    }
+    if (!hadMaster)
+    {
+        Broadcast(room, Encode(MasterSwitched{room.masterActor}), _peer.id);
+    }
+}
+
+void RoomService::Handle(Peer& _peer, const LeaveRoom& _request, TimePoint _now)
+{
+    if (RequireRoom(_peer, LeaveRoom::Type) == nullptr)
+    {
+        return;
+    }
+    Exit(_peer, _request.becomeInactive, _now);
+    link.Send(_peer.id, Encode(LeftRoom{}));
+}
+
+void RoomService::Handle(Peer& _peer, const SetRoomFlags& _request, TimePoint)
+{
+    Room* room = RequireMaster(_peer, SetRoomFlags::Type);
+    if (room == nullptr)
+    {
+        return;
+    }
+    room->isOpen = _request.isOpen;
+    room->isVisible = _request.isVisible;
+    Broadcast(*room, Encode(RoomFlagsChanged{room->isOpen, room->isVisible}));
+}
+
+void RoomService::Handle(Peer& _peer, const LoadScene& _request, TimePoint)
+{
+    Room* room = RequireMaster(_peer, LoadScene::Type);
+    if (room == nullptr)
+    {
+        return;
+    }
+    if (_request.name.empty())
+    {
+        Fail(_peer, LoadScene::Type, ReturnCode::InvalidArgument, "scene name is empty");
+        return;
+    }
+    room->scene = _request.name;
+    Broadcast(*room, Encode(SceneLoad{room->scene}));
+}
+
+void RoomService::Handle(Peer& _peer, const Instantiate& _request, TimePoint)
+{
+    Room* room = RequireRoom(_peer, Instantiate::Type);
+    if (room == nullptr)
+    {
+        return;
+    }
+    if (_request.prefab.empty())
+    {
+        Fail(_peer, Instantiate::Type, ReturnCode::InvalidArgument, "prefab name is empty");
+        return;
+    }
+    Room::Actor& actor = *room->FindActor(_peer.actor);
+    if (actor.nextViewNumber >= Limits::ViewsPerActor)
+    {
+        Fail(_peer, Instantiate::Type, ReturnCode::LimitReached, "no view ids left for this player");
+        return;
+    }
+    // The owner is the sender, always: a client can only ever create objects in its own name.
+    const std::int32_t viewId = actor.number * Limits::ViewsPerActor + actor.nextViewNumber++;
+    const auto frame = Encode(Instantiated{viewId, actor.number, std::string(_request.prefab),
+                                           _request.position, _request.rotation});
+    room->instantiations.push_back({actor.number, viewId, {frame.begin(), frame.end()}});
+    // The sender made its copy when it asked, under the same id; only the others need it.
+    Broadcast(*room, frame, _peer.id);
+}
+
+void RoomService::Handle(Peer& _peer, const DestroyAll&, TimePoint)
+{
+    Room* room = RequireMaster(_peer, DestroyAll::Type);
+    if (room == nullptr)
+    {
+        return;
+    }
+    // Objects and every call buffered for them go together, so the next scene starts clean.
+    room->instantiations.clear();
+    room->bufferedCalls.clear();
+    Broadcast(*room, Encode(ViewsDestroyed{0}));
+}
+
+void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
+{
+    Room* room = RequireRoom(_peer, RemoteCall::Type);
+    if (room == nullptr)
+    {
+        return;
+    }
+    if (_request.method.empty())
+    {
+        Fail(_peer, RemoteCall::Type, ReturnCode::InvalidArgument, "method name is empty");
+        return;
+    }
+    if (!room->HasView(_request.viewId))
+    {
+        Fail(_peer, RemoteCall::Type, ReturnCode::InvalidView, "no such view in this room");
+        return;
+    }
+    if (IsBuffered(_request.target) && room->bufferedCalls.size() >= Limits::MaxBufferedCallsPerRoom)
+    {
+        Fail(_peer, RemoteCall::Type, ReturnCode::LimitReached, "too many buffered calls in this room");
+        return;
+    }
+    // The sender's actor is stamped here, from the connection: a call cannot claim another sender.
+    scratch.Clear();
+    RemoteCallEvent::WriteRelayed(scratch, _peer.actor, _request.viewId, _request.method,
+                                  _request.encodedArguments);
+    const auto frame = scratch.Bytes();
+    if (IsBuffered(_request.target))
+    {
+        room->bufferedCalls.push_back({_peer.actor, _request.viewId, {frame.begin(), frame.end()}});
+    }
+    switch (_request.target)
+    {
+    case RpcTarget::All:
+    case RpcTarget::AllBuffered:
+    case RpcTarget::Others:
+    case RpcTarget::OthersBuffered:
+        Broadcast(*room, frame, _peer.id);
+        break;
+    case RpcTarget::AllViaServer:
+    case RpcTarget::AllBufferedViaServer:
+        Broadcast(*room, frame);
+        break;
+    case RpcTarget::MasterClient:
+        if (const Room::Actor* master = room->FindActor(room->masterActor);
+            master != nullptr && master->peer != 0)
+        {
+            link.Send(master->peer, frame);
+        }
+        break;
+    }
+}
+
+void RoomService::Handle(Peer& _peer, const Ping& _request, TimePoint)
+{
+    link.Send(_peer.id, Encode(Pong{_request.stamp}));
+}
+
+bool RoomService::CanEnterRoom(Peer& _peer, MessageType _operation)
+{
+    if (_peer.room != nullptr)
+    {
+        Fail(_peer, _operation, ReturnCode::AlreadyInRoom, "already in a room");
+        return false;
+    }
+    return true;
+}
+
+Room* RoomService::RequireRoom(Peer& _peer, MessageType _operation)
+{
+    if (_peer.room == nullptr)
+    {
+        Fail(_peer, _operation, ReturnCode::NotInRoom, "not in a room");
+    }
+    return _peer.room;
+}
+
+Room* RoomService::RequireMaster(Peer& _peer, MessageType _operation)
+{
+    Room* room = RequireRoom(_peer, _operation);
+    if (room != nullptr && room->masterActor != _peer.actor)
+    {
+        Fail(_peer, _operation, ReturnCode::NotMasterClient, "only the master client may do this");
+        return nullptr;
+    }
+    return room;
+}
+
+void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _name,
+                         const RoomOptions& _options)
+{
+    if (_options.maxPlayers > Limits::MaxPlayersPerRoom)
+    {
+        Fail(_peer, _operation, ReturnCode::InvalidArgument, "a room holds at most 16 players");
+        return;
+    }
+    if (roomCount >= config.maxRooms)
+    {
+        Fail(_peer, _operation, ReturnCode::LimitReached, "the server holds no more rooms");
+        return;
+    }
+    Lobby& lobby = lobbies[_peer.lobby];
+    if (lobby.rooms.contains(_name))
+    {
+        Fail(_peer, _operation, ReturnCode::GameIdAlreadyExists, "game id already exists");
+        return;
+    }
+    auto room = std::make_unique<Room>();
+    room->name = _name.empty() ? NewRoomName(lobby) : std::string(_name);
+    room->lobby = _peer.lobby;
+    room->sequence = nextRoomSequence++;
+    room->maxPlayers = _options.maxPlayers == 0 ? Limits::MaxPlayersPerRoom : _options.maxPlayers;
+    room->isOpen = _options.isOpen;
+    room->isVisible = _options.isVisible;
+    room->playerTtl = ClampTtl(_options.playerTtlMs);
+    room->emptyRoomTtl = ClampTtl(_options.emptyRoomTtlMs);
+    Room& created = *room;
+    const std::string name = created.name;
+    lobby.rooms.emplace(name, std::move(room));
+    ++roomCount;
+    Room::Actor& actor = created.AddActor(_peer.nickname, _peer.id, NewRejoinToken());
+    created.masterActor = actor.number;
+    Enter(_peer, created, actor, true);
+}
+
+void RoomService::Join(Peer& _peer, MessageType _operation, Room& _room)
+{
+    if (!_room.isOpen)
+    {
+        Fail(_peer, _operation, ReturnCode::GameClosed, "game closed");
+        return;
+    }
+    if (_room.IsFull())
+    {
+        Fail(_peer, _operation, ReturnCode::GameFull, "game full");
+        return;
+    }
+    Room::Actor& actor = _room.AddActor(_peer.nickname, _peer.id, NewRejoinToken());
+    const bool hadMaster = _room.masterActor != 0;
+    if (!hadMaster)
+    {
+        _room.masterActor = actor.number;
+    }
+    const PlayerInfo entered{actor.number, actor.nickname, false};
+    Enter(_peer, _room, actor, false);
+    Broadcast(_room, Encode(PlayerEntered{entered}), _peer.id);
+    if (!hadMaster)
+    {
+        Broadcast(_room, Encode(MasterSwitched{_room.masterActor}), _peer.id);
+    }
+}
+
+void RoomService::Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created)
+{
+    _peer.room = &_room;
+    _peer.actor = _actor.number;
+    RoomJoined joined;
+    joined.created = _created;
+    joined.rejoinToken = _actor.rejoinToken;
+    joined.localActor = _actor.number;
+    joined.nextViewNumber = _actor.nextViewNumber;
+    joined.name = _room.name;
+    joined.maxPlayers = _room.maxPlayers;
+    joined.isOpen = _room.isOpen;
+    joined.isVisible = _room.isVisible;
+    joined.masterActor = _room.masterActor;
+    joined.scene = _room.scene;
+    for (const Room::Actor& actor : _room.actors)
+    {
+        joined.players.push_back({actor.number, actor.nickname, actor.peer == 0});
+    }
+    link.Send(_peer.id, Encode(joined));
+    // A late joiner gets the objects first, then the buffered calls, each in the order they were made.
+    for (const Room::CachedFrame& cached : _room.instantiations)
+    {
+        link.Send(_peer.id, cached.frame);
+    }
+    for (const Room::CachedFrame& cached : _room.bufferedCalls)
+    {
+        link.Send(_peer.id, cached.frame);
+    }
+}
+
+void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
+{
+    Room& room = *_peer.room;
+    const std::int32_t number = _peer.actor;
+    _peer.room = nullptr;
+    _peer.actor = 0;
+    const bool inactive = _keepPlace && room.playerTtl.count() > 0;
+    if (inactive)
+    {
+        Room::Actor& actor = *room.FindActor(number);
+        actor.peer = 0;
+        actor.inactiveSince = _now;
+    }
+    else
+    {
+        room.RemoveActor(number);
+        ForgetActor(room, number);
+    }
+    Broadcast(room, Encode(PlayerLeft{number, inactive}));
+    if (room.masterActor == number)
+    {
+        ElectMaster(room);
+    }
+    if (room.ActiveCount() == 0)
+    {
+        room.emptySince = _now;
+        RemoveIfAbandoned(room);
+    }
+}
+
+void RoomService::ForgetActor(Room& _room, std::int32_t _actor)
+{
+    if (_room.ForgetActor(_actor))
+    {
+        Broadcast(_room, Encode(ViewsDestroyed{_actor}));
+    }
+}
+
+void RoomService::ElectMaster(Room& _room)
+{
+    if (_room.ElectMaster() && _room.masterActor != 0)
+    {
+        Broadcast(_room, Encode(MasterSwitched{_room.masterActor}));
+    }
+}
+
+void RoomService::RemoveIfAbandoned(Room& _room)
+{
+    if (!_room.actors.empty() || _room.emptyRoomTtl.count() > 0)
+    {
+        return; // Tick removes it once its time is up
+    }
+    auto& rooms = lobbies[_room.lobby].rooms;
+    rooms.erase(_room.name);
+    --roomCount;
+}
+
+void RoomService::Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message)
+{
+    link.Send(_peer.id, Encode(OperationFailed{_operation, _code, std::string(_message)}));
+}
+
+void RoomService::Broadcast(const Room& _room, std::span<const std::uint8_t> _frame, PeerId _except)
+{
+    for (const Room::Actor& actor : _room.actors)
+    {
+        if (actor.peer != 0 && actor.peer != _except)
+        {
+            link.Send(actor.peer, _frame);
+        }
+    }
+}
+
+std::string RoomService::NewRoomName(const Lobby& _lobby)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string name;
+    do
+    {
+        std::uint64_t bits = nameGenerator();
+        name = "room-";
+        for (int i = 0; i < 8; ++i, bits >>= 4)
+        {
+            name.push_back(digits[bits & 15]);
+        }
+    } while (_lobby.rooms.contains(name));
+    return name;
+}
+
+std::uint64_t RoomService::NewRejoinToken()
+{
+    std::uint64_t token = 0;
+    while (token == 0)
+    {
+        token = std::uint64_t{tokenSource()} << 32 | tokenSource();
+    }
+    return token;
+}
+
+} // namespace Rooms

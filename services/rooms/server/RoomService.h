@@ -1,0 +1,112 @@
+#pragma once
+
+#include "services/rooms/protocol/ByteWriter.h"
+#include "services/rooms/protocol/ClientMessages.h"
+#include "services/rooms/protocol/Limits.h"
+#include "services/rooms/server/PeerLink.h"
+#include "services/rooms/server/RateLimiter.h"
+#include "services/rooms/server/Room.h"
+#include "services/rooms/server/ServerConfig.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+
+namespace Rooms
+{
+
+// The room service's whole behaviour, apart from any transport: peers say hello, meet in rooms and
+// relay calls. A transport reports connections, payloads and losses and is told what to send
+// through its PeerLink. Single-threaded: every call must come from the same thread (or strand).
+class RoomService
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    using TimePoint = Clock::time_point;
+
+    RoomService(ServerConfig _config, PeerLink& _link);
+
+    void Connect(PeerId _peer, TimePoint _now);
+    // One frame's payload. Misbehaviour closes the connection through the link.
+    void Receive(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now);
+    // The transport lost the connection; a player in a room keeps an inactive place if the room allows it.
+    void Disconnect(PeerId _peer, TimePoint _now);
+    // Closes a connection the transport found at fault (say, a frame above the cap).
+    void Drop(PeerId _peer, DisconnectCause _cause, std::string_view _message, TimePoint _now);
+    // Time-outs of silent connections and of inactive places and empty rooms; call a few times a second.
+    void Tick(TimePoint _now);
+
+    std::size_t PeerCount() const { return peers.size(); }
+    std::size_t RoomCount() const { return roomCount; }
+
+private:
+    struct Peer
+    {
+        Peer(PeerId _id, TimePoint _now, RateLimiter _limiter) : id(_id), lastHeard(_now), limiter(_limiter)
+        {
+        }
+
+        PeerId id = 0;
+        bool welcomed = false;
+        std::string lobby; // app id and game version: clients of different versions never meet
+        std::string nickname;
+        Room* room = nullptr;
+        std::int32_t actor = 0;
+        TimePoint lastHeard{};
+        std::chrono::milliseconds timeout = Limits::DefaultDisconnectTimeout;
+        RateLimiter limiter;
+    };
+
+    struct Lobby
+    {
+        std::map<std::string, std::unique_ptr<Room>, std::less<>> rooms;
+    };
+
+    void Handle(Peer& _peer, const Hello& _hello, TimePoint _now);
+    void Handle(Peer& _peer, const CreateRoom& _request, TimePoint _now);
+    void Handle(Peer& _peer, const JoinRoom& _request, TimePoint _now);
+    void Handle(Peer& _peer, const JoinRandomRoom& _request, TimePoint _now);
+    void Handle(Peer& _peer, const JoinOrCreateRoom& _request, TimePoint _now);
+    void Handle(Peer& _peer, const RejoinRoom& _request, TimePoint _now);
+    void Handle(Peer& _peer, const LeaveRoom& _request, TimePoint _now);
+    void Handle(Peer& _peer, const SetRoomFlags& _request, TimePoint _now);
+    void Handle(Peer& _peer, const LoadScene& _request, TimePoint _now);
+    void Handle(Peer& _peer, const Instantiate& _request, TimePoint _now);
+    void Handle(Peer& _peer, const DestroyAll& _request, TimePoint _now);
+    void Handle(Peer& _peer, const RemoteCall& _request, TimePoint _now);
+    void Handle(Peer& _peer, const Ping& _request, TimePoint _now);
+
+    bool CanEnterRoom(Peer& _peer, MessageType _operation);
+    Room* RequireRoom(Peer& _peer, MessageType _operation);
+    Room* RequireMaster(Peer& _peer, MessageType _operation);
+    void Create(Peer& _peer, MessageType _operation, std::string_view _name, const RoomOptions& _options);
+    void Join(Peer& _peer, MessageType _operation, Room& _room);
+    void Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created);
+    void Exit(Peer& _peer, bool _keepPlace, TimePoint _now);
+    void ForgetActor(Room& _room, std::int32_t _actor);
+    void ElectMaster(Room& _room);
+    void RemoveIfAbandoned(Room& _room);
+    void RemovePeer(PeerId _peer, TimePoint _now);
+
+    void Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message);
+    template <typename Message> std::span<const std::uint8_t> Encode(const Message& _message);
+    void Broadcast(const Room& _room, std::span<const std::uint8_t> _frame, PeerId _except = 0);
+    std::string NewRoomName(const Lobby& _lobby);
+    std::uint64_t NewRejoinToken();
+
+    ServerConfig config;
+    PeerLink& link;
+    std::unordered_map<PeerId, Peer> peers;
+    std::unordered_map<std::string, Lobby> lobbies;
+    std::size_t roomCount = 0;
+    std::uint64_t nextRoomSequence = 1;
+    ByteWriter scratch;
+    std::vector<PeerId> expiredPeers; // reused by Tick
+    std::mt19937_64 nameGenerator;
+    std::random_device tokenSource; // rejoin tokens are secrets: never from a predictable generator
+};
+
+} // namespace Rooms

@@ -1,0 +1,265 @@
+// The storage suite: built twice, against SQLite and against PostgreSQL.
+#include "TestDatabase.h"
+#include "storage/SchemaMigrations.h"
+#include "storage/SqlStorage.h"
+#include "storage/StorageError.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <tuple>
+
+namespace Tessik::Backend
+{
+namespace
+{
+
+const std::string title = "T1";
+
+class StorageSuite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!TestDatabase::Available())
+            GTEST_SKIP() << "no PostgreSQL test server (run through ctest)";
+        storage = std::make_unique<SqlStorage>(database.Open());
+    }
+
+    PlayerKey NewPlayer(const std::string& _name, const std::string& _titleId = title)
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        const auto key = transaction->CreatePlayer(_titleId, "id-" + _name, 1000);
+        transaction->AddLogin(_titleId, LoginKind::CustomId, _name, key);
+        transaction->Commit();
+        return key;
+    }
+
+    std::vector<StatisticValue> Update(PlayerKey _player, std::vector<StatisticUpdate> _updates)
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        auto values = transaction->UpdateStatistics(title, _player, _updates);
+        transaction->Commit();
+        return values;
+    }
+
+    TestDatabase database;
+    std::unique_ptr<Storage> storage;
+};
+
+TEST_F(StorageSuite, PlayersAreFoundByLoginAndAnUncommittedTransactionLeavesNothing)
+{
+    const auto alice = NewPlayer("alice");
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        transaction->CreatePlayer(title, "id-ghost", 1000);
+        transaction->AddLogin(title, LoginKind::CustomId, "ghost", alice + 1);
+    } // destroyed without Commit
+
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_EQ(transaction->FindLogin(title, LoginKind::CustomId, "alice"), alice);
+    EXPECT_FALSE(transaction->FindLogin(title, LoginKind::AndroidDevice, "alice"));
+    EXPECT_FALSE(transaction->FindLogin("T2", LoginKind::CustomId, "alice"));
+    EXPECT_FALSE(transaction->FindLogin(title, LoginKind::CustomId, "ghost"));
+    EXPECT_FALSE(transaction->FindPlayerByPlayFabId(title, "id-ghost"));
+    const auto record = transaction->FindPlayerByPlayFabId(title, "id-alice");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->key, alice);
+    EXPECT_FALSE(record->displayName);
+    EXPECT_EQ(transaction->FindLoginKey(alice, LoginKind::CustomId), "alice");
+}
+
+TEST_F(StorageSuite, UniquenessRulesThrowConflicts)
+{
+    const auto alice = NewPlayer("alice");
+    const auto bob = NewPlayer("bob");
+    const auto other = NewPlayer("carol", "T2");
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        transaction->SetDisplayName(alice, "Alice", "alice");
+        transaction->SetDisplayName(other, "ALICE", "alice"); // another title may reuse it
+        transaction->Commit();
+    }
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        EXPECT_THROW(transaction->SetDisplayName(bob, "ALICE", "alice"), StorageConflict);
+    }
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        EXPECT_THROW(transaction->AddLogin(title, LoginKind::CustomId, "alice", bob), StorageConflict);
+    }
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_EQ(transaction->FindPlayer(alice)->displayName, "Alice");
+    EXPECT_FALSE(transaction->FindPlayer(bob)->displayName);
+}
+
+TEST_F(StorageSuite, SessionsAreFoundByHashUntilSwept)
+{
+    const auto alice = NewPlayer("alice");
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        transaction->CreateSession("old", {alice, 5000});
+        transaction->CreateSession("new", {alice, 9000});
+        transaction->DeleteExpiredSessions(5000);
+        transaction->Commit();
+    }
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_FALSE(transaction->FindSession("old"));
+    const auto session = transaction->FindSession("new");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->player, alice);
+    EXPECT_EQ(session->expires, 9000);
+}
+
+TEST_F(StorageSuite, StatisticUpdatesAggregateAndANewVersionStartsAfresh)
+{
+    const auto alice = NewPlayer("alice");
+    using A = StatisticAggregation;
+    Update(alice, {{"sum", 1, 5, A::Sum},
+                   {"max", 1, 5, A::Max},
+                   {"min", 1, 5, A::Min},
+                   {"last", 1, 5, A::Last},
+                   {"big", 1, INT32_MAX - 1, A::Sum}});
+    const auto values = Update(alice, {{"sum", 1, 3, A::Sum},
+                                       {"max", 1, 3, A::Max},
+                                       {"min", 1, 3, A::Min},
+                                       {"last", 1, 3, A::Last},
+                                       {"big", 1, 10, A::Sum}});
+    ASSERT_EQ(values.size(), 5u);
+    EXPECT_EQ(values[0].value, 8);
+    EXPECT_EQ(values[1].value, 5);
+    EXPECT_EQ(values[2].value, 3);
+    EXPECT_EQ(values[3].value, 3);
+    EXPECT_EQ(values[4].value, INT32_MAX); // saturates rather than wrapping negative
+
+    const auto reset = Update(alice, {{"sum", 2, 4, A::Sum}});
+    EXPECT_EQ(reset.at(0).value, 4);
+    EXPECT_EQ(reset.at(0).version, 2);
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_EQ(transaction->GetStatistics(alice).size(), 5u);
+    EXPECT_TRUE(transaction->GetLeaderboard(title, "sum", 1, 0, 10).empty());
+    EXPECT_EQ(transaction->GetLeaderboard(title, "sum", 2, 0, 10).size(), 1u);
+}
+
+// The rank-count tree against a plain sort: many players, ties, extremes and moves.
+TEST_F(StorageSuite, LeaderboardsMatchASortOfAllValues)
+{
+    std::mt19937 random(7);
+    std::vector<std::pair<PlayerKey, std::int32_t>> players;
+    const std::vector<std::int32_t> extremes = {INT32_MIN, INT32_MAX, 0, -1};
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        for (int i = 0; i < 150; ++i)
+        {
+            const auto key = transaction->CreatePlayer(title, "p" + std::to_string(i), 1000);
+            const std::int32_t value = i < 4 ? extremes[static_cast<std::size_t>(i)]
+                                             : static_cast<std::int32_t>(random() % 40) - 10; // many ties
+            const StatisticUpdate update{"score", 1, value, StatisticAggregation::Last};
+            transaction->UpdateStatistics(title, key, std::span(&update, 1));
+            players.emplace_back(key, value);
+        }
+        // Moves: every fifth player gets a new value.
+        for (std::size_t i = 0; i < players.size(); i += 5)
+        {
+            players[i].second = static_cast<std::int32_t>(random() % 1000) - 500;
+            const StatisticUpdate update{"score", 1, players[i].second, StatisticAggregation::Last};
+            transaction->UpdateStatistics(title, players[i].first, std::span(&update, 1));
+        }
+        transaction->Commit();
+    }
+    auto expected = players;
+    std::sort(expected.begin(), expected.end(),
+              [](const auto& _a, const auto& _b)
+              { return std::tie(_b.second, _a.first) < std::tie(_a.second, _b.first); });
+
+    auto transaction = storage->Begin(TransactionMode::Read);
+    const auto check = [&](const std::vector<LeaderboardRow>& _rows, std::int64_t _first, std::size_t _size)
+    {
+        ASSERT_EQ(_rows.size(), _size);
+        for (std::size_t i = 0; i < _rows.size(); ++i)
+        {
+            const auto& want = expected[static_cast<std::size_t>(_first) + i];
+            EXPECT_EQ(_rows[i].position, _first + static_cast<std::int64_t>(i));
+            EXPECT_EQ(_rows[i].value, want.second);
+            EXPECT_EQ(_rows[i].playFabId, "p" + std::to_string(want.first - players.front().first));
+        }
+    };
+    check(transaction->GetLeaderboard(title, "score", 1, 0, 10), 0, 10);
+    check(transaction->GetLeaderboard(title, "score", 1, 145, 10), 145, 5);
+    check(transaction->GetLeaderboard(title, "score", 1, 200, 10), 200, 0);
+    for (std::size_t rank : {std::size_t{0}, std::size_t{1}, std::size_t{37}, std::size_t{75},
+                             std::size_t{148}, std::size_t{149}})
+    {
+        const auto rows = transaction->GetLeaderboardAroundPlayer(title, "score", 1, expected[rank].first, 9);
+        const std::int64_t first = std::clamp<std::int64_t>(static_cast<std::int64_t>(rank) - 4, 0, 150 - 9);
+        SCOPED_TRACE(rank);
+        check(rows, first, 9);
+    }
+}
+
+TEST_F(StorageSuite, AroundAPlayerWithoutValueShowsTheBottomOfTheRanking)
+{
+    const auto alice = NewPlayer("alice");
+    const auto bob = NewPlayer("bob");
+    const auto carol = NewPlayer("carol");
+    Update(alice, {{"wins", 1, 5}});
+    Update(bob, {{"wins", 1, 3}});
+    auto transaction = storage->Begin(TransactionMode::Read);
+    const auto rows = transaction->GetLeaderboardAroundPlayer(title, "wins", 1, carol, 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].playFabId, "id-bob");
+    EXPECT_EQ(rows[0].position, 1);
+    // More rows asked for than exist: all of them, from the top.
+    const auto all = transaction->GetLeaderboardAroundPlayer(title, "wins", 1, bob, 10);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].position, 0);
+    EXPECT_TRUE(transaction->GetLeaderboardAroundPlayer(title, "nothing", 1, alice, 10).empty());
+}
+
+TEST_F(StorageSuite, ReadOnlyDataIsReplacedPerKeyAndEventsGetGrowingIds)
+{
+    const auto alice = NewPlayer("alice");
+    {
+        auto transaction = storage->Begin(TransactionMode::Write);
+        transaction->PutReadOnlyData(alice, {"playerLevel", "1", 10});
+        transaction->PutReadOnlyData(alice, {"playerLevel", "2", 20});
+        transaction->PutReadOnlyData(alice, {"a", "x", 20});
+        const auto first = transaction->AppendEvent({title, alice, EventKind::Player, "e", "{}", 30});
+        const auto second = transaction->AppendEvent({title, std::nullopt, EventKind::Title, "e", "{}", 30});
+        EXPECT_LT(first, second);
+        transaction->Commit();
+    }
+    auto transaction = storage->Begin(TransactionMode::Read);
+    const auto data = transaction->GetReadOnlyData(alice);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[0].key, "a");
+    EXPECT_EQ(data[1].value, "2");
+    EXPECT_EQ(data[1].updated, 20);
+}
+
+TEST_F(StorageSuite, ReopeningKeepsDataAndANewerSchemaIsRefused)
+{
+    NewPlayer("alice");
+    storage = std::make_unique<SqlStorage>(database.Open());
+    EXPECT_TRUE(storage->Begin(TransactionMode::Read)->FindLogin(title, LoginKind::CustomId, "alice"));
+
+    auto raw = database.Open();
+    {
+        auto transaction = raw->Begin(TransactionMode::Write);
+        transaction->Execute("UPDATE schema_version SET version = " +
+                             std::to_string(SchemaMigrations::LatestVersion() + 1));
+        transaction->Commit();
+    }
+    try
+    {
+        SqlStorage refused(std::move(raw));
+        FAIL() << "a newer schema was accepted";
+    }
+    catch (const StorageError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("newer than this server knows"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace Tessik::Backend
