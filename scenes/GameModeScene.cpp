@@ -12,6 +12,7 @@
 #include "game/Engine/Game/Session/SessionManager.h"
 #include "game/Engine/Game/Session/StatCurrentGameWin.h"
 #include "game/Engine/Game/Session/StatSessionWins.h"
+#include "game/Engine/Players/PlayerAIManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerOneManager.h"
 #include "game/Engine/Players/PlayerTwoManager.h"
@@ -27,6 +28,7 @@
 #include "runtime/audio/AudioMixer.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/audio/MixerGroup.h"
+#include "scenes/ComputerScene.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
 #include "scenes/OfflineScene.h"
@@ -73,14 +75,22 @@ public:
 
     void Build()
     {
-        BuildVersusScene(world, settings.round);
+        if (settings.computerOpponent)
+        {
+            BuildComputerScene(world, {settings.round, settings.aiSettings});
+        }
+        else
+        {
+            BuildVersusScene(world, settings.round);
+        }
         // The HUD below stands in for the builder's plain status line.
         if (auto* status = Find<VersusStatusLabel>(world))
         {
             status->Owner().SetActive(false);
         }
         playerOne = &ControllerOf(*Find<Engine::PlayerOneManager>(world));
-        playerTwo = &ControllerOf(*Find<Engine::PlayerTwoManager>(world));
+        playerTwo = settings.computerOpponent ? &ControllerOf(*Find<Engine::PlayerAIManager>(world))
+                                              : &ControllerOf(*Find<Engine::PlayerTwoManager>(world));
         BuildSession();
         BuildStats<Core::Engine::PlayerOneStatsManager>("PlayerOneStats", *playerOne);
         BuildStats<Core::Engine::PlayerTwoStatsManager>("PlayerTwoStats", *playerTwo);
@@ -331,7 +341,10 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     game.playerTurnTime = 30;
     game.enablePlayerTurnTime = true;
     settings.round.playerOneName = "Green";
-    settings.round.playerTwoName = "Red";
+    settings.round.playerTwoName = _mode.computer ? "Computer" : "Red";
+    settings.computerOpponent = _mode.computer;
+    settings.aiSettings.minMaxDepth = 20;
+    settings.aiSettings.timeout = 10000;
     settings.round.pointSpacing = small ? 2.0f : 1.5f;
     settings.sessionRounds = _mode.session;
     settings.resetSessionOnSceneChange = !_mode.session;

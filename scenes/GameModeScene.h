@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Game/Session/SessionConfig.h"
 #include "scenes/VersusScene.h"
 
@@ -18,6 +19,9 @@ struct GameModeSceneSettings
 {
     std::string sceneName;
     VersusSceneSettings round;
+    // Player two is the computer, playing with these settings.
+    bool computerOpponent = false;
+    Engine::AISettings aiSettings;
     // The session asset the mode's scenes share; it lives for the whole run.
     Engine::SessionConfig* session = nullptr;
     // Single rounds count wins while the same scene is replayed and start afresh from the menu.

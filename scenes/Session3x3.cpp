@@ -1,4 +1,5 @@
-// "Session3x3": A session of rounds under a three-minute count-down, ending on its summary, on the 3x3 board.
+// "Session3x3": a session of rounds against the computer under a three-minute count-down, ending on
+// its summary, on the 3x3 board.
 #include "runtime/scene/SceneRegistry.h"
 #include "scenes/GameModeScene.h"
 #include "scenes/GameModes.h"

@@ -1,4 +1,5 @@
-// "Session5x5": A session of rounds under a three-minute count-down, ending on its summary, on the 5x5 board.
+// "Session5x5": a session of rounds against the computer under a three-minute count-down, ending on
+// its summary, on the 5x5 board.
 #include "runtime/scene/SceneRegistry.h"
 #include "scenes/GameModeScene.h"
 #include "scenes/GameModes.h"

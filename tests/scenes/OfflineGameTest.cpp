@@ -2,8 +2,11 @@
 #include "core/System/Platform/SystemMetaData.h"
 #include "game/Engine/Audio/BGMusicManager.h"
 #include "game/Engine/Game/Session/GlobalSessionManager.h"
+#include "game/Engine/Players/PlayerAIManager.h"
 #include "game/Engine/Preferences/PlayerPrefManager.h"
+#include "runtime/scene/SceneRegistry.h"
 #include "scenes/GameModeScene.h"
+#include "scenes/GameModes.h"
 #include "tests/scenes/OfflineGameFixture.h"
 
 #include <fstream>
@@ -24,8 +27,7 @@ protected:
         Load("MainMenu");
         Click(_mode);
         Click<Runtime::Toggle>(_size);
-        EXPECT_EQ(Core::CoreSystem::SystemMetaData::Instance()->GameSceneName,
-                  (_mode == "Two Players" ? "TwoPlayers" : _mode) + _size);
+        EXPECT_TRUE(Core::CoreSystem::SystemMetaData::Instance()->GameSceneName.ends_with(_size));
         Click("Play");
         Frames(2);
     }
@@ -56,6 +58,13 @@ TEST_F(OfflineGameTest, ARoundFromTheMenuEndsOnTheGameOverPanel)
     EXPECT_TRUE(Shows("1")) << "the winner's score counts the replayed scene's rounds";
 }
 
+// The menu's session is against the computer, whose moves a test cannot choose; this one is the same
+// session scene with two people, so that one of them can win both rounds.
+constexpr GameMode TwoPeopleSession{"TwoPeopleSession", "Session", true, false, false};
+const Runtime::SceneRegistration
+    twoPeopleSession("TwoPeopleSession3x3", [](Runtime::World& _world)
+                     { BuildGameModeScene(_world, GameModeSettings(TwoPeopleSession, "3x3")); });
+
 TEST_F(OfflineGameTest, ASessionOfTwoRoundsCarriesTheScoreAndEndsOnItsSummary)
 {
     // A 30 s session: two quick rounds and the start of a third, which the count-down ends.
@@ -65,16 +74,15 @@ TEST_F(OfflineGameTest, ASessionOfTwoRoundsCarriesTheScoreAndEndsOnItsSummary)
         ~ShortSession() { TimedSessionConfig().SessionDuration = duration; }
         double duration = TimedSessionConfig().SessionDuration;
     } shortSession;
-    StartFromMenu("Session", "3x3");
-    ASSERT_EQ(ActiveScene(), "Session3x3");
-    WinTopRow("Green");
-    EXPECT_TRUE(Shows("Player Green Wins"));
-    EXPECT_TRUE(Shows("Next round..."));
-    ASSERT_TRUE(RunUntil([&] { return !Shows("Next round..."); }, 400)) << "the next round loads itself";
-    Frames(2);
-    WinTopRow("Green");
-    ASSERT_TRUE(RunUntil([&] { return !Shows("Next round..."); }, 400));
-    Frames(2);
+    Load("TwoPeopleSession3x3");
+    for (int round = 0; round < 2; ++round)
+    {
+        WinTopRow("Green");
+        EXPECT_TRUE(Shows("Player Green Wins"));
+        EXPECT_TRUE(Shows("Next round..."));
+        ASSERT_TRUE(RunUntil([&] { return !Shows("Next round..."); }, 400)) << "the next round loads itself";
+        Frames(2);
+    }
     EXPECT_TRUE(Shows("2")) << "Green's score in the third round";
 
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "SessionEnd"; }, 40 * 60));
@@ -86,6 +94,18 @@ TEST_F(OfflineGameTest, ASessionOfTwoRoundsCarriesTheScoreAndEndsOnItsSummary)
         rows += label->Text() == "Green" && label->Owner().ActiveInHierarchy();
     EXPECT_EQ(rows, 2) << "one row per decided round";
     EXPECT_TRUE(Shows("1") && Shows("2")) << "row numbers and the wins total";
+}
+
+TEST_F(OfflineGameTest, TheComputerModesPutTheComputerInSeatTwo)
+{
+    StartFromMenu("Session vs Computer", "5x5");
+    EXPECT_EQ(ActiveScene(), "Session5x5");
+    EXPECT_TRUE(Shows("Computer"));
+    EXPECT_TRUE(Shows("Session")) << "the session timer";
+    Load("MainMenu");
+    StartFromMenu("Versus Computer", "3x3");
+    EXPECT_EQ(ActiveScene(), "VersusComputer3x3");
+    EXPECT_NE(world.FindObjectOfType<Engine::PlayerAIManager>(), nullptr);
 }
 
 TEST_F(OfflineGameTest, PauseStopsTheGameUntilOkAndEscapeGoesBackToTheMenu)
