@@ -4,7 +4,7 @@
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceSkinManager.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceSkinMetaData.h"
-#include "game/Engine/Players/IPlayerManager.h"
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/World.h"

@@ -1,6 +1,6 @@
 #include "game/Engine/Players/PlayerController.h"
 
-#include "game/Engine/Players/IPlayerManager.h"
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "runtime/object/GameObject.h"
 

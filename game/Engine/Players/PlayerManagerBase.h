@@ -3,7 +3,7 @@
 #include "core/Engine/Common/MVCBase/ManagerBaseSingleton.h"
 #include "game/Engine/Common/Hierarchy.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
-#include "game/Engine/Players/IPlayerManager.h"
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "runtime/object/GameObject.h"

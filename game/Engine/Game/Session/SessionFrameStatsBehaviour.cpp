@@ -9,7 +9,7 @@
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionManager.h"
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
-#include "game/Engine/Players/IPlayerManager.h"
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 

@@ -3,7 +3,7 @@
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionManager.h"
-#include "game/Engine/Players/IPlayerManager.h"
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 
 #include <algorithm>
 
