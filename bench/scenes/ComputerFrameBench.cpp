@@ -4,6 +4,9 @@
 // computer's once-a-frame poll, end of frame) followed by a 1 ms sleep standing in for presenting,
 // so the figure includes the time the main thread waits for a core the workers hold. Run it pinned
 // to two cores (taskset -c 0,1) to see it compete with the workers. Target: longest frame < 20 ms.
+// Reported over all iterations: longest_frame_ms, the longest frame-to-frame interval;
+// longest_frame_own_work_ms, that frame's own work (the rest is sleep and waiting for a core);
+// longest_work_ms, the longest own work of any frame.
 #include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/Board/LevelPropsTileLineManger.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
@@ -55,8 +58,9 @@ void PressAt(Runtime::World& _world, Runtime::FrameLoop& _loop, Runtime::Vector3
 void BM_LongestFrameWhileTheComputerThinks5x5(benchmark::State& _state)
 {
     const Runtime::AudioDevice audio(true);
-    std::chrono::nanoseconds longestFrame{0};
-    std::chrono::nanoseconds longestWork{0};
+    Clock::duration longestFrame{0};
+    Clock::duration longestFrameOwnWork{0};
+    Clock::duration longestWork{0};
     std::int64_t frames = 0;
     for (auto _ : _state)
     {
@@ -87,18 +91,26 @@ void BM_LongestFrameWhileTheComputerThinks5x5(benchmark::State& _state)
         {
             const auto workStart = Clock::now();
             loop.RunFrame();
-            longestWork = std::max(longestWork, Clock::now() - workStart);
+            const auto work = Clock::now() - workStart;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const auto now = Clock::now();
-            longestFrame = std::max(longestFrame, now - frameStart);
+            if (now - frameStart > longestFrame)
+            {
+                longestFrame = now - frameStart;
+                longestFrameOwnWork = work;
+            }
+            longestWork = std::max(longestWork, work);
             frameStart = now;
             ++frames;
         }
         // The search's worker may run on past the press; it must not overlap the next iteration.
         Engine::AIWorkerPool::WaitIdle();
     }
-    _state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longestFrame).count();
-    _state.counters["longest_frame_work_ms"] = std::chrono::duration<double, std::milli>(longestWork).count();
+    const auto milliseconds = [](Clock::duration _duration)
+    { return std::chrono::duration<double, std::milli>(_duration).count(); };
+    _state.counters["longest_frame_ms"] = milliseconds(longestFrame);
+    _state.counters["longest_frame_own_work_ms"] = milliseconds(longestFrameOwnWork);
+    _state.counters["longest_work_ms"] = milliseconds(longestWork);
     _state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }

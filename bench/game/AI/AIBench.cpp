@@ -85,6 +85,7 @@ double WriteBandwidth(int _threads)
 // The 5 x 5 deploy tree after the first piece (ten pieces to place), capped at 2M nodes so that
 // its chunks fit the arena pool: one untimed tree warms the pool, as a game's earlier decisions
 // do, and the timed ones then measure building nodes rather than the kernel's page faults.
+// Each tree is built in the computer's own pool, on its lowered threads, as a decision builds it.
 void BM_DeployGeneration5x5(benchmark::State& _state)
 {
     const int threads = static_cast<int>(_state.range(0));
@@ -93,7 +94,7 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
     const double bandwidth = WriteBandwidth(threads);
     const tbb::global_control control(tbb::global_control::max_allowed_parallelism,
                                       static_cast<std::size_t>(threads));
-    const auto generate = [&]
+    const auto buildTree = [&]
     {
         AIMinMaxNodeArena arena(std::int64_t{2} << 20);
         AIMinMaxBoardGameStateNode* root = arena.New(nullptr, 0, {12, GamePieceColor::Red}, {0, 1u << 12});
@@ -103,6 +104,13 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
         generator.GenerateStates(arena, root, root->cell, GamePieceColor::Green, 9, 20, token);
         return std::pair{AIMinMaxBoardGameStateNode::InstanceCount() - before,
                          std::chrono::duration<double>(Clock::now() - start).count()};
+    };
+    const auto generate = [&]
+    {
+        std::pair<int, double> measured;
+        AIWorkerPool::Enqueue([&] { AIWorkerPool::RunInPool([&] { measured = buildTree(); }); });
+        AIWorkerPool::WaitIdle();
+        return measured;
     };
     generate();
     std::int64_t nodes = 0;

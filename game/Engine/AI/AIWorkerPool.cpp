@@ -1,5 +1,7 @@
 #include "game/Engine/AI/AIWorkerPool.h"
 
+#include "game/Engine/AI/AIPoolThreadPriority.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -15,7 +17,9 @@ namespace
 // Long-lived threads that each run one piece of work at a time and join the thread pool as its
 // master while they compute, so a decision uses every core (the pool's workers plus its own
 // thread) while the main thread only polls. A new thread starts only when every one is busy,
-// so a straggler past its time-out never queues the next decision behind it.
+// so a straggler past its time-out never queues the next decision behind it. These threads and
+// the pool's workers run below the main thread's priority, so the frame loop never waits for a
+// core they hold.
 class Dispatcher
 {
 public:
@@ -59,6 +63,7 @@ public:
 private:
     void Serve()
     {
+        AIPoolThreadPriority::LowerCallingThread();
         std::unique_lock lock(mutex);
         for (;;)
         {
@@ -82,6 +87,7 @@ private:
     }
 
     tbb::task_arena arena{tbb::task_arena::automatic, 1};
+    AIPoolThreadPriority workerPriority{arena};
     std::mutex mutex;
     std::condition_variable workAvailable;
     std::condition_variable allDone;
