@@ -35,6 +35,7 @@ void RoomService::Connect(PeerId _peer, TimePoint _now)
 {
     peers.insert_or_assign(
         _peer, Peer(_peer, _now, RateLimiter(config.messagesPerSecond, config.messageBurst, _now)));
+    nextPeerExpiry = std::min(nextPeerExpiry, _now + Limits::DefaultDisconnectTimeout);
 }
 
 void RoomService::Receive(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now)
@@ -99,19 +100,43 @@ void RoomService::RemovePeer(PeerId _peer, TimePoint _now)
 
 void RoomService::Tick(TimePoint _now)
 {
+    // Each sweep walks every peer or every room: run it only once something can have expired, so
+    // a busy server's tick costs nothing between deadlines.
+    if (_now > nextPeerExpiry)
+    {
+        ExpirePeers(_now);
+    }
+    if (_now >= nextRoomExpiry)
+    {
+        ExpireRooms(_now);
+    }
+}
+
+void RoomService::ExpirePeers(TimePoint _now)
+{
     expiredPeers.clear();
+    nextPeerExpiry = TimePoint::max();
     for (const auto& [id, peer] : peers)
     {
-        if (_now - peer.lastHeard > peer.timeout)
+        const TimePoint expiry = peer.lastHeard + peer.timeout;
+        if (_now > expiry)
         {
             expiredPeers.push_back(id);
+        }
+        else
+        {
+            nextPeerExpiry = std::min(nextPeerExpiry, expiry);
         }
     }
     for (PeerId id : expiredPeers)
     {
         Drop(id, DisconnectCause::ServerTimeout, "nothing heard within the disconnect time-out", _now);
     }
+}
 
+void RoomService::ExpireRooms(TimePoint _now)
+{
+    nextRoomExpiry = TimePoint::max();
     for (auto lobby = lobbies.begin(); lobby != lobbies.end();)
     {
         auto& rooms = lobby->second.rooms;
@@ -121,24 +146,37 @@ void RoomService::Tick(TimePoint _now)
             for (std::size_t i = 0; i < room.actors.size();)
             {
                 const Room::Actor& actor = room.actors[i];
-                if (actor.peer == 0 && _now - actor.inactiveSince >= room.playerTtl)
+                if (actor.peer == 0)
                 {
-                    const std::int32_t number = actor.number;
-                    room.RemoveActor(number);
-                    ForgetActor(room, number);
-                    Broadcast(room, Encode(PlayerLeft{number, false}));
-                    continue;
+                    const TimePoint expiry = actor.inactiveSince + room.playerTtl;
+                    if (_now >= expiry)
+                    {
+                        const std::int32_t number = actor.number;
+                        room.RemoveActor(number);
+                        ForgetActor(room, number);
+                        Broadcast(room, Encode(PlayerLeft{number, false}));
+                        continue;
+                    }
+                    nextRoomExpiry = std::min(nextRoomExpiry, expiry);
                 }
                 ++i;
             }
-            const bool abandoned =
-                room.actors.empty() && room.emptySince && _now - *room.emptySince >= room.emptyRoomTtl;
-            if (abandoned)
+            if (room.emptySince)
             {
-                cachedBytes -= room.CachedBytes();
-                entry = rooms.erase(entry);
-                --roomCount;
-                continue;
+                // A room whose own time is up but which still keeps inactive places goes with the
+                // last of them, whose expiry is already counted.
+                const TimePoint expiry = *room.emptySince + room.emptyRoomTtl;
+                if (room.actors.empty() && _now >= expiry)
+                {
+                    cachedBytes -= room.CachedBytes();
+                    entry = rooms.erase(entry);
+                    --roomCount;
+                    continue;
+                }
+                if (_now < expiry)
+                {
+                    nextRoomExpiry = std::min(nextRoomExpiry, expiry);
+                }
             }
             ++entry;
         }
@@ -171,6 +209,7 @@ void RoomService::Handle(Peer& _peer, const Hello& _hello, TimePoint _now)
     _peer.nickname = _hello.nickname;
     _peer.timeout = std::clamp(std::chrono::milliseconds{_hello.disconnectTimeoutMs},
                                Limits::MinDisconnectTimeout, Limits::MaxDisconnectTimeout);
+    nextPeerExpiry = std::min(nextPeerExpiry, _peer.lastHeard + _peer.timeout);
     link.Send(_peer.id, Encode(Welcome{Limits::ProtocolVersion, config.region,
                                        static_cast<std::uint32_t>(_peer.timeout.count())}));
 }
@@ -575,6 +614,7 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
         Room::Actor& actor = *room.FindActor(number);
         actor.peer = 0;
         actor.inactiveSince = _now;
+        nextRoomExpiry = std::min(nextRoomExpiry, _now + room.playerTtl);
     }
     else
     {
@@ -589,6 +629,7 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
     if (room.ActiveCount() == 0)
     {
         room.emptySince = _now;
+        nextRoomExpiry = std::min(nextRoomExpiry, _now + room.emptyRoomTtl);
         RemoveIfAbandoned(room);
     }
 }

@@ -91,6 +91,8 @@ private:
     void ElectMaster(Room& _room);
     void RemoveIfAbandoned(Room& _room);
     void RemovePeer(PeerId _peer, TimePoint _now);
+    void ExpirePeers(TimePoint _now);
+    void ExpireRooms(TimePoint _now);
 
     void Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message);
     template <typename Message> std::span<const std::uint8_t> Encode(const Message& _message);
@@ -107,6 +109,10 @@ private:
     std::uint64_t nextRoomSequence = 1;
     ByteWriter scratch;
     std::vector<PeerId> expiredPeers; // reused by Tick
+    // No peer or room can expire before these: Tick sweeps only once one has passed. A peer heard
+    // from moves its own expiry later, which only makes the bound conservative.
+    TimePoint nextPeerExpiry = TimePoint::max();
+    TimePoint nextRoomExpiry = TimePoint::max();
     std::mt19937_64 nameGenerator;
     std::random_device tokenSource; // rejoin tokens are secrets: never from a predictable generator
 };

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
 TcpServer::TcpServer(asio::io_context& _io, const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config)
     : io(_io), acceptor(_io), tickTimer(_io), acceptRetryTimer(_io), service(std::move(_config), *this),
-      readBuffer(Limits::MaxFramePayload + 4)
+      readBuffer(Limits::MaxFramePayload + 4), poller(_io, [this](PeerId _peer) { return ReadFrom(_peer); })
 {
     acceptor.open(_endpoint.protocol());
     acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
@@ -109,6 +109,7 @@ void TcpServer::Stop()
     acceptor.close(ignored);
     tickTimer.cancel();
     acceptRetryTimer.cancel();
+    poller.Stop();
     std::vector<PeerId> ids;
     ids.reserve(sessions.size());
     for (const auto& [id, session] : sessions)
@@ -135,6 +136,17 @@ void TcpServer::Stop()
                 session->Abort();
             }
         });
+}
+
+bool TcpServer::ReadFrom(PeerId _peer)
+{
+    const auto it = sessions.find(_peer);
+    if (it == sessions.end())
+    {
+        return false; // closed earlier in the same pass
+    }
+    const std::shared_ptr<TcpSession> session = it->second; // reading may close and erase it
+    return session->ReadAvailable();
 }
 
 void TcpServer::Received(TcpSession& _session, std::span<const std::uint8_t> _payload)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/rooms/server/PeerLink.h"
+#include "services/rooms/server/ReadPoller.h"
 #include "services/rooms/server/RoomService.h"
 #include "services/rooms/server/ServerConfig.h"
 
@@ -44,6 +45,8 @@ private:
     void ScheduleFlush(TcpSession& _session);
     void FlushScheduled();
     std::span<std::uint8_t> ReadBuffer() { return readBuffer; }
+    void WatchReads(int _descriptor, PeerId _peer) { poller.Add(_descriptor, _peer); }
+    bool ReadFrom(PeerId _peer);
 
     void Send(PeerId _peer, std::span<const std::uint8_t> _frame) override;
     void Close(PeerId _peer) override;
@@ -56,7 +59,9 @@ private:
     RoomService service;
     std::unordered_map<PeerId, std::shared_ptr<TcpSession>> sessions;
     PeerId nextPeer = 1;
+    // Every session reads into this one buffer, so an idle connection holds no read buffer.
     std::vector<std::uint8_t> readBuffer;
+    ReadPoller poller;
     // Connections told to close whose client does not read what is left: cut off after a grace time.
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::weak_ptr<TcpSession>>> closing;
     bool stopping = false;

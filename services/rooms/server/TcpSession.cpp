@@ -11,8 +11,8 @@ namespace
 
 // A client that reads nothing while we keep sending is cut off before it costs the server memory.
 constexpr std::size_t MaxQueuedBytes = 1 << 20;
-// Reads per readiness event, so one busy client cannot starve the others.
-constexpr int ReadsPerWake = 4;
+// Full buffers read per turn, so one busy client cannot starve the others.
+constexpr int ReadsPerTurn = 4;
 
 } // namespace
 
@@ -26,58 +26,36 @@ void TcpSession::Start()
     asio::error_code ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    Read();
+    server.WatchReads(socket.native_handle(), id);
 }
 
-void TcpSession::Read()
-{
-    // A read that can complete at once does so without the reactor: no epoll_ctl per message.
-    socket.async_read_some(asio::buffer(inbound),
-                           [self = shared_from_this()](const asio::error_code& _error, std::size_t _count)
-                           {
-                               if (self->closing || self->closed)
-                               {
-                                   return;
-                               }
-                               if (_error)
-                               {
-                                   self->server.Lost(*self);
-                                   return;
-                               }
-                               self->Consume(std::span(self->inbound).first(_count));
-                               if (_count == self->inbound.size())
-                               {
-                                   self->Drain();
-                               }
-                               if (!self->closing && !self->closed)
-                               {
-                                   self->Read();
-                               }
-                           });
-}
-
-void TcpSession::Drain()
+bool TcpSession::ReadAvailable()
 {
     const auto buffer = server.ReadBuffer();
-    for (int i = 0; i < ReadsPerWake && !closing && !closed; ++i)
+    for (int i = 0; i < ReadsPerTurn; ++i)
     {
+        if (closing || closed)
+        {
+            return false;
+        }
         asio::error_code error;
         const std::size_t count = socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
         if (error == asio::error::would_block)
         {
-            return;
+            return false;
         }
         if (error)
         {
             server.Lost(*this);
-            return;
+            return false;
         }
         Consume(buffer.first(count));
         if (count < buffer.size())
         {
-            return;
+            return false; // drained: bytes that come later raise a new edge
         }
     }
+    return !closing && !closed;
 }
 
 void TcpSession::Consume(std::span<const std::uint8_t> _bytes)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "services/rooms/server/PeerLink.h"
+
+#include <array>
+#include <asio.hpp>
+#include <functional>
+#include <sys/epoll.h>
+#include <vector>
+
+namespace Rooms
+{
+
+// Tells the server which connections have bytes to read, from an edge-triggered epoll set of its
+// own that the io_context watches as one descriptor. Asio's per-read operations cost one failed
+// speculative recv (or one epoll_ctl) per message; here a connection costs nothing between
+// messages: it is registered once, and one readiness pass serves every connection that became
+// readable. A reader that stops before it drained its socket asks for another pass, since the edge
+// does not fire again for bytes already waiting.
+class ReadPoller
+{
+public:
+    // Called once per readable connection per pass; returns true when bytes may still be waiting.
+    using OnReadable = std::function<bool(PeerId)>;
+
+    ReadPoller(asio::io_context& _io, OnReadable _onReadable);
+    ~ReadPoller();
+    ReadPoller(const ReadPoller&) = delete;
+    ReadPoller& operator=(const ReadPoller&) = delete;
+
+    // Watches a connected socket until it is closed (closing it removes it from the set).
+    void Add(int _descriptor, PeerId _peer);
+    void Stop();
+
+private:
+    void Arm();
+    void Pass();
+
+    asio::io_context& io;
+    asio::posix::stream_descriptor epoll;
+    OnReadable onReadable;
+    std::array<epoll_event, 256> events{};
+    // Connections that stopped reading with bytes left, served again on the next pass; reused.
+    std::vector<PeerId> unfinished;
+    std::vector<PeerId> serving;
+    bool stopped = false;
+};
+
+} // namespace Rooms
