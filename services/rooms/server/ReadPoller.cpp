@@ -29,16 +29,13 @@ ReadPoller::ReadPoller(asio::io_context& _io, OnReadable _onReadable)
 
 ReadPoller::~ReadPoller() = default;
 
-void ReadPoller::Add(int _descriptor, PeerId _peer)
+bool ReadPoller::Add(int _descriptor, PeerId _peer)
 {
     // Keyed by peer, not by session: a pass may close a connection whose event is still to come.
     epoll_event event{};
     event.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
     event.data.u64 = _peer;
-    if (epoll_ctl(epoll.native_handle(), EPOLL_CTL_ADD, _descriptor, &event) != 0)
-    {
-        throw std::system_error(errno, std::generic_category(), "epoll_ctl");
-    }
+    return epoll_ctl(epoll.native_handle(), EPOLL_CTL_ADD, _descriptor, &event) == 0;
 }
 
 void ReadPoller::Stop()

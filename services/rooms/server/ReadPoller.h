@@ -28,8 +28,9 @@ public:
     ReadPoller(const ReadPoller&) = delete;
     ReadPoller& operator=(const ReadPoller&) = delete;
 
-    // Watches a connected socket until it is closed (closing it removes it from the set).
-    void Add(int _descriptor, PeerId _peer);
+    // Watches a connected socket until it is closed (closing it removes it from the set); false
+    // when the system refuses (say, out of epoll watches): that connection cannot be served.
+    bool Add(int _descriptor, PeerId _peer);
     void Stop();
 
 private:

@@ -45,7 +45,7 @@ private:
     void ScheduleFlush(TcpSession& _session);
     void FlushScheduled();
     std::span<std::uint8_t> ReadBuffer() { return readBuffer; }
-    void WatchReads(int _descriptor, PeerId _peer) { poller.Add(_descriptor, _peer); }
+    bool WatchReads(int _descriptor, PeerId _peer) { return poller.Add(_descriptor, _peer); }
     bool ReadFrom(PeerId _peer);
 
     void Send(PeerId _peer, std::span<const std::uint8_t> _frame) override;

@@ -26,7 +26,10 @@ void TcpSession::Start()
     asio::error_code ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    server.WatchReads(socket.native_handle(), id);
+    if (!server.WatchReads(socket.native_handle(), id))
+    {
+        server.Lost(*this);
+    }
 }
 
 bool TcpSession::ReadAvailable()
