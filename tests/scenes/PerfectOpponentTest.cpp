@@ -1,0 +1,142 @@
+#include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
+#include "game/Engine/AI/Behaviours/AILiveBoard.h"
+#include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
+#include "game/Engine/AI/Play/PlayPosition.h"
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
+#include "game/Engine/Gameplay/GameplayManager.h"
+#include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
+#include "game/Engine/Input/PlayerInputManager.h"
+#include "game/Engine/Players/PlayerAIManager.h"
+#include "tests/scenes/ComputerPlayerFixture.h"
+
+#include <random>
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+namespace
+{
+
+using Engine::AIPerfectPlayerBehaviour;
+
+// A drawn round never ends by itself; past this many moves it counts as a draw.
+constexpr std::size_t MoveCap = 40;
+
+enum class Opponent
+{
+    MinMax,
+    RandomPresses,
+};
+
+struct Round
+{
+    const char* name;
+    Opponent opponent;
+    int starter; // 0: the opponent starts, 1: the perfect seat starts
+    std::uint32_t seed;
+};
+
+// One round on 3x3: player one is the opponent, player two the perfect seat.
+class PerfectOpponentTest : public ComputerPlayerFixture, public ::testing::WithParamInterface<Round>
+{
+protected:
+    std::size_t Moves() const
+    {
+        return Player(0).MetaData()->PlayerMoves.size() + Player(1).MetaData()->PlayerMoves.size();
+    }
+
+    // Player one presses a random legal move, as a person who knows the rules but not the game would.
+    void PressRandomMove(std::mt19937& _random)
+    {
+        Engine::PlayerController& person = Player(0);
+        Engine::AILiveBoard board = Engine::AILiveBoard::Take(person);
+        Engine::PlayPosition position = Engine::PlayPosition::FromSnapshot(board.Snapshot());
+        // Slides wait for the switch to the on-board phase, a frame or two after the last placement.
+        ASSERT_TRUE(RunUntil(
+            [&]
+            {
+                return position.DeployPhase() || dynamic_cast<const Engine::GamePhaseDeploy*>(
+                                                     Engine::GameplayManager::Instance()->Phase()) == nullptr;
+            }));
+        const auto moves = position.LegalMoves();
+        ASSERT_FALSE(moves.empty());
+        const Engine::PlayMove move =
+            moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(_random)];
+        Move(*board.Piece({board.Snapshot().aiPlayer, move.piece}),
+             Engine::BoardGeometry::Current()->CellAt(move.target));
+    }
+};
+
+TEST_F(ComputerPlayerFixture, ThePerfectSceneSeatsThePerfectPlayerAsPlayerTwo)
+{
+    world.Scenes().LoadScene("Perfect3x3");
+    world.Scenes().ApplyPendingLoad();
+    Frames(1);
+    ASSERT_NE(Engine::PlayerAIManager::Instance(), nullptr);
+    Engine::PlayerController& seat = Player(1);
+    EXPECT_EQ(Engine::PlayerAIManager::Instance()->GetController(), &seat);
+    EXPECT_EQ(seat.MetaData()->PlayerName(), "Computer");
+    EXPECT_NE(seat.Owner().GetComponent<AIPerfectPlayerBehaviour>(), nullptr);
+    EXPECT_EQ(seat.Owner().GetComponent<Engine::PlayerInputManager>(), nullptr);
+    EXPECT_EQ(seat.Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>(), nullptr)
+        << "the search plays no part";
+    EXPECT_NE(Player(0).Owner().GetComponent<Engine::PlayerInputManager>(), nullptr);
+}
+
+TEST_F(ComputerPlayerFixture, ThePerfectSeatRefusesABoardItCannotSolve)
+{
+    StartVersus(FiveByFive());
+    EXPECT_THROW(HandSeatToPerfectPlayer(world, Player(1)), std::invalid_argument);
+    EXPECT_NE(Player(1).Owner().GetComponent<Engine::PlayerInputManager>(), nullptr)
+        << "the seat is unchanged";
+    EXPECT_EQ(Player(1).Owner().GetComponent<AIPerfectPlayerBehaviour>(), nullptr);
+}
+
+TEST_P(PerfectOpponentTest, ThePerfectSeatNeverLoses)
+{
+    const Round& round = GetParam();
+    VersusSceneSettings versus = ThreeByThree();
+    versus.startingPlayerIndex = round.starter;
+    StartVersus(versus);
+    HandSeatToPerfectPlayer(world, Player(1));
+    if (round.opponent == Opponent::MinMax)
+    {
+        Engine::AISettings settings;
+        settings.timeout = 2000;
+        settings.maxTreeNodes = std::int64_t{1} << 21;
+        HandSeatToComputer(world, Player(0), settings);
+    }
+    // The first turn started before the seats changed hands.
+    if (ActivePlayer() == &Player(1))
+        Player(1).Owner().GetComponent<AIPerfectPlayerBehaviour>()->PlayTurn();
+    else if (round.opponent == Opponent::MinMax)
+        Player(0).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
+
+    std::mt19937 random(round.seed);
+    while (!GameEnded() && Moves() < MoveCap)
+    {
+        if (round.opponent == Opponent::RandomPresses && ActivePlayer() == &Player(0))
+        {
+            ASSERT_NO_FATAL_FAILURE(PressRandomMove(random));
+            continue;
+        }
+        ASSERT_TRUE(AwaitComputerMove()) << "stuck after " << Moves() << " moves";
+    }
+    EXPECT_TRUE(illegalMoves.empty());
+    if (!GameEnded())
+        return; // a draw
+    const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
+    ASSERT_NE(row, nullptr) << "only a row ends an untimed round";
+    EXPECT_EQ(row->Player.Get(), &Player(1)) << "the perfect seat lost after " << Moves() << " moves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, PerfectOpponentTest,
+                         ::testing::Values(Round{"MinMaxStarts", Opponent::MinMax, 0, 0},
+                                           Round{"PerfectStartsAgainstMinMax", Opponent::MinMax, 1, 0},
+                                           Round{"RandomStarts", Opponent::RandomPresses, 0, 1},
+                                           Round{"RandomStartsAgain", Opponent::RandomPresses, 0, 2},
+                                           Round{"PerfectStartsAgainstRandom", Opponent::RandomPresses, 1,
+                                                 3}),
+                         [](const ::testing::TestParamInfo<Round>& _info) { return _info.param.name; });
+
+} // namespace
+} // namespace Quorvel::Game::Tessik::Scenes
