@@ -1,5 +1,6 @@
 #include "apps/tessik/RealTimePacedClock.h"
 #include "core/Engine/GameState/GameStateController.h"
+#include "core/System/Platform/SystemMetaData.h"
 #include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
 #include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
@@ -162,6 +163,35 @@ TEST_P(AutoplayFromMenuTest, TheGameOverPanelTellsTheRoundAsItWasPlayed)
     EXPECT_TRUE(Shows(GameTimeText(static_cast<int>(played - slack))) ||
                 Shows(GameTimeText(static_cast<int>(played + slack))))
         << "played " << played << " s";
+}
+
+// The perfect opponent has no 5x5 scene: choosing it turns 3x3 on and locks 5x5 until another mode is chosen.
+TEST_F(OfflineGameFixture, ThePerfectOpponentIsChosenOnTheSmallBoardOnly)
+{
+    Load("MainMenu");
+    const auto toggle = [&](const std::string& _name)
+    {
+        for (auto* candidate : world.FindObjectsOfType<Runtime::Toggle>())
+            if (candidate->Owner().Name() == _name)
+                return candidate;
+        return static_cast<Runtime::Toggle*>(nullptr);
+    };
+    const std::string& sceneName = Core::CoreSystem::SystemMetaData::Instance()->GameSceneName;
+    Click("Versus Computer");
+    Click<Runtime::Toggle>("5x5");
+    ASSERT_EQ(sceneName, "VersusComputer5x5");
+
+    Click("Perfect Opponent");
+    EXPECT_EQ(sceneName, "Perfect3x3");
+    EXPECT_TRUE(toggle("3x3")->IsOn());
+    EXPECT_FALSE(toggle("5x5")->Interactable());
+    Click<Runtime::Toggle>("5x5");
+    EXPECT_EQ(sceneName, "Perfect3x3") << "a locked toggle ignores the click";
+
+    Click("Two Players");
+    EXPECT_TRUE(toggle("5x5")->Interactable());
+    Click<Runtime::Toggle>("5x5");
+    EXPECT_EQ(sceneName, "TwoPlayers5x5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AutoplayFromMenuTest,
