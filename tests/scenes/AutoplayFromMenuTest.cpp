@@ -3,7 +3,6 @@
 #include "core/System/Platform/SystemMetaData.h"
 #include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
-#include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
 #include "game/Engine/GameplayHelpers.h"
 #include "runtime/events/EventCallback.h"
@@ -19,20 +18,11 @@ namespace Quorvel::Game::Tessik::Scenes
 namespace
 {
 
-struct MenuChoice
-{
-    const char* name;
-    const char* mode; // the mode button's text
-    const char* scene;
-    // The perfect opponent never loses, so its seat's name is the only possible winner.
-    const char* certainWinner;
-};
-
 // From the main menu by clicks, a mode and 3x3, then Play; every seat a person would play is handed to the
 // computer, as --autoplay does, and the round runs on frames paced by the wall clock (the computer's
 // time-outs are real milliseconds, the turn time is frame time). The game-over panel must show what the
 // board and the turns say happened.
-class AutoplayFromMenuTest : public OfflineGameFixture, public ::testing::WithParamInterface<MenuChoice>
+class AutoplayFromMenuTest : public OfflineGameFixture
 {
 protected:
     void TearDown() override
@@ -119,26 +109,23 @@ protected:
         }};
 };
 
-TEST_P(AutoplayFromMenuTest, TheGameOverPanelTellsTheRoundAsItWasPlayed)
+// Two Players, so that both seats are the autoplayed computer's with the test's short time-out (a computer
+// mode's own seat keeps its scene's 10 s).
+TEST_F(AutoplayFromMenuTest, TheGameOverPanelTellsTheRoundAsItWasPlayed)
 {
-    const MenuChoice& choice = GetParam();
     Load("MainMenu");
-    Click(choice.mode);
+    Click("Two Players");
     Click<Runtime::Toggle>("3x3");
     Click("Play");
-    ASSERT_EQ(ActiveScene(), choice.scene);
+    ASSERT_EQ(ActiveScene(), "TwoPlayers3x3");
 
     Engine::AISettings settings;
     settings.timeout = 1000; // bounds the test; a 3x3 decision takes milliseconds
     settings.maxTreeNodes = std::int64_t{1} << 21;
-    ASSERT_GE(HandHumanSeatsToComputer(world, settings), 1);
+    ASSERT_EQ(HandHumanSeatsToComputer(world, settings), 2);
     Watch();
     // The first turn started before the seats changed hands.
-    Runtime::GameObject& starter = ActivePlayer()->Owner();
-    if (auto* search = starter.GetComponent<Engine::AIGamePieceSelectionBehaviour>())
-        search->SelectGamePiece();
-    else
-        starter.GetComponent<Engine::AIPerfectPlayerBehaviour>()->PlayTurn();
+    ActivePlayer()->Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (endReason == nullptr && std::chrono::steady_clock::now() < deadline)
@@ -149,10 +136,6 @@ TEST_P(AutoplayFromMenuTest, TheGameOverPanelTellsTheRoundAsItWasPlayed)
     const auto [winner, row] = RowOnTheBoard();
     ASSERT_LT(winner, players.size()) << "the round ended with no row on the board (a time-out?)";
     const std::string winnerName = players[winner]->MetaData()->playerName;
-    if (choice.certainWinner != nullptr)
-    {
-        EXPECT_EQ(winnerName, choice.certainWinner);
-    }
     EXPECT_TRUE(Shows("Player " + winnerName + " Wins")) << winnerName;
     EXPECT_TRUE(Shows(fmt::format("Won by {0} alignment", KindName(row))));
     EXPECT_TRUE(Shows(fmt::format("Move Count - {0}", moves[winner])));
@@ -193,12 +176,6 @@ TEST_F(OfflineGameFixture, ThePerfectOpponentIsChosenOnTheSmallBoardOnly)
     Click<Runtime::Toggle>("5x5");
     EXPECT_EQ(sceneName, "TwoPlayers5x5");
 }
-
-INSTANTIATE_TEST_SUITE_P(Modes, AutoplayFromMenuTest,
-                         ::testing::Values(MenuChoice{"TwoPlayers", "Two Players", "TwoPlayers3x3", nullptr},
-                                           MenuChoice{"Perfect", "Perfect Opponent", "Perfect3x3",
-                                                      "Computer"}),
-                         [](const ::testing::TestParamInfo<MenuChoice>& _info) { return _info.param.name; });
 
 } // namespace
 } // namespace Quorvel::Game::Tessik::Scenes

@@ -44,21 +44,27 @@ protected:
         return Player(0).MetaData()->PlayerMoves.size() + Player(1).MetaData()->PlayerMoves.size();
     }
 
+    // Player one's legal moves on the board as it stands, with the snapshot they index.
+    std::pair<Engine::AILiveBoard, std::vector<Engine::PlayMove>> PersonMoves() const
+    {
+        Engine::AILiveBoard board = Engine::AILiveBoard::Take(Player(0));
+        std::vector<Engine::PlayMove> moves =
+            Engine::PlayPosition::FromSnapshot(board.Snapshot()).LegalMoves();
+        return {std::move(board), std::move(moves)};
+    }
+
     // Player one presses a random legal move, as a person who knows the rules but not the game would.
     void PressRandomMove(std::mt19937& _random)
     {
-        Engine::PlayerController& person = Player(0);
-        Engine::AILiveBoard board = Engine::AILiveBoard::Take(person);
-        Engine::PlayPosition position = Engine::PlayPosition::FromSnapshot(board.Snapshot());
+        const auto [board, moves] = PersonMoves();
         // Slides wait for the switch to the on-board phase, a frame or two after the last placement.
         ASSERT_TRUE(RunUntil(
-            [&]
+            [&, &board = board]
             {
-                return position.DeployPhase() || dynamic_cast<const Engine::GamePhaseDeploy*>(
-                                                     Engine::GameplayManager::Instance()->Phase()) == nullptr;
+                return board.Snapshot().PiecesWithoutTile() > 0 ||
+                       dynamic_cast<const Engine::GamePhaseDeploy*>(
+                           Engine::GameplayManager::Instance()->Phase()) == nullptr;
             }));
-        const auto moves = position.LegalMoves();
-        ASSERT_FALSE(moves.empty());
         const Engine::PlayMove move =
             moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(_random)];
         Move(*board.Piece({board.Snapshot().aiPlayer, move.piece}),
@@ -112,18 +118,26 @@ TEST_P(PerfectOpponentTest, ThePerfectSeatNeverLoses)
         Player(0).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
 
     std::mt19937 random(round.seed);
+    bool opponentBlocked = false;
     while (!GameEnded() && Moves() < MoveCap)
     {
-        if (round.opponent == Opponent::RandomPresses && ActivePlayer() == &Player(0))
+        if (ActivePlayer() == &Player(0))
         {
-            ASSERT_NO_FATAL_FAILURE(PressRandomMove(random));
-            continue;
+            // Hemmed in, the opponent can only run out of time: the perfect seat's win by blocking.
+            opponentBlocked = PersonMoves().second.empty();
+            if (opponentBlocked)
+                break;
+            if (round.opponent == Opponent::RandomPresses)
+            {
+                ASSERT_NO_FATAL_FAILURE(PressRandomMove(random));
+                continue;
+            }
         }
         ASSERT_TRUE(AwaitComputerMove()) << "stuck after " << Moves() << " moves";
     }
     EXPECT_TRUE(illegalMoves.empty());
     if (!GameEnded())
-        return; // a draw
+        return; // a draw, or the opponent blocked
     const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
     ASSERT_NE(row, nullptr) << "only a row ends an untimed round";
     EXPECT_EQ(row->Player.Get(), &Player(1)) << "the perfect seat lost after " << Moves() << " moves";

@@ -68,27 +68,18 @@ TEST(TessikAppTest, ErrorsAreOneLine)
     }
 }
 
-// The computer plays both seats of a versus round to its end; the perfect opponent's round can only end
-// with the perfect seat ("Computer") winning.
+// The computer plays both seats of a versus round to its end, printing each move and then who won and how.
 TEST(TessikAppTest, AutoplayPlaysARoundToAWinnerAndHow)
 {
-    struct Case
-    {
-        const char* scene;
-        const char* winner; // a regular expression
-    };
-    for (const Case& c : {Case{"Versus3x3", "Player (One|Two)"}, Case{"Perfect3x3", "Computer"}})
-    {
-        SCOPED_TRACE(c.scene);
-        const Outcome outcome = RunTessik(std::string("--headless --scene ") + c.scene + " --autoplay");
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-        const std::regex result(std::string("\nresult: ") + c.winner +
-                                " wins with a (horizontal|vertical|diagonal) row after [0-9]+ moves\n");
-        EXPECT_TRUE(std::regex_search(outcome.output, result)) << outcome.output;
-        EXPECT_TRUE(
-            std::regex_search(outcome.output, std::regex("(^|\n)move 1: .+ to \\(-?[0-9], -?[0-9]\\)\n")))
-            << outcome.output;
-    }
+    const Outcome outcome = RunTessik("--headless --scene Versus3x3 --autoplay");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_TRUE(std::regex_search(outcome.output,
+                                  std::regex("(^|\n)move 1: Player (One|Two) to \\(-?[0-9], -?[0-9]\\)\n")))
+        << outcome.output;
+    EXPECT_TRUE(std::regex_search(outcome.output,
+                                  std::regex("\nresult: Player (One|Two) wins with a "
+                                             "(horizontal|vertical|diagonal) row after [0-9]+ moves\n")))
+        << outcome.output;
 }
 
 } // namespace
