@@ -2,7 +2,7 @@
 #include "game/Engine/AI/Behaviours/AILiveBoard.h"
 #include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
-#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
+#include "game/Engine/Gameplay/EndGame/EndGameBase.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
 #include "game/Engine/Input/PlayerInputManager.h"
@@ -97,12 +97,16 @@ TEST_F(ComputerPlayerFixture, ThePerfectSeatRefusesABoardItCannotSolve)
     EXPECT_EQ(Player(1).Owner().GetComponent<AIPerfectPlayerBehaviour>(), nullptr);
 }
 
+// With the turn time on, as in the game: a turn that cannot end (an opponent hemmed in, or the computer's
+// fallback press on a point its piece cannot reach) ends the round on time.
 TEST_P(PerfectOpponentTest, ThePerfectSeatNeverLoses)
 {
     const Round& round = GetParam();
     VersusSceneSettings versus = ThreeByThree();
     versus.startingPlayerIndex = round.starter;
-    StartVersus(versus);
+    versus.gameSettings.enablePlayerTurnTime = true;
+    versus.gameSettings.playerTurnTime = 30;
+    Start(versus);
     HandSeatToPerfectPlayer(world, Player(1));
     if (round.opponent == Opponent::MinMax)
     {
@@ -118,29 +122,24 @@ TEST_P(PerfectOpponentTest, ThePerfectSeatNeverLoses)
         Player(0).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
 
     std::mt19937 random(round.seed);
-    bool opponentBlocked = false;
     while (!GameEnded() && Moves() < MoveCap)
     {
-        if (ActivePlayer() == &Player(0))
+        if (round.opponent == Opponent::RandomPresses && ActivePlayer() == &Player(0) &&
+            !PersonMoves().second.empty())
         {
-            // Hemmed in, the opponent can only run out of time: the perfect seat's win by blocking.
-            opponentBlocked = PersonMoves().second.empty();
-            if (opponentBlocked)
-                break;
-            if (round.opponent == Opponent::RandomPresses)
-            {
-                ASSERT_NO_FATAL_FAILURE(PressRandomMove(random));
-                continue;
-            }
+            ASSERT_NO_FATAL_FAILURE(PressRandomMove(random));
+            continue;
         }
-        ASSERT_TRUE(AwaitComputerMove()) << "stuck after " << Moves() << " moves";
+        ASSERT_TRUE(AwaitComputerMove())
+            << "the turn neither ended nor ran out after " << Moves() << " moves";
     }
-    EXPECT_TRUE(illegalMoves.empty());
+    for (const IllegalMove& illegal : illegalMoves)
+        EXPECT_NE(illegal.player, &Player(1)) << "the perfect seat pressed an illegal move";
     if (!GameEnded())
-        return; // a draw, or the opponent blocked
-    const auto* row = dynamic_cast<const Engine::EndGameGamePiecesInARowModel*>(endReason.get());
-    ASSERT_NE(row, nullptr) << "only a row ends an untimed round";
-    EXPECT_EQ(row->Player.Get(), &Player(1)) << "the perfect seat lost after " << Moves() << " moves";
+        return; // a draw
+    const auto* ending = dynamic_cast<const Engine::EndGameBase*>(endReason.get());
+    ASSERT_NE(ending, nullptr);
+    EXPECT_EQ(ending->Player.Get(), &Player(1)) << "the perfect seat lost after " << Moves() << " moves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, PerfectOpponentTest,

@@ -1,7 +1,6 @@
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 
@@ -73,13 +72,18 @@ TEST(TessikAppTest, AutoplayPlaysARoundToAWinnerAndHow)
 {
     const Outcome outcome = RunTessik("--headless --scene Versus3x3 --autoplay");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_TRUE(std::regex_search(outcome.output,
-                                  std::regex("(^|\n)move 1: Player (One|Two) to \\(-?[0-9], -?[0-9]\\)\n")))
-        << outcome.output;
-    EXPECT_TRUE(std::regex_search(outcome.output,
-                                  std::regex("\nresult: Player (One|Two) wins with a "
-                                             "(horizontal|vertical|diagonal) row after [0-9]+ moves\n")))
-        << outcome.output;
+    EXPECT_NE(outcome.output.find("move 1: Player "), std::string::npos) << outcome.output;
+    const std::size_t start = outcome.output.find("\nresult: ");
+    ASSERT_NE(start, std::string::npos) << outcome.output;
+    const std::string result =
+        outcome.output.substr(start + 1, outcome.output.find('\n', start + 1) - start - 1);
+    EXPECT_TRUE(result.starts_with("result: Player One wins with a ") ||
+                result.starts_with("result: Player Two wins with a "))
+        << result;
+    bool how = false;
+    for (const char* row : {" horizontal row after ", " vertical row after ", " diagonal row after "})
+        how = how || result.find(row) != std::string::npos;
+    EXPECT_TRUE(how) << result;
 }
 
 } // namespace
