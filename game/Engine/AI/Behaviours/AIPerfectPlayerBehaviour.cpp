@@ -6,6 +6,7 @@
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
+#include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -47,31 +48,23 @@ void AIPerfectPlayerBehaviour::PlayTurn()
 
 Runtime::Routine AIPerfectPlayerBehaviour::PlayTurnRoutine()
 {
-    for (;;)
+    // The last placement can start a turn a frame or two before the behaviour tree's switch to the
+    // on-board phase; a slide pressed before it would be judged as a placement.
+    while (LiveBoardRules::AreAllGamePiecesDeployed() &&
+           dynamic_cast<const GamePhaseDeploy*>(GameplayManager::Instance()->Phase()) != nullptr)
     {
-        const AILiveBoard board = AILiveBoard::Take(*playerController);
-        const PlayPosition position = PlayPosition::FromSnapshot(board.Snapshot());
-        // The last placement can start a turn a frame or two before the behaviour tree's switch to the
-        // on-board phase; a slide pressed before it would be judged as a placement.
-        const IGamePhase* phase = GameplayManager::Instance()->Phase();
-        if (!position.DeployPhase() && dynamic_cast<const GamePhaseDeploy*>(phase) != nullptr)
-        {
-            co_await Runtime::NextFrame{};
-            continue;
-        }
-        const auto move = table->BestMove(position, random);
-        if (!move)
-        {
-            co_return; // no legal move: the turn runs out, as it would for a person
-        }
-        PlayerPropsGamePieceController* piece = board.Piece({board.Snapshot().aiPlayer, move->piece});
-        if (piece == nullptr)
-        {
-            co_return;
-        }
+        co_await Runtime::NextFrame{};
+    }
+    const AILiveBoard board = AILiveBoard::Take(*playerController);
+    const auto move = table->BestMove(PlayPosition::FromSnapshot(board.Snapshot()), random);
+    if (!move)
+    {
+        co_return; // no legal move: the turn runs out, as it would for a person
+    }
+    if (PlayerPropsGamePieceController* piece = board.Piece({board.Snapshot().aiPlayer, move->piece}))
+    {
         target = board.Tile(move->target);
         AISyntheticPress::OnGamePiece(this, *inputMouseDownEventsArgs, *playerController, *piece);
-        co_return;
     }
 }
 
