@@ -2,6 +2,7 @@
 
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
+#include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
 #include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AIMinMaxManager.h"
@@ -11,6 +12,7 @@
 #include "game/Engine/Players/PlayerAIManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerTwoManager.h"
+#include "game/Engine/Settings/GameSettingsManager.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/World.h"
 
@@ -56,6 +58,15 @@ void AddComputerManagers(Runtime::World& _world, const AISettings& _aiSettings)
     AddManager<AIMinMaxOnBoardPhaseBoardStatesManager>(ai, updateManager);
 }
 
+// The seat's mouse no longer plays for it.
+void RemoveHumanInput(Runtime::World& _world, Runtime::GameObject& _seat)
+{
+    if (auto* input = _seat.GetComponent<PlayerInputManager>())
+    {
+        _world.DestroyImmediate(*input);
+    }
+}
+
 } // namespace
 
 void HandSeatToComputer(Runtime::World& _world, PlayerController& _player, const AISettings& _aiSettings)
@@ -63,16 +74,28 @@ void HandSeatToComputer(Runtime::World& _world, PlayerController& _player, const
     const Runtime::World::AwakeBatch batch(_world);
     AddComputerManagers(_world, _aiSettings);
     Runtime::GameObject& seat = _player.Owner();
-    if (auto* input = seat.GetComponent<PlayerInputManager>())
-    {
-        _world.DestroyImmediate(*input);
-    }
+    RemoveHumanInput(_world, seat);
     auto& pieceSelection = seat.AddComponent<AIGamePieceSelectionBehaviour>();
     pieceSelection.playerController = &_player;
     pieceSelection.aiSettings = _aiSettings;
     auto& tileSelection = seat.AddComponent<AITileSelectionBehaviour>();
     tileSelection.playerController = &_player;
     tileSelection.aiSettings = _aiSettings;
+}
+
+void HandSeatToPerfectPlayer(Runtime::World& _world, PlayerController& _player)
+{
+    // Checked before the seat changes, so a refused seat keeps its human input.
+    const auto* settings = _world.FindObjectOfType<GameSettingsManager>();
+    const Vector2Int board = settings == nullptr ? Vector2Int{} : settings->Settings().BoardSize();
+    if (board.x * board.y > PerfectPlayer::MaxCells)
+    {
+        throw std::invalid_argument(
+            "HandSeatToPerfectPlayer - the perfect player solves boards of at most 9 points");
+    }
+    const Runtime::World::AwakeBatch batch(_world);
+    RemoveHumanInput(_world, _player.Owner());
+    _player.Owner().AddComponent<AIPerfectPlayerBehaviour>().playerController = &_player;
 }
 
 ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerPlayer,
@@ -107,7 +130,13 @@ void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _se
     _world.DestroyImmediate(*playerTwo);
     AddManager<PlayerAIManager>(seatRoot, SceneUpdateManager(_world));
 
-    HandSeatToComputer(_world, *seatRoot.GetComponentInChildren<PlayerController>(), _settings.aiSettings);
+    PlayerController& seat = *seatRoot.GetComponentInChildren<PlayerController>();
+    if (_settings.opponent == ComputerOpponent::Perfect)
+    {
+        HandSeatToPerfectPlayer(_world, seat);
+        return;
+    }
+    HandSeatToComputer(_world, seat, _settings.aiSettings);
 }
 
 int HandHumanSeatsToComputer(Runtime::World& _world, const AISettings& _aiSettings)

@@ -16,11 +16,20 @@ class PlayerController;
 namespace Quorvel::Game::Tessik::Scenes
 {
 
+// Who plays the computer's seat: the tree search, or the perfect player of the small board.
+enum class ComputerOpponent : std::uint8_t
+{
+    MinMax,
+    Perfect,
+};
+
 // A versus round in which player two is the computer.
 struct ComputerSceneSettings
 {
     VersusSceneSettings versus;
+    // The search's settings; the perfect player reads none.
     Engine::AISettings aiSettings;
+    ComputerOpponent opponent = ComputerOpponent::MinMax;
 };
 
 // The shipped computer rounds: square boards, two players, 30 seconds a turn, the computer as player
@@ -29,8 +38,8 @@ ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerP
                                     std::int32_t _winRowCount, float _pointSpacing);
 
 // Builds the versus round and hands player two's seat to the computer: its manager becomes the
-// PlayerAIManager (ID -1), its human input goes, the two AI behaviours come, and the scene gets
-// the AI's managers.
+// PlayerAIManager (ID -1), its human input goes, and the two AI behaviours come with the AI's
+// managers, or the perfect player's behaviour.
 void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _settings);
 
 // Hands one seat to the computer: its human input goes and the two AI behaviours come; the scene
@@ -38,6 +47,12 @@ void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _se
 // (the seat then decides from its next turn start, or from a direct SelectGamePiece).
 void HandSeatToComputer(Runtime::World& _world, Engine::PlayerController& _player,
                         const Engine::AISettings& _aiSettings);
+
+// Hands one seat to the perfect opponent: its human input goes and the perfect player's behaviour
+// comes. Small boards only: on a larger one it throws std::invalid_argument and changes nothing.
+// Before the scene is created, or in a running round (the seat then plays from its next turn start,
+// or from a direct PlayTurn).
+void HandSeatToPerfectPlayer(Runtime::World& _world, Engine::PlayerController& _player);
 
 // Hands every seat that a person plays on this device to the computer, in a scene already loaded
 // (its players keep their managers). Returns the number of seats handed over.

@@ -77,7 +77,7 @@ public:
     {
         if (settings.computerOpponent)
         {
-            BuildComputerScene(world, {settings.round, settings.aiSettings});
+            BuildComputerScene(world, {settings.round, settings.aiSettings, settings.opponent});
         }
         else
         {

@@ -2,6 +2,7 @@
 
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Game/Session/SessionConfig.h"
+#include "scenes/ComputerScene.h"
 #include "scenes/VersusScene.h"
 
 #include <string>
@@ -22,6 +23,7 @@ struct GameModeSceneSettings
     // Player two is the computer, playing with these settings.
     bool computerOpponent = false;
     Engine::AISettings aiSettings;
+    ComputerOpponent opponent = ComputerOpponent::MinMax;
     // The session asset the mode's scenes share; it lives for the whole run.
     Engine::SessionConfig* session = nullptr;
     // Single rounds count wins while the same scene is replayed and start afresh from the menu.

@@ -8,7 +8,7 @@ namespace Quorvel::Game::Tessik::Scenes
 
 // The kinds of game the main menu offers. A game scene is named by a mode's prefix followed by the
 // board size, "3x3" or "5x5": "TwoPlayers3x3", "Session5x5". A mode whose scenes are not registered
-// (the perfect opponent has no player of its own yet) shows its button disabled.
+// shows its button disabled.
 struct GameMode
 {
     std::string_view prefix;

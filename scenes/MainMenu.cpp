@@ -14,6 +14,9 @@
 #include "scenes/MenuKit.h"
 #include "scenes/OfflineScene.h"
 
+#include <utility>
+#include <vector>
+
 namespace Quorvel::Game::Tessik::Scenes
 {
 namespace
@@ -32,6 +35,7 @@ void BuildModesPanel(OfflineScene& _scene, Runtime::GameObject& _panel, Runtime:
 {
     Label(_panel, "Choose a game", 0, 20, PanelWidth, 40, 28);
     float y = 76;
+    std::vector<std::pair<Runtime::Button*, bool>> modeButtons; // with the mode's small-board-only flag
     for (const auto& mode : GameModes)
     {
         auto& button = MakeButton(_panel, std::string(mode.label), 80, y, PanelWidth - 160, 48,
@@ -39,18 +43,38 @@ void BuildModesPanel(OfflineScene& _scene, Runtime::GameObject& _panel, Runtime:
         button.Interactable(IsRegistered(_scene.world, mode));
         button.Owner().AddComponent<Core::UI::UIButtonGameSceneNameComposerBehaviour>().sceneNamePrefix =
             std::string(mode.prefix);
+        modeButtons.emplace_back(&button, mode.smallBoardOnly);
         y += 58;
     }
 
     Label(_panel, "Board", 80, y + 6, 100, 40, 22, Runtime::TextAnchor::MiddleLeft);
     auto& group = _panel.CreateChild("BoardSizes").AddComponent<Runtime::ToggleGroup>();
     float x = 190;
+    std::vector<Runtime::Toggle*> sizeToggles;
     for (const auto size : BoardSizes)
     {
         auto& toggle = MakeToggle(_panel, std::string(size), x, y + 6, 140, size == BoardSizes[0]);
         toggle.Group(&group);
         toggle.Owner().AddComponent<UI::UIBoardSizeSelectionBehaviour>().boardSize = std::string(size);
+        sizeToggles.push_back(&toggle);
         x += 150;
+    }
+    // A small-board mode has no scene on the larger boards: its button turns the small board on and
+    // locks the others, so Play never asks for a scene that does not exist; any other mode unlocks them.
+    for (const auto& [button, smallBoardOnly] : modeButtons)
+    {
+        button->onClick.AddListener(
+            [sizeToggles, smallBoardOnly = smallBoardOnly]
+            {
+                if (smallBoardOnly)
+                {
+                    sizeToggles.front()->IsOn(true);
+                }
+                for (std::size_t i = 1; i < sizeToggles.size(); ++i)
+                {
+                    sizeToggles[i]->Interactable(!smallBoardOnly);
+                }
+            });
     }
     y += 64;
 

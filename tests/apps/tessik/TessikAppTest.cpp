@@ -67,4 +67,23 @@ TEST(TessikAppTest, ErrorsAreOneLine)
     }
 }
 
+// The computer plays both seats of a versus round to its end, printing each move and then who won and how.
+TEST(TessikAppTest, AutoplayPlaysARoundToAWinnerAndHow)
+{
+    const Outcome outcome = RunTessik("--headless --scene Versus3x3 --autoplay");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("move 1: Player "), std::string::npos) << outcome.output;
+    const std::size_t start = outcome.output.find("\nresult: ");
+    ASSERT_NE(start, std::string::npos) << outcome.output;
+    const std::string result =
+        outcome.output.substr(start + 1, outcome.output.find('\n', start + 1) - start - 1);
+    EXPECT_TRUE(result.starts_with("result: Player One wins with a ") ||
+                result.starts_with("result: Player Two wins with a "))
+        << result;
+    bool how = false;
+    for (const char* row : {" horizontal row after ", " vertical row after ", " diagonal row after "})
+        how = how || result.find(row) != std::string::npos;
+    EXPECT_TRUE(how) << result;
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/Engine/AI/Play/PlayPosition.h"
 
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
 
 namespace Quorvel::Game::Tessik::Engine
 {
@@ -13,6 +15,30 @@ PlayPosition::PlayPosition(std::shared_ptr<const BoardGeometry> _geometry, int _
     {
         cells.assign(static_cast<std::size_t>(_piecesPerPlayer), AIBoardSnapshot::NotOnBoard);
     }
+}
+
+PlayPosition PlayPosition::FromSnapshot(const AIBoardSnapshot& _snapshot)
+{
+    if (_snapshot.players.size() != 2)
+    {
+        throw std::invalid_argument("PlayPosition.FromSnapshot - a round of two players");
+    }
+    PlayPosition position(_snapshot.geometry, _snapshot.gamePiecesPerPlayer, _snapshot.winRowCount);
+    const int starter = _snapshot.startingPlayer;
+    for (int player = 0; player < 2; ++player)
+    {
+        const int seat = player == starter ? 0 : 1;
+        position.pieces[static_cast<std::size_t>(seat)] =
+            _snapshot.players[static_cast<std::size_t>(player)].pieceCells;
+        if (player == _snapshot.previousPlayer)
+        {
+            position.lastPlayedCell[static_cast<std::size_t>(seat)] = _snapshot.previousPlayerLastPlayedCell;
+        }
+    }
+    const int moverSeat = _snapshot.AIIsStartingPlayer() ? 0 : 1;
+    const int placed = std::popcount(_snapshot.Occupied());
+    position.turn = placed + (placed % 2 == moverSeat ? 0 : 1);
+    return position;
 }
 
 bool PlayPosition::DeployPhase() const

@@ -18,6 +18,11 @@ class PlayPosition
 {
 public:
     PlayPosition(std::shared_ptr<const BoardGeometry> _geometry, int _piecesPerPlayer, int _winRowCount);
+    // The position a live round's snapshot shows, with its AI player on turn: the inverse of
+    // Snapshot. The snapshot's starting player becomes player 0; the turn count is the pieces on
+    // the board, made odd when the AI player is the second. Throws std::invalid_argument for a
+    // snapshot without exactly two players.
+    static PlayPosition FromSnapshot(const AIBoardSnapshot& _snapshot);
 
     const BoardGeometry& Geometry() const { return *geometry; }
     int PiecesPerPlayer() const { return piecesPerPlayer; }
