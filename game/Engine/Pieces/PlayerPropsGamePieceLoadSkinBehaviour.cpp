@@ -1,10 +1,10 @@
 #include "game/Engine/Pieces/PlayerPropsGamePieceLoadSkinBehaviour.h"
 
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceSkinManager.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceSkinMetaData.h"
-#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/World.h"

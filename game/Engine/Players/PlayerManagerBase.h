@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "core/Engine/Common/MVCBase/ManagerBaseSingleton.h"
 #include "game/Engine/Common/Hierarchy.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
-#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "runtime/object/GameObject.h"

@@ -1,7 +1,7 @@
 #include "game/UI/HUD/UIHUDPlayerScoreBehaviour.h"
 
-#include "game/Engine/Game/Session/SessionManager.h"
 #include "core/Engine/Common/MVCBase/IPlayerManager.h"
+#include "game/Engine/Game/Session/SessionManager.h"
 #include "runtime/object/GameObject.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "game/Engine/Game/Session/SessionFrameStatsBehaviour.h"
 
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "core/Engine/GameState/GameStateController.h"
 #include "core/Engine/Stats/EngineGameStateController.h"
 #include "game/Engine/Board/LevelPropsTileController.h"
@@ -9,7 +10,6 @@
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionManager.h"
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
-#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 

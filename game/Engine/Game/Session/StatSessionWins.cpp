@@ -1,9 +1,9 @@
 #include "game/Engine/Game/Session/StatSessionWins.h"
 
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionManager.h"
-#include "core/Engine/Common/MVCBase/IPlayerManager.h"
 
 #include <algorithm>
 
