@@ -1,5 +1,9 @@
 include(GoogleTest)
 
+# Sanitizer suppressions for oneTBB, compiled into every program that runs the computer opponent
+# (its tests and the game, which the app tests run); inert without a sanitizer.
+set(TESSIK_THREAD_POOL_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/support/ThreadPoolSuppressions.cpp)
+
 # Tests and benchmarks are left out of the fuzz build, which has only clang and libFuzzer.
 
 # tessik_add_test(NAME SOURCES... LIBS...): one GoogleTest program, each test its own CTest entry.
