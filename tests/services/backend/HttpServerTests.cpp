@@ -126,7 +126,7 @@ TEST_F(HttpServerTest, ErrorsReachTheClientWithTheirDetailsAndAnUnreachableServe
 
 TEST_F(HttpServerTest, StoppingAnswersTheRequestsInFlight)
 {
-    const auto folder = std::filesystem::path(database.Location().substr(7)).parent_path();
+    const auto folder = database.Folder();
     // The script says it has started, then works for a while.
     std::ofstream(folder / "slow.lua") << R"(handlers.Slow = function()
         server.UpdateUserReadOnlyData({Data = {started = "yes"}})
