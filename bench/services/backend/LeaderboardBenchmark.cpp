@@ -63,63 +63,61 @@ public:
     std::vector<PlayerKey> keys;
 };
 
-void AroundPlayerOnSqlite(benchmark::State& _state)
+// Times one query per iteration; _query(random) picks its own random player or position.
+template <typename Query> void TimeEach(benchmark::State& _state, Query&& _query)
 {
-    auto& data = DataSet::Get();
-    auto storage = Storage::Open(data.location);
     std::mt19937 random(1);
     Percentiles latencies;
     for (auto _ : _state)
     {
-        const auto player = data.keys[random() % data.keys.size()];
         const auto started = std::chrono::steady_clock::now();
-        auto rows = storage->Begin(TransactionMode::Read)
-                        ->GetLeaderboardAroundPlayer(title, statistic, 0, player, 10);
+        auto answer = _query(random);
         latencies.Add(std::chrono::steady_clock::now() - started);
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(answer);
     }
     latencies.Report(_state);
+}
+
+void AroundPlayerOnSqlite(benchmark::State& _state)
+{
+    auto& data = DataSet::Get();
+    auto storage = Storage::Open(data.location);
+    TimeEach(_state,
+             [&](std::mt19937& _random)
+             {
+                 const auto player = data.keys[_random() % data.keys.size()];
+                 return storage->Begin(TransactionMode::Read)
+                     ->GetLeaderboardAroundPlayer(title, statistic, 0, player, 10);
+             });
 }
 
 void DeepPageOnSqlite(benchmark::State& _state)
 {
-    auto& data = DataSet::Get();
-    auto storage = Storage::Open(data.location);
-    std::mt19937 random(3);
-    Percentiles latencies;
-    for (auto _ : _state)
-    {
-        const std::int64_t start = random() % players;
-        const auto started = std::chrono::steady_clock::now();
-        auto rows = storage->Begin(TransactionMode::Read)->GetLeaderboard(title, statistic, 0, start, 10);
-        latencies.Add(std::chrono::steady_clock::now() - started);
-        benchmark::DoNotOptimize(rows);
-    }
-    latencies.Report(_state);
+    auto storage = Storage::Open(DataSet::Get().location);
+    TimeEach(_state,
+             [&](std::mt19937& _random)
+             {
+                 const std::int64_t start = _random() % players;
+                 return storage->Begin(TransactionMode::Read)->GetLeaderboard(title, statistic, 0, start, 10);
+             });
 }
 
 void AroundPlayerThroughEmbeddedTransport(benchmark::State& _state)
 {
-    auto& data = DataSet::Get();
     EmbeddedTransport transport(
-        std::make_shared<BackendService>(Storage::Open(data.location), BackendSettings{}));
+        std::make_shared<BackendService>(Storage::Open(DataSet::Get().location), BackendSettings{}));
     std::vector<std::string> tickets;
     for (int player = 0; player < players; player += players / signedInSample)
         tickets.push_back(transport.Send(Operation::LoginWithCustomID,
                                          {{"TitleId", title}, {"CustomId", "bench" + std::to_string(player)}},
                                          {})["SessionTicket"]);
     const nlohmann::json request = {{"StatisticName", statistic}, {"MaxResultsCount", 10}};
-    std::mt19937 random(2);
-    Percentiles latencies;
-    for (auto _ : _state)
-    {
-        const auto& ticket = tickets[random() % tickets.size()];
-        const auto started = std::chrono::steady_clock::now();
-        auto result = transport.Send(Operation::GetLeaderboardAroundPlayer, request, ticket);
-        latencies.Add(std::chrono::steady_clock::now() - started);
-        benchmark::DoNotOptimize(result);
-    }
-    latencies.Report(_state);
+    TimeEach(_state,
+             [&](std::mt19937& _random)
+             {
+                 return transport.Send(Operation::GetLeaderboardAroundPlayer, request,
+                                       tickets[_random() % tickets.size()]);
+             });
 }
 
 } // namespace

@@ -42,7 +42,8 @@ constexpr SqlStatement insertSession{
 constexpr SqlStatement findSession{"SELECT player_id, expires_ms FROM sessions WHERE ticket_hash = $1"};
 constexpr SqlStatement deleteExpiredSessions{"DELETE FROM sessions WHERE expires_ms <= $1"};
 
-constexpr SqlStatement selectStatistics{"SELECT name, version, value FROM statistics WHERE player_id = $1"};
+constexpr SqlStatement selectStatistics{
+    "SELECT name, version, value FROM statistics WHERE player_id = $1 ORDER BY name"};
 constexpr SqlStatement upsertStatistic{
     "INSERT INTO statistics (player_id, title_id, name, version, value, sort_key) VALUES ($1, $2, $3, $4, "
     "$5, $6) "

@@ -66,8 +66,7 @@ TEST_F(BackendClientTest, CallsQueuedBehindTheSignInCarryItsTicketAndResultsArri
 
 TEST_F(BackendClientTest, TheEmbeddedTransportKeepsItsDataInAFileAcrossRuns)
 {
-    const auto file =
-        std::filesystem::path(database.Location().substr(7)).parent_path() / "user" / "online.db";
+    const auto file = database.Folder() / "user" / "online.db";
     std::string firstId;
     for (int run = 0; run < 2; ++run)
     {

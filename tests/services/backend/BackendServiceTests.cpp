@@ -314,8 +314,10 @@ namespace
 
 TEST(TitleCatalog, AFileServesOnlyItsTitlesWithTheirScriptsAndResets)
 {
+    if (!TestDatabase::Available())
+        GTEST_SKIP() << "no PostgreSQL test server (run through ctest)";
     TestDatabase database;
-    const auto folder = std::filesystem::path(database.Location().substr(7)).parent_path();
+    const auto folder = database.Folder();
     {
         std::ofstream(folder / "hello.lua") << "handlers.Hello = function() return {messageValue = 'hi'} end";
         std::ofstream(folder / "titles.json")

@@ -3,6 +3,8 @@
 #include "core/HttpProtocol.h"
 #include "server/HttpServer.h"
 
+#include <filesystem>
+#include <fstream>
 #include <httplib.h>
 #include <thread>
 
@@ -120,6 +122,40 @@ TEST_F(HttpServerTest, ErrorsReachTheClientWithTheirDetailsAndAnUnreachableServe
     {
         EXPECT_EQ(error.Code(), ErrorCode::ConnectionError);
     }
+}
+
+TEST_F(HttpServerTest, StoppingAnswersTheRequestsInFlight)
+{
+    const auto folder = database.Folder();
+    // The script says it has started, then works for a while.
+    std::ofstream(folder / "slow.lua") << R"(handlers.Slow = function()
+        server.UpdateUserReadOnlyData({Data = {started = "yes"}})
+        local n = 0
+        for i = 1, 2e7 do n = n + i end
+        return {messageValue = "finished"}
+    end)";
+    std::ofstream(folder / "titles.json")
+        << R"({"Titles": [{"TitleId": "A1B2", "CloudScript": "slow.lua"}]})";
+    BackendSettings settings;
+    settings.titles = TitleCatalog::FromFile(folder / "titles.json");
+    settings.scriptLimits.instructionBudget = 1'000'000'000;
+    service = std::make_unique<BackendService>(Storage::Open(database.Location()), std::move(settings));
+    Start(2);
+    const auto alice = SignIn("alice");
+
+    std::thread slowCall(
+        [&]
+        {
+            const auto result = HttpTransport(Address()).Send(Operation::ExecuteCloudScript,
+                                                              {{"FunctionName", "Slow"}}, alice.ticket);
+            EXPECT_EQ(result["FunctionResult"]["messageValue"], "finished");
+        });
+    while (!Call(Operation::GetUserReadOnlyData, json::object(), alice.ticket)["Data"].contains("started"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server->Stop();
+    serving.join();
+    slowCall.join();
+    server.reset();
 }
 
 // Every player's games all count, however many play at once.

@@ -25,8 +25,16 @@ protected:
         std::string ticket;
     };
 
+    void SetUp() override
+    {
+        if (!TestDatabase::Available())
+            GTEST_SKIP() << "no PostgreSQL test server (run through ctest)";
+    }
+
     ServiceFixture()
     {
+        if (!TestDatabase::Available())
+            return;
         BackendSettings settings;
         settings.verifier = std::make_shared<SharedSecretIdentityVerifier>(googleSecret);
         settings.clock = [this] { return now.load(); };

@@ -39,10 +39,14 @@ bool TestDatabase::Available()
 }
 
 TestDatabase::TestDatabase()
+    : folder(std::filesystem::temp_directory_path() / ("tessik-backend-test-" + Crypto::RandomHex(8)))
 {
+    std::filesystem::create_directories(folder);
 #ifdef TESSIK_TEST_POSTGRES
-    schema = "test_" + Crypto::RandomHex(8);
     const std::string server = ServerUri();
+    if (server.empty())
+        return; // the test skips itself
+    schema = "test_" + Crypto::RandomHex(8);
     {
         pqxx::connection connection(server);
         pqxx::nontransaction work(connection);
@@ -50,10 +54,7 @@ TestDatabase::TestDatabase()
     }
     location = server + "?options=-csearch_path%3D" + schema;
 #else
-    folder =
-        (std::filesystem::temp_directory_path() / ("tessik-backend-test-" + Crypto::RandomHex(8))).string();
-    std::filesystem::create_directories(folder);
-    location = "sqlite:" + folder + "/backend.db";
+    location = "sqlite:" + (folder / "backend.db").string();
 #endif
 }
 
@@ -62,18 +63,20 @@ TestDatabase::~TestDatabase()
 #ifdef TESSIK_TEST_POSTGRES
     try
     {
-        pqxx::connection connection(ServerUri());
-        pqxx::nontransaction work(connection);
-        work.exec("DROP SCHEMA " + schema + " CASCADE");
+        if (!schema.empty())
+        {
+            pqxx::connection connection(ServerUri());
+            pqxx::nontransaction work(connection);
+            work.exec("DROP SCHEMA " + schema + " CASCADE");
+        }
     }
     catch (const std::exception&)
     {
         // The fixture removes the whole server afterwards anyway.
     }
-#else
+#endif
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-#endif
 }
 
 std::unique_ptr<SqlDatabase> TestDatabase::Open() const

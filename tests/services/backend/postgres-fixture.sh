@@ -29,7 +29,7 @@ cluster=$(mktemp -d /tmp/tessik-postgres.XXXXXX)
 chmod 700 "$cluster"
 [ ${#as_server[@]} -eq 0 ] || chown postgres "$cluster"
 echo "$cluster" >"$state/cluster"
-"${as_server[@]}" "$bin/initdb" -D "$cluster/data" -U tessik -A trust -E UTF8 --no-sync >"$cluster/initdb.log" 2>&1 \
+"${as_server[@]}" "$bin/initdb" -D "$cluster/data" -U tessik -A trust -E UTF8 --locale=C --no-sync >"$cluster/initdb.log" 2>&1 \
   || { cat "$cluster/initdb.log"; exit 1; }
 
 # A port is free when the server manages to start on it; a few random tries avoid other runs.
