@@ -1,30 +1,35 @@
-// tessik-rooms: the room service on TCP. One io_context thread runs every room (see
-// services/rooms/server/README.md for how it scales).
+// tessik-rooms: the room service on TCP, on a few I/O threads (see services/rooms/server/README.md).
 #include "services/rooms/server/TcpServer.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <pthread.h>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace
 {
 
 void PrintUsage()
 {
-    std::fputs("usage: tessik-rooms --port P [--host ADDRESS] [--region TEXT] [--app-id ID]...\n"
-               "  --port P        TCP port to listen on (0 picks a free one and prints it)\n"
-               "  --host ADDRESS  address to bind, 0.0.0.0 by default\n"
-               "  --region TEXT   region reported to clients, \"local\" by default\n"
-               "  --app-id ID     accept only this application id (repeatable; any by default)\n",
-               stderr);
+    std::fputs(
+        "usage: tessik-rooms --port P [--host ADDRESS] [--region TEXT] [--app-id ID]... [--threads N]\n"
+        "  --port P        TCP port to listen on (0 picks a free one and prints it)\n"
+        "  --host ADDRESS  address to bind, 0.0.0.0 by default\n"
+        "  --region TEXT   region reported to clients, \"local\" by default\n"
+        "  --app-id ID     accept only this application id (repeatable; any by default)\n"
+        "  --threads N     I/O threads, one per core by default\n",
+        stderr);
 }
 
-bool ParsePort(std::string_view _text, std::uint16_t& _port)
+template <typename Number> bool ParseNumber(std::string_view _text, Number& _value)
 {
-    const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), _port);
+    const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), _value);
     return error == std::errc{} && end == _text.data() + _text.size();
 }
 
@@ -36,6 +41,7 @@ int main(int argc, char** argv)
     bool havePort = false;
     std::string host = "0.0.0.0";
     Rooms::ServerConfig config;
+    int threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view option = argv[i];
@@ -53,7 +59,7 @@ int main(int argc, char** argv)
         const std::string_view value = argv[++i];
         if (option == "--port")
         {
-            havePort = ParsePort(value, port);
+            havePort = ParseNumber(value, port);
             if (!havePort)
             {
                 std::fprintf(stderr, "tessik-rooms: not a port number: %s\n", argv[i]);
@@ -66,6 +72,14 @@ int main(int argc, char** argv)
             config.region = value;
         else if (option == "--app-id")
             config.allowedAppIds.emplace_back(value);
+        else if (option == "--threads")
+        {
+            if (!ParseNumber(value, threads) || threads < 1 || threads > 256)
+            {
+                std::fprintf(stderr, "tessik-rooms: --threads takes 1 to 256: %s\n", argv[i]);
+                return 2;
+            }
+        }
         else
         {
             std::fprintf(stderr, "tessik-rooms: unknown option %s\n", argv[i - 1]);
@@ -79,15 +93,22 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Blocked before the I/O threads exist, so they inherit it and only the wait below takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try
     {
-        asio::io_context io(1);
-        Rooms::TcpServer server(io, {asio::ip::make_address(host), port}, std::move(config));
-        asio::signal_set signals(io, SIGINT, SIGTERM);
-        signals.async_wait([&server](const asio::error_code&, int) { server.Stop(); });
-        std::printf("tessik-rooms: listening on %s:%u\n", host.c_str(), static_cast<unsigned>(server.Port()));
+        Rooms::TcpServer server({asio::ip::make_address(host), port}, std::move(config), threads);
+        std::printf("tessik-rooms: listening on %s:%u with %d I/O threads\n", host.c_str(),
+                    static_cast<unsigned>(server.Port()), threads);
         std::fflush(stdout);
-        io.run();
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.Stop();
+        server.Join();
     }
     catch (const std::exception& error)
     {

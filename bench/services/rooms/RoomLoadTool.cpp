@@ -1,6 +1,7 @@
 // Bounded load tool for the room service. It forks a server process (the room service and a raw TCP
-// echo server on one io_context thread, on loopback ports chosen by the system), drives it from
-// client threads in this process, prints the figures and stops both by itself.
+// echo server on the same number of I/O threads, and a one-thread room service for the throughput
+// phase, on loopback ports chosen by the system), drives it from client threads in this process,
+// prints the figures and stops both by itself.
 //
 //   idle:       N connections that said hello and wait; server memory per connection (RSS growth)
 //   echo:       raw TCP echo round trip of a call-sized frame, at the relay phase's rate and count
@@ -8,7 +9,7 @@
 //   throughput: rooms of two clients sending as fast as a bounded window allows; relayed calls/s
 //
 // Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N --threads N
-// --repeat N.
+// --repeat N --server-threads N.
 // Google Benchmark's flags (passed by scripts/bench) are ignored.
 #include "services/rooms/protocol/ByteReader.h"
 #include "services/rooms/protocol/ClientMessages.h"
@@ -19,10 +20,12 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <signal.h>
@@ -50,6 +53,9 @@ struct Options
     // Client threads spin: a few leave the server its core even on a small machine.
     int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
     int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
+    // The room service's (and the echo's) I/O threads in the latency phases. Two already leave the
+    // relay's threads half idle at the default load; more only add cross-core traffic.
+    int serverThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 2u));
 };
 
 std::int64_t NowNs()
@@ -59,7 +65,8 @@ std::int64_t NowNs()
 
 // ---- the server process ----
 
-// A raw TCP echo: what a relay cannot beat, measured on the same kind of thread.
+// A raw TCP echo on as many threads as the room service, connections dealt round them the same
+// way: what a relay cannot beat, measured on the same kind of threads.
 class EchoSession : public std::enable_shared_from_this<EchoSession>
 {
 public:
@@ -91,51 +98,79 @@ private:
     std::array<std::uint8_t, 4096> buffer;
 };
 
-void AcceptEcho(tcp::acceptor& _acceptor)
+class EchoServer
 {
-    _acceptor.async_accept(
-        [&_acceptor](const asio::error_code& _error, tcp::socket _socket)
-        {
-            if (_error == asio::error::operation_aborted)
-                return;
-            if (!_error)
-                std::make_shared<EchoSession>(std::move(_socket))->Start();
-            AcceptEcho(_acceptor);
-        });
-}
+public:
+    explicit EchoServer(int _threads) : contexts(static_cast<std::size_t>(_threads))
+    {
+        Accept();
+        for (auto& context : contexts)
+            threads.emplace_back([&context] { context.io.run(); });
+    }
+    ~EchoServer()
+    {
+        for (auto& context : contexts)
+            context.io.stop();
+        for (auto& thread : threads)
+            thread.join();
+    }
+    std::uint16_t Port() const { return acceptor.local_endpoint().port(); }
 
-[[noreturn]] void RunServerProcess(int _portPipe)
+private:
+    struct Context
+    {
+        asio::io_context io{1};
+        asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    };
+
+    void Accept()
+    {
+        asio::io_context& target = contexts[next].io;
+        next = (next + 1) % contexts.size();
+        acceptor.async_accept(target,
+                              [this](const asio::error_code& _error, tcp::socket _socket)
+                              {
+                                  if (_error == asio::error::operation_aborted)
+                                      return;
+                                  if (!_error)
+                                      std::make_shared<EchoSession>(std::move(_socket))->Start();
+                                  Accept();
+                              });
+    }
+
+    std::vector<Context> contexts;
+    tcp::acceptor acceptor{contexts.front().io, {asio::ip::make_address("127.0.0.1"), 0}};
+    std::size_t next = 0;
+    std::vector<std::thread> threads;
+};
+
+// The room service for the latency phases on the given threads, one on a single thread for the
+// throughput phase, and the echo.
+[[noreturn]] void RunServerProcess(int _portPipe, int _serverThreads)
 {
-    asio::io_context io(1);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr); // inherited by every server thread
     Rooms::ServerConfig config;
     config.messagesPerSecond = 1e9; // the tool measures the relay, not the rate limit
     config.messageBurst = 1e9;
-    Rooms::TcpServer rooms(io, {asio::ip::make_address("127.0.0.1"), 0}, config);
-    tcp::acceptor echo(io, {asio::ip::make_address("127.0.0.1"), 0});
-    AcceptEcho(echo);
-    const std::uint16_t ports[2] = {rooms.Port(), echo.local_endpoint().port()};
-    if (write(_portPipe, ports, sizeof ports) != sizeof ports)
-        _exit(1);
-    close(_portPipe);
-
-    asio::signal_set signals(io, SIGTERM, SIGINT);
-    asio::steady_timer deadline(io, 10min); // never outlive a parent that died without stopping us
-    const auto stop = [&]
+    const tcp::endpoint loopback{asio::ip::make_address("127.0.0.1"), 0};
     {
-        rooms.Stop();
-        echo.close();
-        signals.cancel();
-        deadline.cancel();
-        io.stop();
-    };
-    signals.async_wait([&](const asio::error_code&, int) { stop(); });
-    deadline.async_wait(
-        [&](const asio::error_code& _error)
+        Rooms::TcpServer rooms(loopback, config, _serverThreads);
+        Rooms::TcpServer oneCore(loopback, config, 1);
+        EchoServer echo(_serverThreads);
+        const std::uint16_t ports[3] = {rooms.Port(), echo.Port(), oneCore.Port()};
+        if (write(_portPipe, ports, sizeof ports) != sizeof ports)
+            _exit(1);
+        close(_portPipe);
+        // Never outlive a parent that died without stopping us; a debugger attaching interrupts the wait.
+        const timespec deadline{600, 0};
+        while (sigtimedwait(&stopSignals, nullptr, &deadline) < 0 && errno == EINTR)
         {
-            if (!_error)
-                stop();
-        });
-    io.run();
+        }
+    }
     _exit(0);
 }
 
@@ -363,12 +398,21 @@ private:
     std::atomic<bool> running{true};
 };
 
+pid_t serverProcess = 0;
+
+bool ServerRunning()
+{
+    int status = 0;
+    return waitpid(serverProcess, &status, WNOHANG) == 0;
+}
+
+// False at the time limit or as soon as the server process is gone.
 bool WaitFor(const std::function<bool()>& _done, std::chrono::seconds _limit)
 {
     const auto deadline = Clock::now() + _limit;
     while (!_done())
     {
-        if (Clock::now() > deadline)
+        if (Clock::now() > deadline || !ServerRunning())
             return false;
         std::this_thread::sleep_for(5ms);
     }
@@ -673,12 +717,13 @@ int main(int argc, char** argv)
                       : flag == "--throughput-rooms" ? &options.throughputRooms
                       : flag == "--threads"          ? &options.threads
                       : flag == "--repeat"           ? &options.repeat
+                      : flag == "--server-threads"   ? &options.serverThreads
                                                      : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[++i], *target))
         {
             std::fprintf(stderr,
                          "usage: %s [--rooms N] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
-                         "[--threads N] [--repeat N]\n",
+                         "[--threads N] [--repeat N] [--server-threads N]\n",
                          argv[0]);
             return 2;
         }
@@ -707,18 +752,21 @@ int main(int argc, char** argv)
     if (server == 0)
     {
         close(pipeEnds[0]);
-        RunServerProcess(pipeEnds[1]);
+        RunServerProcess(pipeEnds[1], options.serverThreads);
     }
     close(pipeEnds[1]);
-    std::uint16_t ports[2];
+    serverProcess = server;
+    std::uint16_t ports[3];
     if (read(pipeEnds[0], ports, sizeof ports) != sizeof ports)
     {
         std::fprintf(stderr, "load: the server process did not start\n");
         return 1;
     }
     close(pipeEnds[0]);
-    std::printf("room service pid %d on 127.0.0.1:%u (echo on %u), %d client threads\n", server, ports[0],
-                ports[1], options.threads);
+    std::printf(
+        "room service pid %d on 127.0.0.1:%u with %d I/O threads (echo on %u, the same; one thread on "
+        "%u), %d client threads\n",
+        server, ports[0], options.serverThreads, ports[1], ports[2], options.threads);
 
     int failures = 0;
     {
@@ -730,6 +778,11 @@ int main(int argc, char** argv)
         {
             echoRuns.push_back(EchoPhase(options, pool, ports[1], server));
             relayRuns.push_back(RelayPhase(options, pool, ports[0], server, run));
+            if (!ServerRunning())
+            {
+                std::fprintf(stderr, "load: the server process ended; stopping\n");
+                return 1;
+            }
         }
         const auto median = [](std::vector<double> _values)
         {
@@ -741,7 +794,7 @@ int main(int argc, char** argv)
         std::printf("latency:    median of %d runs: echo p99 %.0f us, relay p99 %.0f us (goal < 2000 us), "
                     "relay / echo = %.2f (goal <= 1.5)\n",
                     options.repeat, echoP99, relayP99, relayP99 / echoP99);
-        const double callsPerSecond = ThroughputPhase(options, pool, ports[0], server);
+        const double callsPerSecond = ThroughputPhase(options, pool, ports[2], server);
         failures =
             (idleBytes > 16384) + (relayP99 >= 2000 || relayP99 > 1.5 * echoP99) + (callsPerSecond < 100000);
     }

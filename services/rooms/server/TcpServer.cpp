@@ -1,6 +1,5 @@
 #include "services/rooms/server/TcpServer.h"
 
-#include "services/rooms/protocol/Limits.h"
 #include "services/rooms/server/TcpSession.h"
 
 namespace Rooms
@@ -16,9 +15,30 @@ constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
 } // namespace
 
-TcpServer::TcpServer(asio::io_context& _io, const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config)
-    : io(_io), acceptor(_io), tickTimer(_io), acceptRetryTimer(_io), service(std::move(_config), *this),
-      readBuffer(Limits::MaxFramePayload + 4), poller(_io, [this](PeerId _peer) { return ReadFrom(_peer); })
+TcpServer::ServiceCall::ServiceCall(TcpServer& _server, IoWorker& _worker)
+    : lock(_server.serviceMutex), server(_server)
+{
+    server.caller = &_worker;
+}
+
+TcpServer::ServiceCall::~ServiceCall()
+{
+    server.caller = nullptr;
+}
+
+std::vector<std::unique_ptr<IoWorker>> TcpServer::MakeWorkers(int _count)
+{
+    std::vector<std::unique_ptr<IoWorker>> made;
+    for (int i = 0; i < std::max(_count, 1); ++i)
+    {
+        made.push_back(std::make_unique<IoWorker>());
+    }
+    return made;
+}
+
+TcpServer::TcpServer(const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config, int _ioThreads)
+    : workers(MakeWorkers(_ioThreads)), acceptor(Acceptor().Io()), tickTimer(Acceptor().Io()),
+      acceptRetryTimer(Acceptor().Io()), stopTimer(Acceptor().Io()), service(std::move(_config), *this)
 {
     acceptor.open(_endpoint.protocol());
     acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
@@ -27,39 +47,66 @@ TcpServer::TcpServer(asio::io_context& _io, const asio::ip::tcp::endpoint& _endp
     port = acceptor.local_endpoint().port();
     Accept();
     ScheduleTick();
+    for (const auto& worker : workers)
+    {
+        worker->Start();
+    }
 }
 
-TcpServer::~TcpServer() = default;
+TcpServer::~TcpServer()
+{
+    Stop();
+    Join();
+}
+
+void TcpServer::Join()
+{
+    for (const auto& worker : workers)
+    {
+        worker->Join();
+    }
+}
 
 void TcpServer::Accept()
 {
-    acceptor.async_accept(
-        [this](const asio::error_code& _error, asio::ip::tcp::socket _socket)
-        {
-            if (stopping)
-            {
-                return;
-            }
-            if (_error)
-            {
-                acceptRetryTimer.expires_after(AcceptRetryDelay);
-                acceptRetryTimer.async_wait(
-                    [this](const asio::error_code& _timerError)
-                    {
-                        if (!_timerError && !stopping)
-                        {
-                            Accept();
-                        }
-                    });
-                return;
-            }
-            const PeerId id = nextPeer++;
-            auto session = std::make_shared<TcpSession>(*this, std::move(_socket), id);
-            sessions.emplace(id, session);
-            service.Connect(id, RoomService::Clock::now());
-            session->Start();
-            Accept();
-        });
+    // Connections are dealt round the workers; a socket lives on its worker's io_context from the start.
+    IoWorker& target = *workers[nextWorker];
+    nextWorker = (nextWorker + 1) % workers.size();
+    acceptor.async_accept(target.Io(),
+                          [this, &target](const asio::error_code& _error, asio::ip::tcp::socket _socket)
+                          {
+                              if (_error == asio::error::operation_aborted)
+                              {
+                                  return; // stopping
+                              }
+                              if (_error)
+                              {
+                                  acceptRetryTimer.expires_after(AcceptRetryDelay);
+                                  acceptRetryTimer.async_wait(
+                                      [this](const asio::error_code& _timerError)
+                                      {
+                                          if (!_timerError)
+                                          {
+                                              Accept();
+                                          }
+                                      });
+                                  return;
+                              }
+                              const PeerId id = nextPeer++;
+                              auto session =
+                                  std::make_shared<TcpSession>(*this, target, std::move(_socket), id);
+                              {
+                                  const ServiceCall call(*this, Acceptor());
+                                  if (stopping)
+                                  {
+                                      return;
+                                  }
+                                  sessions.emplace(id, session);
+                                  service.Connect(id, RoomService::Clock::now());
+                              }
+                              asio::post(target.Io(), [session] { session->Start(); });
+                              Accept();
+                          });
 }
 
 void TcpServer::ScheduleTick()
@@ -68,13 +115,20 @@ void TcpServer::ScheduleTick()
     tickTimer.async_wait(
         [this](const asio::error_code& _error)
         {
-            if (_error || stopping)
+            if (_error)
             {
                 return;
             }
-            const auto now = RoomService::Clock::now();
-            service.Tick(now);
-            AbortStaleClosings(now);
+            {
+                const ServiceCall call(*this, Acceptor());
+                if (stopping)
+                {
+                    return;
+                }
+                const auto now = RoomService::Clock::now();
+                service.Tick(now);
+                AbortStaleClosings(now);
+            }
             ScheduleTick();
         });
 }
@@ -93,13 +147,19 @@ void TcpServer::AbortStaleClosings(std::chrono::steady_clock::time_point _now)
                       {
                           return false;
                       }
-                      session->Abort();
+                      session->AbortSoon();
                       return true;
                   });
 }
 
 void TcpServer::Stop()
 {
+    asio::post(Acceptor().Io(), [this] { BeginStop(); });
+}
+
+void TcpServer::BeginStop()
+{
+    const ServiceCall call(*this, Acceptor());
     if (stopping)
     {
         return;
@@ -109,7 +169,6 @@ void TcpServer::Stop()
     acceptor.close(ignored);
     tickTimer.cancel();
     acceptRetryTimer.cancel();
-    poller.Stop();
     std::vector<PeerId> ids;
     ids.reserve(sessions.size());
     for (const auto& [id, session] : sessions)
@@ -124,83 +183,72 @@ void TcpServer::Stop()
     closing.clear();
     if (sessions.empty())
     {
+        FinishStop();
         return;
     }
-    // The goodbyes get a moment to flush; then whatever is left is cut off and the io_context runs dry.
-    tickTimer.expires_after(ClosingGrace / 4);
-    tickTimer.async_wait(
-        [this](const asio::error_code&)
+    // The goodbyes get a moment to flush; then whatever is left is cut off.
+    stopTimer.expires_after(ClosingGrace / 4);
+    stopTimer.async_wait(
+        [this](const asio::error_code& _error)
         {
-            for (const auto& [id, session] : std::unordered_map(sessions))
+            if (_error)
             {
-                session->Abort();
+                return;
+            }
+            const ServiceCall call(*this, Acceptor());
+            for (const auto& [id, session] : sessions)
+            {
+                session->AbortSoon();
             }
         });
 }
 
-bool TcpServer::ReadFrom(PeerId _peer)
+void TcpServer::FinishStop()
 {
-    const auto it = sessions.find(_peer);
-    if (it == sessions.end())
+    // Every connection is closed: once the pollers stop, each worker runs out of work and ends.
+    stopTimer.cancel();
+    for (const auto& worker : workers)
     {
-        return false; // closed earlier in the same pass
+        asio::post(worker->Io(), [&worker = *worker] { worker.StopPolling(); });
     }
-    const std::shared_ptr<TcpSession> session = it->second; // reading may close and erase it
-    return session->ReadAvailable();
 }
 
 void TcpServer::Received(TcpSession& _session, std::span<const std::uint8_t> _payload)
 {
+    const ServiceCall call(*this, _session.Owner());
     service.Receive(_session.Id(), _payload, RoomService::Clock::now());
 }
 
 void TcpServer::FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason)
 {
+    const ServiceCall call(*this, _session.Owner());
     service.Drop(_session.Id(), _cause, _reason, RoomService::Clock::now());
 }
 
 void TcpServer::Lost(TcpSession& _session)
 {
-    const PeerId id = _session.Id();
-    service.Disconnect(id, RoomService::Clock::now());
+    {
+        const ServiceCall call(*this, _session.Owner());
+        service.Disconnect(_session.Id(), RoomService::Clock::now());
+    }
     _session.Abort();
 }
 
 void TcpServer::Closed(TcpSession& _session)
 {
+    const ServiceCall call(*this, _session.Owner());
     sessions.erase(_session.Id());
     if (stopping && sessions.empty())
     {
-        tickTimer.cancel(); // every goodbye went out: no need to wait for the grace time
+        asio::post(Acceptor().Io(), [this] { FinishStop(); }); // every goodbye went out
     }
-}
-
-void TcpServer::ScheduleFlush(TcpSession& _session)
-{
-    toFlush.push_back(_session.shared_from_this());
-    if (!flushPosted)
-    {
-        flushPosted = true;
-        asio::post(io, [this] { FlushScheduled(); });
-    }
-}
-
-void TcpServer::FlushScheduled()
-{
-    flushPosted = false;
-    std::swap(toFlush, flushing);
-    for (const auto& session : flushing)
-    {
-        session->Flush();
-    }
-    flushing.clear();
 }
 
 void TcpServer::Send(PeerId _peer, std::span<const std::uint8_t> _frame)
 {
-    if (const auto it = sessions.find(_peer); it != sessions.end())
+    if (const auto it = sessions.find(_peer); it != sessions.end() && it->second->Queue(_frame))
     {
-        it->second->Queue(_frame);
+        caller->ScheduleFlush(it->second);
     }
 }
 
@@ -208,12 +256,8 @@ void TcpServer::Close(PeerId _peer)
 {
     if (const auto it = sessions.find(_peer); it != sessions.end())
     {
-        const std::shared_ptr<TcpSession> session = it->second; // closing may erase it from the map
-        session->CloseAfterFlush();
-        if (!session->IsClosed())
-        {
-            closing.emplace_back(RoomService::Clock::now(), session);
-        }
+        it->second->CloseAfterFlush();
+        closing.emplace_back(RoomService::Clock::now(), it->second);
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "services/rooms/server/IoWorker.h"
 #include "services/rooms/server/PeerLink.h"
-#include "services/rooms/server/ReadPoller.h"
 #include "services/rooms/server/RoomService.h"
 #include "services/rooms/server/ServerConfig.h"
 
 #include <asio.hpp>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -16,59 +17,78 @@ namespace Rooms
 class TcpSession;
 
 // The room service on TCP: accepts connections, splits their bytes into frames for RoomService
-// and carries its answers back. Run the io_context it is given on one thread: the service takes no
-// locks, and that one thread's order is every room's order.
+// and carries its answers back. It serves on I/O threads of its own from construction until it is
+// stopped. Connections are dealt round the workers; each worker reads and decodes its own and
+// writes what it relays, and the service itself runs under one lock, whose order is every room's
+// order.
 class TcpServer final : private PeerLink
 {
 public:
-    TcpServer(asio::io_context& _io, const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config);
+    TcpServer(const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config, int _ioThreads = 1);
+    // Stops, then waits for the I/O threads. Not to be destroyed from one of them.
     ~TcpServer() override;
 
     std::uint16_t Port() const { return port; }
-    // Tells every client the server is going, closes them and stops accepting; the io_context then
-    // runs out of work. Call it on the io_context's thread (asio::post it from elsewhere).
+    // Tells every client the server is going, closes them and stops accepting; the I/O threads then
+    // end. From any thread; returns at once.
     void Stop();
-
-    const RoomService& Service() const { return service; }
+    // Waits until the I/O threads have ended (after Stop).
+    void Join();
 
 private:
     friend class TcpSession;
 
+    // Holds the service lock for one call into the service; what the service sends meanwhile is
+    // flushed by the worker that called.
+    class ServiceCall
+    {
+    public:
+        ServiceCall(TcpServer& _server, IoWorker& _worker);
+        ~ServiceCall();
+        ServiceCall(const ServiceCall&) = delete;
+        ServiceCall& operator=(const ServiceCall&) = delete;
+
+    private:
+        std::lock_guard<std::mutex> lock;
+        TcpServer& server;
+    };
+
+    static std::vector<std::unique_ptr<IoWorker>> MakeWorkers(int _count);
+    IoWorker& Acceptor() { return *workers.front(); }
     void Accept();
     void ScheduleTick();
     void AbortStaleClosings(std::chrono::steady_clock::time_point _now);
-    // From sessions:
+    void BeginStop();
+    void FinishStop();
+    // From sessions, on their owner's thread:
     void Received(TcpSession& _session, std::span<const std::uint8_t> _payload);
     void FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason);
     void Lost(TcpSession& _session);
     void Closed(TcpSession& _session);
-    void ScheduleFlush(TcpSession& _session);
-    void FlushScheduled();
-    std::span<std::uint8_t> ReadBuffer() { return readBuffer; }
-    bool WatchReads(int _descriptor, PeerId _peer) { return poller.Add(_descriptor, _peer); }
-    bool ReadFrom(PeerId _peer);
 
+    // Called by the service, under the service lock.
     void Send(PeerId _peer, std::span<const std::uint8_t> _frame) override;
     void Close(PeerId _peer) override;
 
-    asio::io_context& io;
+    // Declared first: every socket and timer below lives on one of their io_contexts.
+    std::vector<std::unique_ptr<IoWorker>> workers;
+    // On the accepting worker's thread only.
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer tickTimer;
     asio::steady_timer acceptRetryTimer;
+    asio::steady_timer stopTimer;
+    std::size_t nextWorker = 0;
+    PeerId nextPeer = 1;
     std::uint16_t port = 0;
+
+    std::mutex serviceMutex;
+    // Guarded by serviceMutex.
     RoomService service;
     std::unordered_map<PeerId, std::shared_ptr<TcpSession>> sessions;
-    PeerId nextPeer = 1;
-    // Every session reads into this one buffer, so an idle connection holds no read buffer.
-    std::vector<std::uint8_t> readBuffer;
-    ReadPoller poller;
     // Connections told to close whose client does not read what is left: cut off after a grace time.
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::weak_ptr<TcpSession>>> closing;
+    IoWorker* caller = nullptr; // the worker inside the service now
     bool stopping = false;
-    // Sessions with frames to write once the current handler is done; reused, so sending allocates nothing.
-    std::vector<std::shared_ptr<TcpSession>> toFlush;
-    std::vector<std::shared_ptr<TcpSession>> flushing;
-    bool flushPosted = false;
 };
 
 } // namespace Rooms

@@ -1,7 +1,11 @@
 #include "services/rooms/server/TcpSession.h"
 
 #include "services/rooms/protocol/ProtocolError.h"
+#include "services/rooms/server/IoWorker.h"
 #include "services/rooms/server/TcpServer.h"
+
+#include <cerrno>
+#include <sys/socket.h>
 
 namespace Rooms
 {
@@ -16,17 +20,23 @@ constexpr int ReadsPerTurn = 4;
 
 } // namespace
 
-TcpSession::TcpSession(TcpServer& _server, asio::ip::tcp::socket _socket, PeerId _id)
-    : server(_server), socket(std::move(_socket)), id(_id)
-{
-}
-
-void TcpSession::Start()
+TcpSession::TcpSession(TcpServer& _server, IoWorker& _owner, asio::ip::tcp::socket _socket, PeerId _id)
+    : server(_server), owner(_owner), socket(std::move(_socket)), descriptor(socket.native_handle()), id(_id)
 {
     asio::error_code ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    if (!server.WatchReads(socket.native_handle(), id))
+}
+
+template <typename Action> void TcpSession::OnOwner(Action&& _action)
+{
+    asio::post(owner.Io(),
+               [self = shared_from_this(), action = std::forward<Action>(_action)] { action(*self); });
+}
+
+void TcpSession::Start()
+{
+    if (!owner.Adopt(shared_from_this(), descriptor))
     {
         server.Lost(*this);
     }
@@ -34,7 +44,7 @@ void TcpSession::Start()
 
 bool TcpSession::ReadAvailable()
 {
-    const auto buffer = server.ReadBuffer();
+    const auto buffer = owner.ReadBuffer();
     for (int i = 0; i < ReadsPerTurn; ++i)
     {
         if (closing || closed)
@@ -82,108 +92,119 @@ void TcpSession::Consume(std::span<const std::uint8_t> _bytes)
     }
 }
 
-void TcpSession::Queue(std::span<const std::uint8_t> _frame)
+bool TcpSession::Queue(std::span<const std::uint8_t> _frame)
 {
+    const std::lock_guard lock(writeMutex);
     // Nothing more goes to a connection that is closing: its goodbye is already queued.
     if (closing || closed)
     {
-        return;
+        return false;
     }
     if (outbox.size() + _frame.size() > MaxQueuedBytes)
     {
-        // Called from inside the service, so the drop is posted rather than made here.
+        // Called from inside the service, so the loss is reported from a handler of its own.
         closing = true;
-        asio::post(socket.get_executor(),
-                   [self = shared_from_this()]
-                   {
-                       self->Abort();
-                       self->server.Lost(*self);
-                   });
-        return;
+        OnOwner([](TcpSession& _self) { _self.server.Lost(_self); });
+        return false;
     }
     outbox.insert(outbox.end(), _frame.begin(), _frame.end());
-    // Written once the handler that queued it is done, so every frame that handler (a whole read
-    // batch) produced for this connection goes out in one write.
-    if (!writing && !flushScheduled)
+    if (flushScheduled || waitingWritable)
     {
-        flushScheduled = true;
-        server.ScheduleFlush(*this);
+        return false; // goes out with what is already on its way
     }
+    flushScheduled = true;
+    return true;
 }
 
 void TcpSession::Flush()
 {
+    const std::lock_guard lock(writeMutex);
     flushScheduled = false;
-    if (closed || writing || outbox.empty())
+    if (closed || waitingWritable)
     {
         return;
     }
-    // The common case: the socket takes it all at once, with no asynchronous operation. What it
-    // does not take, or an error (which the asynchronous write then reports), goes the queued way.
-    asio::error_code error;
-    const std::size_t written = socket.write_some(asio::buffer(outbox), error);
-    if (!error && written == outbox.size())
+    if (!outbox.empty())
     {
-        outbox.clear();
-        if (closing)
+        // The common case: the socket takes it all at once. The descriptor is valid here: only the
+        // owner closes it, under this lock.
+        const ssize_t sent = ::send(descriptor, outbox.data(), outbox.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
         {
-            Abort();
+            outbox.clear();
+            closing = true;
+            OnOwner([](TcpSession& _self) { _self.server.Lost(_self); });
+            return;
         }
-        return;
+        const auto written = static_cast<std::size_t>(sent > 0 ? sent : 0);
+        if (written < outbox.size())
+        {
+            outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(written));
+            waitingWritable = true;
+            OnOwner([](TcpSession& _self) { _self.WaitWritable(); });
+            return;
+        }
+        outbox.clear();
     }
-    outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(error ? 0 : written));
-    WriteQueued();
+    if (closing)
+    {
+        AbortSoon();
+    }
 }
 
-void TcpSession::WriteQueued()
+void TcpSession::WaitWritable()
 {
-    std::swap(outbox, inflight);
-    outbox.clear();
-    writing = true;
-    asio::async_write(socket, asio::buffer(inflight),
-                      [self = shared_from_this()](const asio::error_code& _error, std::size_t)
+    socket.async_wait(asio::ip::tcp::socket::wait_write,
+                      [self = shared_from_this()](const asio::error_code& _error)
                       {
-                          self->writing = false;
-                          self->inflight.clear();
-                          if (self->closed)
                           {
-                              return;
+                              const std::lock_guard lock(self->writeMutex);
+                              self->waitingWritable = false;
+                              if (self->closed)
+                              {
+                                  return;
+                              }
                           }
                           if (_error)
                           {
                               self->server.Lost(*self);
                               return;
                           }
-                          if (!self->outbox.empty())
-                          {
-                              self->WriteQueued();
-                          }
-                          else if (self->closing)
-                          {
-                              self->Abort();
-                          }
+                          self->Flush();
                       });
 }
 
 void TcpSession::CloseAfterFlush()
 {
+    const std::lock_guard lock(writeMutex);
     closing = true;
-    if (!writing && !flushScheduled && outbox.empty())
+    if (!flushScheduled && !waitingWritable && outbox.empty())
     {
-        Abort();
+        AbortSoon();
     }
+}
+
+void TcpSession::AbortSoon()
+{
+    OnOwner([](TcpSession& _self) { _self.Abort(); });
 }
 
 void TcpSession::Abort()
 {
-    if (closed)
+    const auto self = shared_from_this(); // forgetting it may drop the last other reference
     {
-        return;
+        const std::lock_guard lock(writeMutex);
+        if (closed)
+        {
+            return;
+        }
+        closed = true;
+        closing = true;
+        asio::error_code ignored;
+        socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
     }
-    closed = true;
-    asio::error_code ignored;
-    socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    socket.close(ignored);
+    owner.Forget(id);
     server.Closed(*this);
 }
 

@@ -4,52 +4,70 @@
 #include "services/rooms/server/PeerLink.h"
 
 #include <asio.hpp>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Rooms
 {
 
+class IoWorker;
 class TcpServer;
 
-// One client connection of the TCP server. It reads when the server's ReadPoller says it is
-// readable, into the server's shared buffer, and keeps only an unfinished frame's bytes; so an idle
-// session costs little. Frames queued while a handler runs are written
-// together after it, straight to the socket when it takes them, else double-buffered: frames
-// queue while the previous batch is in flight.
+// One client connection of the TCP server, in two halves. The read side belongs to its owner
+// worker: it reads when the worker's poller says the socket is readable, into the worker's shared
+// buffer, and keeps only an unfinished frame's bytes, so an idle session costs little. The write
+// side is shared: whichever worker relays a frame to this connection queues it and, once its own
+// handler is done, writes the queue to the socket itself, so a relay never waits for another
+// thread. What the socket does not take waits for the owner to see it writable. Only the owner
+// closes the socket, and it does so under the write lock, so no write meets a reused descriptor.
 class TcpSession : public std::enable_shared_from_this<TcpSession>
 {
 public:
-    TcpSession(TcpServer& _server, asio::ip::tcp::socket _socket, PeerId _id);
-
-    void Start();
-    // Reads what the socket holds and hands every whole frame on; true when it stopped with bytes
-    // still waiting (a burst larger than one turn's share).
-    bool ReadAvailable();
-    void Queue(std::span<const std::uint8_t> _frame);
-    // Writes what was queued; the server calls it once the handler that queued it has finished.
-    void Flush();
-    // Sends what is queued, then closes; nothing more is read.
-    void CloseAfterFlush();
-    void Abort();
+    TcpSession(TcpServer& _server, IoWorker& _owner, asio::ip::tcp::socket _socket, PeerId _id);
 
     PeerId Id() const { return id; }
-    bool IsClosed() const { return closed; }
+    IoWorker& Owner() const { return owner; }
+
+    // Owner thread: starts reading.
+    void Start();
+    // Owner thread: reads what the socket holds and hands every whole frame on; true when it
+    // stopped with bytes still waiting (a burst larger than one turn's share).
+    bool ReadAvailable();
+    // Owner thread: closes the socket now.
+    void Abort();
+
+    // Any thread, under the server's service lock: queues a frame; true when the caller must
+    // have it flushed once its handler is done (nobody else is about to).
+    bool Queue(std::span<const std::uint8_t> _frame);
+    // Sends what is queued, then closes; nothing more is read.
+    void CloseAfterFlush();
+    // Any thread: writes what was queued.
+    void Flush();
+    // Any thread: has the owner close the socket.
+    void AbortSoon();
 
 private:
     void Consume(std::span<const std::uint8_t> _bytes);
-    void WriteQueued();
+    void WaitWritable();
+    template <typename Action> void OnOwner(Action&& _action);
 
     TcpServer& server;
+    IoWorker& owner;
     asio::ip::tcp::socket socket;
-    PeerId id;
-    FrameDecoder decoder;
+    const int descriptor;
+    const PeerId id;
+    FrameDecoder decoder; // owner thread only
+
+    std::mutex writeMutex;
+    // Guarded by writeMutex; `closed` is written only by the owner, which may read it unlocked.
     std::vector<std::uint8_t> outbox;
-    std::vector<std::uint8_t> inflight;
-    bool writing = false;
     bool flushScheduled = false;
-    bool closing = false;
+    bool waitingWritable = false;
     bool closed = false;
+    // Set under writeMutex; the read side stops at it without taking the lock.
+    std::atomic<bool> closing{false};
 };
 
 } // namespace Rooms

@@ -1,5 +1,6 @@
-// The end-to-end cases over real loopback TCP: a server thread on an ephemeral port and
-// clients serviced from the test thread, as a game's main loop would.
+// The end-to-end cases over real loopback TCP: a server on an ephemeral port and clients serviced
+// from the test thread, as a game's main loop would. The server runs three I/O threads, so
+// consecutive connections land on different threads and every relay crosses between them.
 #include "TestPlayer.h"
 #include "services/rooms/client/TcpTransport.h"
 #include "services/rooms/protocol/ServerMessages.h"
@@ -66,17 +67,7 @@ private:
 class TcpLoopbackTest : public ::testing::Test
 {
 protected:
-    TcpLoopbackTest()
-        : server(io, {asio::ip::make_address("127.0.0.1"), 0}, ServerConfig{}), thread([this] { io.run(); })
-    {
-    }
-
-    ~TcpLoopbackTest() override
-    {
-        players.clear();
-        asio::post(io, [this] { server.Stop(); });
-        thread.join();
-    }
+    ~TcpLoopbackTest() override { players.clear(); }
 
     TestPlayer& Connect(const std::string& _nickname)
     {
@@ -122,9 +113,7 @@ protected:
         return player;
     }
 
-    asio::io_context io;
-    TcpServer server;
-    std::thread thread;
+    TcpServer server{{asio::ip::make_address("127.0.0.1"), 0}, ServerConfig{}, 3};
     std::vector<std::unique_ptr<TestPlayer>> players;
 };
 
@@ -354,7 +343,7 @@ TEST_F(TcpLoopbackTest, StoppingTheServerTellsEveryClientWhy)
 {
     TestPlayer& ann = Create("Ann", "hall");
     TestPlayer& bo = Connect("Bo");
-    asio::post(io, [this] { server.Stop(); });
+    server.Stop();
     ASSERT_TRUE(PumpUntil([&] { return !ann.client.IsConnected() && !bo.client.IsConnected(); }));
     EXPECT_EQ(ann.events.events.back(), "disconnected ServerShutdown");
     EXPECT_TRUE(ann.events.Saw("left room"));

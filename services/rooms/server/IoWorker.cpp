@@ -1,0 +1,82 @@
+#include "services/rooms/server/IoWorker.h"
+
+#include "services/rooms/protocol/Limits.h"
+#include "services/rooms/server/TcpSession.h"
+
+namespace Rooms
+{
+
+IoWorker::IoWorker()
+    : readBuffer(Limits::MaxFramePayload + 4), poller(io, [this](PeerId _peer) { return ReadFrom(_peer); })
+{
+}
+
+IoWorker::~IoWorker()
+{
+    Join();
+}
+
+void IoWorker::Start()
+{
+    thread = std::thread([this] { io.run(); });
+}
+
+void IoWorker::Join()
+{
+    if (thread.joinable())
+    {
+        thread.join();
+    }
+}
+
+bool IoWorker::Adopt(std::shared_ptr<TcpSession> _session, int _descriptor)
+{
+    const PeerId peer = _session->Id();
+    sessions.emplace(peer, std::move(_session));
+    return poller.Add(_descriptor, peer);
+}
+
+bool IoWorker::ReadFrom(PeerId _peer)
+{
+    const auto it = sessions.find(_peer);
+    if (it == sessions.end())
+    {
+        return false; // closed earlier in the same pass
+    }
+    const std::shared_ptr<TcpSession> session = it->second; // reading may close and forget it
+    reading = true;
+    const bool more = session->ReadAvailable();
+    reading = false;
+    // What this connection's frames produced goes out before the next connection is read: flushed
+    // once per pass instead, the first relay of a pass over many connections would wait for all of
+    // them.
+    FlushQueued();
+    return more;
+}
+
+void IoWorker::ScheduleFlush(std::shared_ptr<TcpSession> _session)
+{
+    toFlush.push_back(std::move(_session));
+    if (!reading && !flushPosted)
+    {
+        flushPosted = true;
+        asio::post(io,
+                   [this]
+                   {
+                       flushPosted = false;
+                       FlushQueued();
+                   });
+    }
+}
+
+void IoWorker::FlushQueued()
+{
+    std::swap(toFlush, flushing);
+    for (const auto& session : flushing)
+    {
+        session->Flush();
+    }
+    flushing.clear();
+}
+
+} // namespace Rooms
