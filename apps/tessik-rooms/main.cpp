@@ -1,7 +1,7 @@
 // tessik-rooms: the room service on TCP, on a few I/O threads (see services/rooms/server/README.md).
 #include "services/rooms/server/TcpServer.h"
+#include "services/rooms/server/UsableCores.h"
 
-#include <algorithm>
 #include <asio.hpp>
 #include <charconv>
 #include <csignal>
@@ -10,7 +10,6 @@
 #include <pthread.h>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace
 {
@@ -23,7 +22,7 @@ void PrintUsage()
         "  --host ADDRESS  address to bind, 0.0.0.0 by default\n"
         "  --region TEXT   region reported to clients, \"local\" by default\n"
         "  --app-id ID     accept only this application id (repeatable; any by default)\n"
-        "  --threads N     I/O threads, one per core by default\n",
+        "  --threads N     I/O threads, one per core it may use by default\n",
         stderr);
 }
 
@@ -41,7 +40,7 @@ int main(int argc, char** argv)
     bool havePort = false;
     std::string host = "0.0.0.0";
     Rooms::ServerConfig config;
-    int threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    int threads = static_cast<int>(Rooms::UsableCores());
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view option = argv[i];

@@ -16,6 +16,7 @@
 #include "services/rooms/protocol/FrameDecoder.h"
 #include "services/rooms/protocol/ServerMessages.h"
 #include "services/rooms/server/TcpServer.h"
+#include "services/rooms/server/UsableCores.h"
 
 #include <algorithm>
 #include <asio.hpp>
@@ -28,7 +29,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <sched.h>
 #include <signal.h>
 #include <string>
 #include <sys/resource.h>
@@ -44,16 +44,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
-// The cores this process may run on (taskset narrows them; hardware_concurrency does not see it).
-unsigned UsableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return std::max(std::thread::hardware_concurrency(), 1u);
-    return static_cast<unsigned>(CPU_COUNT(&set));
-}
-
 struct Options
 {
     int rooms = 2000;
@@ -62,11 +52,11 @@ struct Options
     int idle = 10000;
     int throughputRooms = 200;
     // Client threads spin: a few leave the server its core even on a small machine.
-    int threads = static_cast<int>(std::clamp(UsableCores() / 4, 1u, 4u));
+    int threads = static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 4u));
     int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
     // The room service's (and the echo's) I/O threads in the latency phases. Two already leave the
     // relay's threads half idle at the default load; more only add cross-core traffic.
-    int serverThreads = static_cast<int>(std::clamp(UsableCores() / 4, 1u, 2u));
+    int serverThreads = static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 2u));
 };
 
 std::int64_t NowNs()

@@ -1,7 +1,7 @@
 #include "services/rooms/client/LocalRoomHost.h"
 
 #include "services/rooms/client/LocalTransport.h"
-#include "services/rooms/protocol/ProtocolError.h"
+#include "services/rooms/protocol/ReadFrames.h"
 
 namespace Rooms
 {
@@ -45,25 +45,11 @@ void LocalRoomHost::Deliver(PeerId _peer, std::span<const std::uint8_t> _bytes)
     {
         return;
     }
-    FrameDecoder& decoder = it->second.decoder;
-    decoder.Append(_bytes);
-    try
-    {
-        std::span<const std::uint8_t> payload;
-        // The service may close this connection while handling a payload; stop reading it then.
-        while (connections.contains(_peer) && decoder.Next(payload))
-        {
-            service.Receive(_peer, payload, clock());
-        }
-    }
-    catch (const FrameTooLarge& error)
-    {
-        service.Drop(_peer, DisconnectCause::FrameTooLarge, error.what(), clock());
-    }
-    catch (const ProtocolError& error)
-    {
-        service.Drop(_peer, DisconnectCause::ProtocolViolation, error.what(), clock());
-    }
+    // The service may close this connection while handling a payload; stop reading it then.
+    ReadFrames(
+        it->second.decoder, _bytes, [&] { return connections.contains(_peer); },
+        [&](std::span<const std::uint8_t> _payload) { service.Receive(_peer, _payload, clock()); },
+        [&](DisconnectCause _cause, const char* _reason) { service.Drop(_peer, _cause, _reason, clock()); });
 }
 
 void LocalRoomHost::Detach(PeerId _peer)

@@ -71,12 +71,12 @@ void IoWorker::ScheduleFlush(std::shared_ptr<TcpSession> _session)
 
 void IoWorker::FlushQueued()
 {
-    std::swap(toFlush, flushing);
-    for (const auto& session : flushing)
+    // Flushing only writes (or posts): it never schedules another flush, so the list holds still.
+    for (const auto& session : toFlush)
     {
         session->Flush();
     }
-    flushing.clear();
+    toFlush.clear();
 }
 
 } // namespace Rooms

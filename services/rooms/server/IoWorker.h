@@ -51,9 +51,8 @@ private:
     std::vector<std::uint8_t> readBuffer;
     ReadPoller poller;
     std::unordered_map<PeerId, std::shared_ptr<TcpSession>> sessions;
-    // Reused, so sending allocates nothing once they have grown.
+    // Reused, so sending allocates nothing once it has grown.
     std::vector<std::shared_ptr<TcpSession>> toFlush;
-    std::vector<std::shared_ptr<TcpSession>> flushing;
     bool flushPosted = false;
     bool reading = false; // ReadFrom flushes when the read is done
     std::thread thread;

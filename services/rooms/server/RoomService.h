@@ -20,7 +20,8 @@ namespace Rooms
 
 // The room service's whole behaviour, apart from any transport: peers say hello, meet in rooms and
 // relay calls. A transport reports connections, payloads and losses and is told what to send
-// through its PeerLink. Single-threaded: every call must come from the same thread (or strand).
+// through its PeerLink. Not thread-safe: calls from several threads need one lock around each
+// (TcpServer holds one).
 class RoomService
 {
 public:
@@ -38,9 +39,6 @@ public:
     void Drop(PeerId _peer, DisconnectCause _cause, std::string_view _message, TimePoint _now);
     // Time-outs of silent connections and of inactive places and empty rooms; call a few times a second.
     void Tick(TimePoint _now);
-
-    std::size_t PeerCount() const { return peers.size(); }
-    std::size_t RoomCount() const { return roomCount; }
 
 private:
     struct Peer

@@ -75,9 +75,12 @@ void TcpServer::Accept()
     acceptor.async_accept(target.Io(),
                           [this, &target](const asio::error_code& _error, asio::ip::tcp::socket _socket)
                           {
-                              if (_error == asio::error::operation_aborted)
+                              // A stop closes the acceptor on this thread; a failure already queued, or a
+                              // retry already due, must not accept again: a closed acceptor fails at once,
+                              // for ever.
+                              if (!acceptor.is_open())
                               {
-                                  return; // stopping
+                                  return;
                               }
                               if (_error)
                               {
@@ -85,7 +88,7 @@ void TcpServer::Accept()
                                   acceptRetryTimer.async_wait(
                                       [this](const asio::error_code& _timerError)
                                       {
-                                          if (!_timerError)
+                                          if (!_timerError && acceptor.is_open())
                                           {
                                               Accept();
                                           }
@@ -97,10 +100,6 @@ void TcpServer::Accept()
                                   std::make_shared<TcpSession>(*this, target, std::move(_socket), id);
                               {
                                   const ServiceCall call(*this, Acceptor());
-                                  if (stopping)
-                                  {
-                                      return;
-                                  }
                                   sessions.emplace(id, session);
                                   service.Connect(id, RoomService::Clock::now());
                               }

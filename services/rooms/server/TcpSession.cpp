@@ -1,6 +1,6 @@
 #include "services/rooms/server/TcpSession.h"
 
-#include "services/rooms/protocol/ProtocolError.h"
+#include "services/rooms/protocol/ReadFrames.h"
 #include "services/rooms/server/IoWorker.h"
 #include "services/rooms/server/TcpServer.h"
 
@@ -73,23 +73,10 @@ bool TcpSession::ReadAvailable()
 
 void TcpSession::Consume(std::span<const std::uint8_t> _bytes)
 {
-    decoder.Append(_bytes);
-    try
-    {
-        std::span<const std::uint8_t> payload;
-        while (!closing && decoder.Next(payload))
-        {
-            server.Received(*this, payload);
-        }
-    }
-    catch (const FrameTooLarge& refused)
-    {
-        server.FrameRefused(*this, DisconnectCause::FrameTooLarge, refused.what());
-    }
-    catch (const ProtocolError& refused)
-    {
-        server.FrameRefused(*this, DisconnectCause::ProtocolViolation, refused.what());
-    }
+    ReadFrames(
+        decoder, _bytes, [this] { return !closing; },
+        [this](std::span<const std::uint8_t> _payload) { server.Received(*this, _payload); },
+        [this](DisconnectCause _cause, const char* _reason) { server.FrameRefused(*this, _cause, _reason); });
 }
 
 bool TcpSession::Queue(std::span<const std::uint8_t> _frame)
