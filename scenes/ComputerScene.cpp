@@ -102,14 +102,7 @@ ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerP
                                     std::int32_t _winRowCount, float _pointSpacing)
 {
     ComputerSceneSettings settings;
-    GameSettings& game = settings.versus.gameSettings;
-    game.boardSize = {_side, _side};
-    game.gamePiecesPerPlayer = _piecesPerPlayer;
-    game.winRowCount = _winRowCount;
-    game.maxPlayers = 2;
-    game.playerTurnTime = 30;
-    game.enablePlayerTurnTime = true;
-    settings.versus.pointSpacing = _pointSpacing;
+    settings.versus = VersusSettings(_side, _piecesPerPlayer, _winRowCount, _pointSpacing);
     settings.versus.playerOneName = "Player";
     settings.versus.playerTwoName = "Computer";
     return settings;

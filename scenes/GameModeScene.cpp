@@ -109,7 +109,8 @@ private:
         auto& manager = session.AddComponent<Engine::SessionManager>();
         manager.updateManager = &scene.updateManager;
         manager.sessionConfig = settings.session;
-        manager.resetSessionOnSceneChange = settings.resetSessionOnSceneChange;
+        // Single rounds count wins while the same scene is replayed and start afresh from the menu.
+        manager.resetSessionOnSceneChange = !settings.sessionRounds;
         session.AddComponent<Engine::SessionFrameStatsBehaviour>();
     }
 
@@ -269,8 +270,7 @@ private:
         auto& panel = CentredPanel(pause, "PausePanel", 420, 260).Owner();
         Label(panel, "Paused", 0, 24, 420, 56, 40);
         auto& ok = MakeButton(panel, "OK", 110, 104, 200, 52, Green);
-        auto& menu = LoadButton(panel, "Main Menu", 110, 170, MainMenuSceneName);
-        (void)menu;
+        LoadButton(panel, "Main Menu", 110, 170, MainMenuSceneName);
         pause.AddComponent<Core::UI::UIGameMenuPauseMenuBehaviour>().okButton = &ok;
         pause.SetActive(false);
 
@@ -333,21 +333,11 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     GameModeSceneSettings settings;
     settings.sceneName = std::string(_mode.prefix) + std::string(_boardSize);
     const bool small = _boardSize == "3x3";
-    auto& game = settings.round.gameSettings;
-    game.boardSize = small ? Engine::Vector2Int{3, 3} : Engine::Vector2Int{5, 5};
-    game.gamePiecesPerPlayer = small ? 3 : 5;
-    game.winRowCount = small ? 3 : 4;
-    game.maxPlayers = 2;
-    game.playerTurnTime = 30;
-    game.enablePlayerTurnTime = true;
+    settings.round = small ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);
     settings.round.playerOneName = "Green";
     settings.round.playerTwoName = _mode.computer ? "Computer" : "Red";
     settings.computerOpponent = _mode.computer;
-    settings.aiSettings.minMaxDepth = 20;
-    settings.aiSettings.timeout = 10000;
-    settings.round.pointSpacing = small ? 2.0f : 1.5f;
     settings.sessionRounds = _mode.session;
-    settings.resetSessionOnSceneChange = !_mode.session;
     settings.session = _mode.session ? &TimedSessionConfig() : &SingleRoundsSession();
     return settings;
 }

@@ -26,10 +26,8 @@ struct GameModeSceneSettings
     ComputerOpponent opponent = ComputerOpponent::MinMax;
     // The session asset the mode's scenes share; it lives for the whole run.
     Engine::SessionConfig* session = nullptr;
-    // Single rounds count wins while the same scene is replayed and start afresh from the menu.
-    bool resetSessionOnSceneChange = true;
-    // Session rounds show the round-completed panel and go on to the next round by themselves;
-    // single rounds show the game-over panel with its buttons.
+    // Session rounds show the round-completed panel and go on to the next round by themselves, and
+    // their session outlives a scene change; single rounds show the game-over panel with its buttons.
     bool sessionRounds = false;
 };
 

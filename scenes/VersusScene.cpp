@@ -124,7 +124,7 @@ class VersusSceneBuilder
 {
 public:
     VersusSceneBuilder(Runtime::World& _world, const VersusSceneSettings& _settings)
-        : world(_world), settings(_settings), side(_settings.gameSettings.BoardSize().x),
+        : settings(_settings), side(_settings.gameSettings.BoardSize().x),
           root(_world.CreateGameObject("Versus")),
           updateManager(root.AddComponent<Core::Engine::UpdateManager>()),
           assets(root.AddComponent<SceneAssets>())
@@ -355,7 +355,6 @@ private:
         canvasObject.AddComponent<VersusStatusLabel>().label = &label;
     }
 
-    Runtime::World& world;
     const VersusSceneSettings& settings;
     int side;
     GameObject& root;
