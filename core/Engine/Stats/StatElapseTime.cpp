@@ -18,11 +18,12 @@ void StatElapseTime::Awake()
     gameStateController = EngineGameStateController();
     if (gameStateController)
     {
+        // Subscribe, not AddEvent: the token leaves the event if this stat goes before the controller.
         gameStateChangedEventHandlerToken =
-            &DeferedEventQueueManagerRef().AddEvent<GameStateChangedEventArgs>(
+            &DeferedEventQueueManagerRef().Subscribe<GameStateChangedEventArgs>(
+                *gameStateController, gameStateController->GameStateChangedEvent,
                 [this](Runtime::EventSender _sender, GameStateChangedEventArgs& _args)
                 { HandleGameStateChanged(_sender, _args); });
-        gameStateController->GameStateChangedEvent.Subscribe(*gameStateChangedEventHandlerToken);
     }
     elapseTimer = std::make_unique<CoreSystem::ElapseTimer>(*this);
     elapseTimer->TimerUpatedEvent.Subscribe(elapseTimerUpatedHandler);

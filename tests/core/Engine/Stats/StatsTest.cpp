@@ -69,6 +69,19 @@ TEST_F(StatsTest, ElapseTimeCountsWholeRealSecondsUntilTheGameEnds)
     EXPECT_EQ(stat.Value(), 3);
 }
 
+TEST_F(StatsTest, ElapseTimeDestroyedBeforeTheGameStateLeavesItsEvent)
+{
+    auto& stat = Build<Engine::StatElapseTime>();
+    test.Frames(2);
+    auto& changed = engine->gameStateController->GameStateChangedEvent;
+    const std::size_t subscribers = changed.SubscriberCount();
+    test.world.DestroyImmediate(stat);
+    test.Frames(1); // its memory goes at the end of the frame
+    EXPECT_EQ(changed.SubscriberCount(), subscribers - 1);
+    engine->gameStateManager->SetState(GameState::Ended); // would reach the freed token
+    test.Frames(2);
+}
+
 TEST_F(StatsTest, HighestScoreChangesOnlyThroughUpdateStat)
 {
     auto& stat = Build<Engine::StatHighestScore>();
