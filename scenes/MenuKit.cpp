@@ -5,6 +5,32 @@
 
 namespace Quorvel::Game::Tessik::Scenes::MenuKit
 {
+namespace
+{
+
+// Drawn once for the run: every panel, button and toggle of every menu shares them.
+const Runtime::SpritePtr& PanelSprite()
+{
+    static const Runtime::SpritePtr sprite = Runtime::SpriteShapes::RoundedRect(32, 32, 10);
+    return sprite;
+}
+
+const Runtime::SpritePtr& CheckSprite()
+{
+    static const Runtime::SpritePtr sprite = Runtime::SpriteShapes::Icon(Runtime::IconKind::Check, 48);
+    return sprite;
+}
+
+Runtime::Image& PanelImage(Runtime::GameObject& _object, Runtime::Color _color)
+{
+    auto& image = _object.AddComponent<Runtime::Image>();
+    image.Sprite(PanelSprite());
+    image.Type(Runtime::Image::ImageType::Sliced);
+    image.Color(_color);
+    return image;
+}
+
+} // namespace
 
 Runtime::RectTransform& Place(Runtime::GameObject& _object, float _x, float _y, float _width, float _height)
 {
@@ -39,22 +65,14 @@ Runtime::Image& Panel(Runtime::GameObject& _parent, const char* _name, float _x,
 {
     auto& object = _parent.CreateChild(_name);
     Place(object, _x, _y, _width, _height);
-    auto& image = object.AddComponent<Runtime::Image>();
-    image.Sprite(Runtime::SpriteShapes::RoundedRect(32, 32, 10));
-    image.Type(Runtime::Image::ImageType::Sliced);
-    image.Color(_color);
-    return image;
+    return PanelImage(object, _color);
 }
 
 Runtime::Image& CentredPanel(Runtime::GameObject& _parent, const char* _name, float _width, float _height)
 {
     auto& object = _parent.CreateChild(_name);
     Centre(object, 0, 0, _width, _height);
-    auto& image = object.AddComponent<Runtime::Image>();
-    image.Sprite(Runtime::SpriteShapes::RoundedRect(32, 32, 10));
-    image.Type(Runtime::Image::ImageType::Sliced);
-    image.Color(PanelColor);
-    return image;
+    return PanelImage(object, PanelColor);
 }
 
 Runtime::Button& MakeButton(Runtime::GameObject& _parent, const std::string& _text, float _x, float _y,
@@ -77,7 +95,7 @@ Runtime::Toggle& MakeToggle(Runtime::GameObject& _parent, const std::string& _te
     auto& check = box.Owner().CreateChild("Check");
     check.AddComponent<Runtime::RectTransform>().Stretch(4, 4, 4, 4);
     auto& mark = check.AddComponent<Runtime::Image>();
-    mark.Sprite(Runtime::SpriteShapes::Icon(Runtime::IconKind::Check, 48));
+    mark.Sprite(CheckSprite());
     mark.Color(Accent);
     mark.RaycastTarget(false);
     // The label takes clicks too, so the whole row switches the toggle.
