@@ -5,11 +5,10 @@
 namespace Quorvel::Core::Engine
 {
 
-// The controller of behaviours that belong to the whole scene rather than to one area.
+// The controller of behaviours that belong to the whole scene rather than to one area. It always
+// updates: the singleton's creation step sets AlwaysUpdate.
 class EngineController : public ControllerBaseSingleton<EngineController>
 {
-protected:
-    void OnSingletonAwake() override { AlwaysUpdate(true); }
 };
 
 } // namespace Quorvel::Core::Engine
