@@ -1,28 +1,17 @@
 #pragma once
 
 #include "core/Engine/GameState/GameStateManager.h"
-#include "game/Engine/Board/LevelPropsTileLineManger.h"
-#include "game/Engine/Board/LevelPropsTilesManager.h"
-#include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
-#include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
-#include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
-#include "game/Engine/Players/PlayersTurnManager.h"
 #include "game/Engine/Preferences/PlayerPrefs.h"
-#include "runtime/audio/AudioDevice.h"
-#include "runtime/loop/FrameLoop.h"
-#include "runtime/loop/SimulatedClock.h"
 #include "runtime/object/World.h"
-#include "runtime/space/Camera.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TextLabel.h"
 #include "runtime/ui/Toggle.h"
+#include "tests/scenes/HeadlessPlayFixture.h"
 
 #include <filesystem>
-#include <functional>
-#include <gtest/gtest.h>
 #include <string>
 
 namespace Quorvel::Game::Tessik::Scenes
@@ -31,12 +20,10 @@ namespace Quorvel::Game::Tessik::Scenes
 // Plays the offline game headless as a person would: starts at the main menu, clicks buttons and
 // toggles by their screen rectangles and presses pieces and board points, on the simulated clock.
 // The stored preferences live in a folder of the test's own.
-class OfflineGameFixture : public ::testing::Test
+class OfflineGameFixture : public HeadlessPlayFixture
 {
 protected:
-    using Cell = Engine::CellPosition;
-
-    OfflineGameFixture()
+    OfflineGameFixture() : HeadlessPlayFixture(1200)
     {
         std::filesystem::remove_all(prefsFolder);
         Engine::PlayerPrefs::UseFolder(prefsFolder);
@@ -53,17 +40,6 @@ protected:
         world.Scenes().LoadScene(_scene);
         world.Scenes().ApplyPendingLoad();
         Frames(2);
-    }
-    void Frames(int _count)
-    {
-        for (int i = 0; i < _count; ++i)
-            loop.RunFrame();
-    }
-    bool RunUntil(const std::function<bool()>& _condition, int _maxFrames = 1200)
-    {
-        for (int i = 0; i < _maxFrames && !_condition(); ++i)
-            loop.RunFrame();
-        return _condition();
     }
     const std::string& ActiveScene() { return world.Scenes().ActiveScene().name; }
 
@@ -99,41 +75,6 @@ protected:
         return false;
     }
 
-    Engine::PlayerController* ActivePlayer() const
-    {
-        return Engine::PlayersTurnManager::Instance()->ActivePlayer();
-    }
-    void PressAt(Runtime::Vector3 _worldPoint)
-    {
-        const auto screen = Runtime::Camera::Main(world)->WorldToScreenPoint(_worldPoint);
-        world.Input().MoveMouse({screen.x, screen.y});
-        world.Input().PressMouseButton(0);
-        Frames(1);
-        world.Input().ReleaseMouseButton(0);
-        Frames(2);
-    }
-    // The player on turn places a spare piece on _cell and the turn passes (or the game ends).
-    void Place(Cell _cell)
-    {
-        auto* mover = ActivePlayer();
-        Engine::PlayerPropsGamePieceController* spare = nullptr;
-        for (const auto& piece : mover->MetaData()->GamePieces)
-            if (piece->MetaData()->TileData == nullptr)
-            {
-                spare = piece.Get();
-                break;
-            }
-        ASSERT_NE(spare, nullptr);
-        PressAt(spare->Transform().Position());
-        auto* tile = Engine::LevelPropsTilesManager::Instance()->Tiles().at(_cell);
-        PressAt(Engine::LevelPropsTileLineManger::Instance()->PointPosition(*tile));
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                return ActivePlayer() != mover ||
-                       Core::Engine::GameStateManager::Instance()->State() == Core::Engine::GameState::Ended;
-            }));
-    }
     // Deploys so that _winner completes the top row, whoever starts; returns once the game is over.
     void WinTopRow(const std::string& _winner)
     {
@@ -160,11 +101,6 @@ protected:
     }
 
     std::filesystem::path prefsFolder = std::filesystem::temp_directory_path() / "tessik-offline-scene-test";
-    // The music and effects play into SDL's dummy driver, as in a headless run of the game.
-    Runtime::AudioDevice audio{true};
-    Runtime::World world;
-    Runtime::SimulatedClock clock;
-    Runtime::FrameLoop loop{world, clock};
 };
 
 } // namespace Quorvel::Game::Tessik::Scenes
