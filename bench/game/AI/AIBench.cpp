@@ -2,13 +2,13 @@
 // against the machine's memory-write bandwidth, the 3x3 first placement, the main thread's frames
 // during a 5x5 decision, the perfect table.
 
+#include "game/Engine/AI/AICancellationTimers.h"
 #include "game/Engine/AI/AIComputerPlayer.h"
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
 #include "game/Engine/AI/AIMinMaxNodeScoring.h"
 #include "game/Engine/AI/AIPublishedResult.h"
 #include "game/Engine/AI/AITileSelection.h"
 #include "game/Engine/AI/AIWorkerPool.h"
-#include "game/Engine/AI/OneShotCancellationTimer.h"
 #include "game/Engine/AI/Perfect/PerfectPlayer.h"
 
 #include <benchmark/benchmark.h>
@@ -189,7 +189,7 @@ void BM_LongestFrameDuring5x5Decision(benchmark::State& _state)
     {
         const AIDecisionContext context{snapshot, settings, {}, {}};
         const CancellationToken token;
-        const OneShotCancellationTimer timer(token, std::chrono::milliseconds(settings.timeout));
+        AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(settings.timeout));
         const auto result = AIPublishedResult<int>::Start(
             [context]
             {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/Engine/BoardGeometry.h"
-#include "game/Engine/LevelPropsBoardState.h"
 #include "game/Engine/LevelPropsTileState.h"
 
 #include <cstdint>
@@ -38,31 +37,6 @@ struct AIBoardState
         return copy;
     }
 
-    LevelPropsBoardState ToLevelPropsBoardState(const BoardGeometry& _geometry) const
-    {
-        LevelPropsBoardState board;
-        for (int i = 0; i < _geometry.CellCount(); ++i)
-        {
-            board.tileStates.push_back({_geometry.CellAt(i), ColorAt(i)});
-        }
-        return board;
-    }
-    // Points off the board are ignored.
-    static AIBoardState FromLevelPropsBoardState(const BoardGeometry& _geometry,
-                                                 const LevelPropsBoardState& _board)
-    {
-        AIBoardState state;
-        for (const auto& tile : _board.tileStates)
-        {
-            const int index = _geometry.IndexOf(tile.cellPosition);
-            if (index >= 0)
-            {
-                state = state.With(index, tile.gamePieceColor);
-            }
-        }
-        return state;
-    }
-
     friend bool operator==(const AIBoardState&, const AIBoardState&) = default;
 };
 
@@ -71,11 +45,6 @@ struct AICompactTileState
 {
     std::uint8_t cellIndex = 0;
     GamePieceColor gamePieceColor = GamePieceColor::Black;
-
-    LevelPropsTileState ToTileState(const BoardGeometry& _geometry) const
-    {
-        return {_geometry.CellAt(cellIndex), gamePieceColor};
-    }
     friend bool operator==(const AICompactTileState&, const AICompactTileState&) = default;
 };
 

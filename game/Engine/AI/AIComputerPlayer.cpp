@@ -1,9 +1,9 @@
 #include "game/Engine/AI/AIComputerPlayer.h"
 
+#include "game/Engine/AI/AICancellationTimers.h"
 #include "game/Engine/AI/AIGamePieceSelection.h"
 #include "game/Engine/AI/AIPublishedResult.h"
 #include "game/Engine/AI/AITileSelection.h"
-#include "game/Engine/AI/OneShotCancellationTimer.h"
 
 #include <thread>
 
@@ -42,7 +42,7 @@ AIComputerPlayer::SelectPieceDeployPhase(const AIDecisionContext& _context)
 {
     const AIBoardSnapshot& snapshot = _context.snapshot;
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, std::chrono::milliseconds(settings.timeout));
+    AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(settings.timeout));
     const int piece = AIGamePieceSelection::FirstPieceWithoutTile(snapshot);
     if (piece < 0)
     {
@@ -97,7 +97,7 @@ AIComputerPlayer::SelectPieceOnBoardPhase(const AIDecisionContext& _context)
     const auto start = std::chrono::steady_clock::now();
     const AIBoardSnapshot& snapshot = _context.snapshot;
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, std::chrono::milliseconds(settings.timeout));
+    AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(settings.timeout));
     std::vector<AIPieceRef> pieces;
     for (int p = 0; p < static_cast<int>(
                             snapshot.players[static_cast<std::size_t>(snapshot.aiPlayer)].pieceCells.size());
@@ -131,7 +131,7 @@ AIComputerPlayer::SelectPieceOnBoardPhase(const AIDecisionContext& _context)
 int AIComputerPlayer::SelectGameTile(const AIDecisionContext& _context, bool _deployPhase, int _selectedTile)
 {
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, std::chrono::milliseconds(settings.timeout));
+    AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(settings.timeout));
     // The worker draws from its own generator: one that outlives the time-out must not share
     // the routine's.
     const std::uint32_t workerSeed = random();

@@ -38,8 +38,6 @@ public:
     }
 
     bool Exhausted() const { return exhausted.load(std::memory_order_relaxed); }
-    // Node slots handed to threads so far (a little above the nodes built).
-    std::int64_t ReservedNodes() const { return reservedNodes.load(std::memory_order_relaxed); }
 
 private:
     struct alignas(64) Cursor // one cache line each: threads bump their cursors constantly

@@ -13,12 +13,6 @@ struct AIMinMaxScoreValues
     std::int32_t maximizerAlignedValue = 5;
     std::int32_t minimizerAlignedValue = -5;
     std::int32_t minimizerWinValue = -10;
-
-    std::int32_t MaximizerWinValue() const { return maximizerWinValue; }
-    std::int32_t NeutralValue() const { return neutralValue; }
-    std::int32_t MaximizerAlignedValue() const { return maximizerAlignedValue; }
-    std::int32_t MinimizerAlignedValue() const { return minimizerAlignedValue; }
-    std::int32_t MinimizerWinValue() const { return minimizerWinValue; }
 };
 
 } // namespace Quorvel::Game::Tessik::Engine

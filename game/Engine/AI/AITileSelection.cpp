@@ -1,8 +1,8 @@
 #include "game/Engine/AI/AITileSelection.h"
 
+#include "game/Engine/AI/AICancellationTimers.h"
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
 #include "game/Engine/AI/AiHelpers.h"
-#include "game/Engine/AI/OneShotCancellationTimer.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -14,7 +14,7 @@ int AITileSelection::SelectGameTileDeployPhase(const AIDecisionContext& _context
 {
     const auto start = std::chrono::steady_clock::now();
     const CancellationToken token;
-    const OneShotCancellationTimer timer(token, std::chrono::milliseconds(_context.settings.timeout));
+    AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(_context.settings.timeout));
     const AIBoardSnapshot& snapshot = _context.snapshot;
     if (snapshot.previousPlayer == AIBoardSnapshot::NoPlayer && snapshot.AIIsStartingPlayer())
     {

@@ -1,8 +1,8 @@
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
 
+#include "game/Engine/AI/AICancellationTimers.h"
 #include "game/Engine/AI/AIGamePieceSelection.h"
 #include "game/Engine/AI/AIPublishedResult.h"
-#include "game/Engine/AI/Behaviours/AICancellationTimers.h"
 #include "game/Engine/AI/Behaviours/AILiveBoard.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"

@@ -5,12 +5,12 @@
 #include "game/Engine/AI/Managers/IAIMinMaxBoardStatesManager.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
+#include "game/Engine/BoardGeometry.h"
+#include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
-#include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Players/PlayersTurnManager.h"
-#include "game/Engine/Settings/GameSettingsManager.h"
 
 #include <stdexcept>
 
@@ -19,40 +19,19 @@ namespace Quorvel::Game::Tessik::Engine
 
 AILiveBoard AILiveBoard::Take(const PlayerController& _aiPlayer)
 {
-    AILiveBoard board;
-    AIBoardSnapshot& snapshot = board.snapshot;
-    snapshot.geometry = BoardGeometry::Current();
-    if (!snapshot.geometry)
+    // Checked first: the snapshot reads the geometry for every piece on a point.
+    if (!BoardGeometry::Current())
     {
         throw std::logic_error("AILiveBoard.Take - no board geometry is published");
     }
-    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
-    snapshot.winRowCount = settings.WinRowCount();
-    snapshot.gamePiecesPerPlayer = settings.GamePiecesPerPlayer();
-
-    const PlayersTurnManager& turns = *PlayersTurnManager::Instance();
-    const auto& players = turns.Players();
+    AILiveBoard board;
+    board.snapshot = LiveBoardRules::BoardSnapshot();
+    const auto& players = PlayersTurnManager::Instance()->Players();
     for (int index = 0; index < static_cast<int>(players.size()); ++index)
     {
         const PlayerController* player = players[static_cast<std::size_t>(index)].Get();
-        snapshot.aiPlayer = player == &_aiPlayer ? index : snapshot.aiPlayer;
-        snapshot.startingPlayer = player == turns.StartingPlayer() ? index : snapshot.startingPlayer;
-        snapshot.previousPlayer = player == turns.PreviousPlayer() ? index : snapshot.previousPlayer;
-
-        AIBoardSnapshot::Player& cells = snapshot.players.emplace_back();
-        auto& scenePieces = board.pieces.emplace_back();
-        for (const auto& piece : player->MetaData()->GamePieces)
-        {
-            cells.pieceCells.push_back(board.CellOf(piece->MetaData()->TileData));
-            scenePieces.push_back(piece);
-        }
-    }
-    if (const PlayerController* previous = turns.PreviousPlayer())
-    {
-        if (const PlayerPropsGamePieceController* last = previous->MetaData()->LastPlayedPiece.Get())
-        {
-            snapshot.previousPlayerLastPlayedCell = board.CellOf(last->MetaData()->TileData);
-        }
+        board.snapshot.aiPlayer = player == &_aiPlayer ? index : board.snapshot.aiPlayer;
+        board.pieces.push_back(player->MetaData()->GamePieces);
     }
     return board;
 }

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/Engine/Common/MVCBase/ManagerBaseSingleton.h"
-#include "core/System/Logging/Logging.h"
-#include "game/Engine/AI/AIMinMaxScoreValues.h"
+#include "game/Engine/AI/AIMinMaxPreGeneration.h"
+#include "game/Engine/AI/Behaviours/AIGameLog.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
 #include "game/Engine/AI/Managers/IAIMinMaxBoardStatesManager.h"
 #include "game/Engine/BoardGeometry.h"
 #include "game/Engine/Settings/GameSettingsManager.h"
 
-#include <chrono>
-#include <memory>
-#include <mutex>
-#include <oneapi/tbb/parallel_for.h>
 #include <vector>
 
 namespace Quorvel::Game::Tessik::Engine
@@ -31,7 +27,10 @@ public:
     std::int32_t MaximizerAlignedValue() const override { return maximizerAlignedValue; }
     std::int32_t MinimizerAlignedValue() const override { return minimizerAlignedValue; }
     std::int32_t MinimizerWinValue() const override { return minimizerWinValue; }
-    const std::vector<const AIMinMaxBoardGameStateNode*>& BoardStates() const override { return boardStates; }
+    const std::vector<const AIMinMaxBoardGameStateNode*>& BoardStates() const override
+    {
+        return forest.boardStates;
+    }
 
     AIGenerationRules Rules() const override
     {
@@ -51,50 +50,14 @@ protected:
 
     // The full pre-generation: one deploy tree below every first placement of Green on an empty
     // board, with the whole game's pieces as budget and nothing to cancel it (only the AI settings'
-    // node cap stops it). Runs on the calling thread, fanning out to the pool; no flow of the game
-    // calls it.
+    // node cap stops it). Runs on the calling thread, fanning out to the pool; the workers get one
+    // generator on rules read here, never the manager. No flow of the game calls it.
     void GenerateStates()
     {
-        boardStates.clear();
-        AIMinMaxBoardGameStateNode::InstanceCount(0);
-        const auto start = std::chrono::steady_clock::now();
-
-        const GameSettings& settings = GameSettingsManager::Instance()->Settings();
-        const AISettings& aiSettings = AISettingsManager::Instance()->Settings();
-        const CancellationToken neverSet;
-        boardStatesArena = std::make_unique<AIMinMaxNodeArena>(aiSettings.maxTreeNodes);
-        const AIGenerationRules rules = Rules();
-        const Vector2Int size = settings.BoardSize();
-        const Vector2Int axis = settings.AxisDirection();
-        std::mutex boardStatesMutex;
-        tbb::parallel_for(
-            0, size.x,
-            [&](int _row)
-            {
-                for (int column = 0; column < size.y; ++column)
-                {
-                    const int point = rules.geometry->IndexOf({_row * axis.x, column * axis.y, 0});
-                    const AICompactTileState move{static_cast<std::uint8_t>(point), GamePieceColor::Green};
-                    AIMinMaxBoardGameStateNode* root = boardStatesArena->New(
-                        nullptr, neutralValue, move, AIBoardState{}.With(point, GamePieceColor::Green));
-                    GenerateStates(*boardStatesArena, root, move, GamePieceColor::Green,
-                                   settings.MaxPlayers() * settings.GamePiecesPerPlayer(),
-                                   aiSettings.minMaxDepth, neverSet);
-                    const std::lock_guard lock(boardStatesMutex);
-                    boardStates.push_back(root);
-                }
-            });
-
-        if (const auto* log = Core::CoreSystem::Logging::Instance())
-        {
-            const std::int64_t milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                  std::chrono::steady_clock::now() - start)
-                                                  .count();
-            log->Log("AIMinMaxDeployPhaseBoardStates.GenerateStates execution time is : Milliseconds [{0}], "
-                     "Seconds [{1}], Minutes [{2}]",
-                     milliseconds, static_cast<double>(milliseconds) * 0.001,
-                     static_cast<float>(milliseconds) / 60000.0f);
-        }
+        forest = {}; // frees the last trees before the new ones grow
+        forest = AIMinMaxPreGeneration::GenerateStates(
+            typename T::Generator(Rules()), GameSettingsManager::Instance()->Settings(),
+            AISettingsManager::Instance()->Settings(), AIGameLog());
     }
 
 private:
@@ -103,8 +66,7 @@ private:
     std::int32_t maximizerAlignedValue = 5;
     std::int32_t minimizerAlignedValue = -5;
     std::int32_t minimizerWinValue = -10;
-    std::vector<const AIMinMaxBoardGameStateNode*> boardStates;
-    std::unique_ptr<AIMinMaxNodeArena> boardStatesArena; // holds the trees of boardStates
+    AIMinMaxForest forest; // the roots of the last pre-generation and the arena of their trees
 };
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -11,6 +11,9 @@ template <class T, class TGenerator>
 class AIMinMaxPhaseBoardStatesManager : public AIMinMaxBoardStatesManagerBase<T>
 {
 public:
+    // The generator the full pre-generation hands to the pool.
+    using Generator = TGenerator;
+
     void GenerateStates(AIMinMaxNodeArena& _arena, AIMinMaxBoardGameStateNode* _currentGameState,
                         AICompactTileState _currentMove, GamePieceColor _maximizerColor,
                         int _possibleNextMoves, int _depth,

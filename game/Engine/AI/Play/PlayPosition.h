@@ -24,11 +24,7 @@ public:
     // snapshot without exactly two players.
     static PlayPosition FromSnapshot(const AIBoardSnapshot& _snapshot);
 
-    const BoardGeometry& Geometry() const { return *geometry; }
-    int PiecesPerPlayer() const { return piecesPerPlayer; }
-    int WinRowCount() const { return winRowCount; }
     int Mover() const { return turn % 2; }
-    int Turn() const { return turn; }
     bool DeployPhase() const;
     const std::vector<int>& PieceCells(int _player) const
     {

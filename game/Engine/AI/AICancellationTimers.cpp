@@ -1,4 +1,4 @@
-#include "game/Engine/AI/Behaviours/AICancellationTimers.h"
+#include "game/Engine/AI/AICancellationTimers.h"
 
 #include <condition_variable>
 #include <map>
