@@ -38,16 +38,14 @@ float Envelope(float _t, float _length, float _decay)
     return attack * std::exp(-_t * _decay) * tail;
 }
 
-} // namespace
-
-AudioClipPtr ClipSynthesizer::Select()
+AudioClipPtr RenderSelect()
 {
     constexpr float Length = 0.09f;
     return Render("Select", Length,
                   [](float t) { return 0.5f * Envelope(t, Length, 30.0f) * std::sin(TwoPi * 1320.0f * t); });
 }
 
-AudioClipPtr ClipSynthesizer::Move()
+AudioClipPtr RenderMove()
 {
     constexpr float Length = 0.16f;
     return Render("Move", Length,
@@ -59,7 +57,7 @@ AudioClipPtr ClipSynthesizer::Move()
                   });
 }
 
-AudioClipPtr ClipSynthesizer::Place()
+AudioClipPtr RenderPlace()
 {
     constexpr float Length = 0.14f;
     return Render("Place", Length,
@@ -70,7 +68,7 @@ AudioClipPtr ClipSynthesizer::Place()
                   });
 }
 
-AudioClipPtr ClipSynthesizer::Music()
+AudioClipPtr RenderMusic()
 {
     // Two beats a second; each bar holds one chord arpeggiated in eighths over a held root.
     constexpr float Beat = 0.5f;
@@ -95,6 +93,33 @@ AudioClipPtr ClipSynthesizer::Music()
                       const float pad = std::sin(TwoPi * root * 0.5f * t) * Envelope(inBar, 4 * Beat, 0.6f);
                       return 0.18f * arpeggio + 0.15f * pad;
                   });
+}
+
+} // namespace
+
+// Clips are immutable, so each is rendered once and shared: scene builds ask for them per piece.
+AudioClipPtr ClipSynthesizer::Select()
+{
+    static const AudioClipPtr clip = RenderSelect();
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Move()
+{
+    static const AudioClipPtr clip = RenderMove();
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Place()
+{
+    static const AudioClipPtr clip = RenderPlace();
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Music()
+{
+    static const AudioClipPtr clip = RenderMusic();
+    return clip;
 }
 
 } // namespace Runtime

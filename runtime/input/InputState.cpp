@@ -59,6 +59,8 @@ InputState::InputState()
              Button("Cancel", KeyCode::Escape, KeyCode::JoystickButton1),
              Button("Escape", KeyCode::Escape, KeyCode::JoystickButton6),
              Button("Start", KeyCode::JoystickButton7),
+             InputAxis{
+                 .name = VerticalRightStick, .source = InputAxis::Source::GamepadAxis, .gamepadAxis = 3},
          })
         ConfigureAxis(std::move(axis));
 }

@@ -32,6 +32,8 @@ class InputState
 public:
     static constexpr int maxTouches = 10;
     static constexpr int maxGamepads = 4;
+    // The right stick's vertical axis (up positive), which the leaderboard scrolls with.
+    static constexpr const char* VerticalRightStick = "Vertical_RightStick";
 
     InputState();
 
@@ -64,7 +66,7 @@ public:
     bool GetButtonUp(std::string_view name) const;
     bool HasAxis(std::string_view name) const { return axes.find(name) != axes.end(); }
     // Adds or replaces an axis; the defaults cover Horizontal, Vertical, Fire1-3, Jump, Mouse X,
-    // Mouse Y, Mouse ScrollWheel, Submit, Cancel, Escape and Start.
+    // Mouse Y, Mouse ScrollWheel, Submit, Cancel, Escape, Start and Vertical_RightStick.
     void ConfigureAxis(InputAxis axis);
 
     int GamepadCount() const;

@@ -52,9 +52,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
     {
         Runtime::Transform* parentTransform = transform.Parent();
         Vector3 parentScale = parentTransform != nullptr ? parentTransform->LossyScale() : Vector3{1, 1, 1};
-        auto divide = [](float v, float by) { return by == 0.0f ? 0.0f : v / by; };
-        transform.LocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                              divide(worldScale.z, parentScale.z)});
+        transform.LocalScale(worldScale.DividedOrZero(parentScale));
         transform.Position(worldPosition);
     }
 }

@@ -31,7 +31,6 @@ public:
     {
         return slot != noSlot && slots[slot] == generation;
     }
-    std::size_t LiveCount() const { return slots.size() - freeSlots.size(); }
 
 private:
     ObjectRegistry() = default;

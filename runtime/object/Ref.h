@@ -36,8 +36,6 @@ public:
         return *live;
     }
 
-    void Reset() { object = nullptr; }
-
     template <class U> bool operator==(const Ref<U>& other) const
     {
         return static_cast<const Object*>(Get()) == static_cast<const Object*>(other.Get());

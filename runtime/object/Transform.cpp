@@ -5,21 +5,6 @@
 namespace Runtime
 {
 
-namespace
-{
-
-float DivideOrZero(float value, float by)
-{
-    return by == 0.0f ? 0.0f : value / by;
-}
-
-Vector3 DivideOrZero(Vector3 value, Vector3 by)
-{
-    return {DivideOrZero(value.x, by.x), DivideOrZero(value.y, by.y), DivideOrZero(value.z, by.z)};
-}
-
-} // namespace
-
 Transform* Transform::Parent() const
 {
     GameObject* parent = gameObject.Parent();
@@ -51,7 +36,7 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const
 {
-    return DivideOrZero(worldPoint - Position(), LossyScale());
+    return (worldPoint - Position()).DividedOrZero(LossyScale());
 }
 
 } // namespace Runtime

@@ -41,7 +41,6 @@ public:
     // the old file stays as it was.
     bool Save();
     bool HasUnsavedChanges() const { return dirty; }
-    const std::filesystem::path& FilePath() const { return filePath; }
 
     // $XDG_DATA_HOME/tessik, else $HOME/.local/share/tessik, else ./tessik-data.
     static std::filesystem::path DefaultFolder();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace Runtime
 {
@@ -12,15 +10,9 @@ namespace Runtime
 class SortingLayers
 {
 public:
-    // Default, Background, Board, Pieces, UI, Menu.
-    static const std::vector<std::string>& Names();
-    // Appends a layer in front of all others; adding a known name does nothing.
-    static void Add(const std::string& _name);
-    // The layer's place from the back; an unknown name sorts as "Default".
+    // The layer's place from the back (Default, Background, Board, Pieces, UI, Menu); an unknown
+    // name sorts as "Default".
     static int Index(std::string_view _name);
-
-private:
-    static std::vector<std::string>& Layers();
 };
 
 } // namespace Runtime

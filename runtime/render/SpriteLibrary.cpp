@@ -26,6 +26,7 @@ std::map<std::string, SpritePtr, std::less<>>& SpriteLibrary::Sprites()
 void SpriteLibrary::Register(const std::string& _name, SpritePtr _sprite)
 {
     Sprites()[_name] = std::move(_sprite);
+    ++generation;
 }
 
 SpritePtr SpriteLibrary::Find(std::string_view _name)

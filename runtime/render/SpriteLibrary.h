@@ -2,6 +2,7 @@
 
 #include "runtime/render/Sprite.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,9 +19,13 @@ public:
     static void Register(const std::string& _name, SpritePtr _sprite);
     // Null for an unknown name.
     static SpritePtr Find(std::string_view _name);
+    // Changes with every Register, so what was found by name can be kept until then.
+    static std::uint64_t Generation() { return generation; }
 
 private:
     static std::map<std::string, SpritePtr, std::less<>>& Sprites();
+
+    inline static std::uint64_t generation = 0;
 };
 
 } // namespace Runtime

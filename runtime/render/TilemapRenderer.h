@@ -1,6 +1,10 @@
 #pragma once
 
 #include "runtime/render/Renderer.h"
+#include "runtime/render/Sprite.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Runtime
 {
@@ -11,6 +15,14 @@ class TilemapRenderer : public Renderer
 {
 public:
     void Draw(Painter& _painter, const WorldView& _view) override;
+
+private:
+    // Each cell's sprite in the map's cell order, looked up by name again only after the map or the
+    // sprite library changed.
+    std::vector<SpritePtr> sprites;
+    InstanceId spritesOf = 0;
+    std::uint64_t spritesVersion = 0;
+    std::uint64_t libraryGeneration = 0;
 };
 
 } // namespace Runtime

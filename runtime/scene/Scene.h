@@ -14,7 +14,6 @@ struct Scene
     int handle = 0;
     std::string name;
 
-    bool IsValid() const { return handle != 0; }
     bool operator==(const Scene&) const = default;
 };
 

@@ -37,8 +37,28 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const
 
 Camera* Camera::Main(const Runtime::World& world)
 {
-    return world.FindObjectOfType<Camera>([](const Camera& camera)
-                                          { return camera.isMain && camera.Enabled(); });
+    // A camera leaves the list at OnDisable, which runs after a dying one reads as destroyed.
+    auto isMain = [](const Camera& camera) { return camera.isMain && camera.IsActiveAndEnabled(); };
+    Camera* found = nullptr;
+    for (Camera* camera : enabled)
+        if (&camera->World() == &world && isMain(*camera))
+        {
+            // The list is in enabling order; with several main cameras the hierarchy's first wins.
+            if (found != nullptr)
+                return world.FindObjectOfType<Camera>(isMain);
+            found = camera;
+        }
+    return found;
+}
+
+void Camera::OnEnable()
+{
+    enabled.push_back(this);
+}
+
+void Camera::OnDisable()
+{
+    std::erase(enabled, this);
 }
 
 } // namespace Runtime

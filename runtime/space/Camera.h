@@ -5,6 +5,8 @@
 #include "runtime/space/Vector2.h"
 #include "runtime/space/Vector3.h"
 
+#include <vector>
+
 namespace Runtime
 {
 
@@ -27,8 +29,16 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
 
-    // The first active, enabled camera marked isMain; nullptr when there is none.
+    // The first active, enabled camera marked isMain (in hierarchy order); nullptr when there is none.
     static Camera* Main(const Runtime::World& world);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Every enabled camera of every world, so Main scans these instead of the whole world each frame.
+    inline static std::vector<Camera*> enabled;
 };
 
 } // namespace Runtime

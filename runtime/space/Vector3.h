@@ -25,6 +25,11 @@ struct Vector3
 
     // Component by component, as scales combine.
     constexpr Vector3 Scaled(Vector3 o) const { return {x * o.x, y * o.y, z * o.z}; }
+    // Undoes Scaled; 0 where o is 0, since a zero scale has no inverse.
+    constexpr Vector3 DividedOrZero(Vector3 o) const
+    {
+        return {o.x == 0.0f ? 0.0f : x / o.x, o.y == 0.0f ? 0.0f : y / o.y, o.z == 0.0f ? 0.0f : z / o.z};
+    }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 

@@ -23,6 +23,16 @@ bool InFrontOf(const Canvas* _a, const Canvas* _b)
     return _a->SortingOrder() > _b->SortingOrder();
 }
 
+Selectable* SelectableOf(GameObject* _hit)
+{
+    return _hit != nullptr ? _hit->GetComponentInParent<Selectable>() : nullptr;
+}
+
+ScrollRect* ScrollRectOf(GameObject* _hit)
+{
+    return _hit != nullptr ? _hit->GetComponentInParent<ScrollRect>() : nullptr;
+}
+
 } // namespace
 
 EventSystem::EventSystem(const EventSystem& _other) : Component(_other), firstSelected(_other.firstSelected)
@@ -89,25 +99,14 @@ Vector2 EventSystem::CanvasPointOf(const Selectable& _selectable, Vector2 _scree
     return canvas != nullptr ? canvas->ScreenToCanvas(_screenPoint) : _screenPoint;
 }
 
-Selectable* EventSystem::SelectableUnder(Vector2 _screenPoint, Vector2& _canvasPoint) const
-{
-    GameObject* target = RaycastAll(_screenPoint);
-    Selectable* selectable = target != nullptr ? target->GetComponentInParent<Selectable>() : nullptr;
-    if (selectable != nullptr)
-        _canvasPoint = CanvasPointOf(*selectable, _screenPoint);
-    return selectable;
-}
-
-ScrollRect* EventSystem::ScrollRectUnder(Vector2 _screenPoint) const
-{
-    GameObject* target = RaycastAll(_screenPoint);
-    return target != nullptr ? target->GetComponentInParent<ScrollRect>() : nullptr;
-}
-
 void EventSystem::PointerMove(Vector2 _screenPoint)
 {
-    Vector2 canvasPoint;
-    Selectable* under = SelectableUnder(_screenPoint, canvasPoint);
+    MovePointer(_screenPoint, RaycastAll(_screenPoint));
+}
+
+bool EventSystem::MovePointer(Vector2 _screenPoint, GameObject* _hit)
+{
+    Selectable* under = SelectableOf(_hit);
     if (under != hovered.Get())
     {
         if (Selectable* left = hovered.Get())
@@ -116,37 +115,48 @@ void EventSystem::PointerMove(Vector2 _screenPoint)
         if (under != nullptr)
             under->OnPointerEnter();
     }
+    bool dragStep = false;
     if (pointerDown)
     {
         if (Selectable* held = pressed.Get(); held != nullptr && held->TakesDrag())
+        {
             held->OnDrag(CanvasPointOf(*held, _screenPoint));
+            dragStep = true;
+        }
         else if (ScrollRect* view = dragged.Get())
         {
             const Canvas* canvas = view->Owner().GetComponentInParent<Canvas>();
             const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
             view->Scroll((_screenPoint - lastPointer) * (1.0f / scale));
+            dragStep = true;
         }
     }
     lastPointer = _screenPoint;
+    return dragStep;
+}
+
+GameObject* EventSystem::HitAfterMove(Vector2 _screenPoint)
+{
+    GameObject* hit = RaycastAll(_screenPoint);
+    return MovePointer(_screenPoint, hit) ? RaycastAll(_screenPoint) : hit;
 }
 
 void EventSystem::PointerDown(Vector2 _screenPoint)
 {
-    PointerMove(_screenPoint);
+    GameObject* hit = HitAfterMove(_screenPoint);
     pointerDown = true;
-    Vector2 canvasPoint;
-    Selectable* under = SelectableUnder(_screenPoint, canvasPoint);
+    Selectable* under = SelectableOf(hit);
     pressed = under != nullptr && under->IsInteractable() ? under : nullptr;
-    dragged = ScrollRectUnder(_screenPoint);
+    dragged = ScrollRectOf(hit);
     if (Selectable* target = pressed.Get())
-        target->OnPointerDown(canvasPoint);
+        target->OnPointerDown(CanvasPointOf(*target, _screenPoint));
     else
         SetSelectedGameObject(nullptr);
 }
 
 void EventSystem::PointerUp(Vector2 _screenPoint)
 {
-    PointerMove(_screenPoint);
+    GameObject* hit = HitAfterMove(_screenPoint);
     pointerDown = false;
     dragged = nullptr;
     Selectable* released = pressed.Get();
@@ -154,15 +164,14 @@ void EventSystem::PointerUp(Vector2 _screenPoint)
     if (released == nullptr)
         return;
     released->OnPointerUp();
-    Vector2 canvasPoint;
     // A click is a press and a release on the same control.
-    if (SelectableUnder(_screenPoint, canvasPoint) == released)
+    if (SelectableOf(hit) == released)
         released->OnPointerClick();
 }
 
 void EventSystem::PointerScroll(Vector2 _screenPoint, float _steps)
 {
-    if (ScrollRect* view = ScrollRectUnder(_screenPoint))
+    if (ScrollRect* view = ScrollRectOf(RaycastAll(_screenPoint)))
         view->OnScrollWheel(_steps);
 }
 

@@ -50,8 +50,12 @@ protected:
     void RemapReferences(const ReferenceRemap& _remap) override;
 
 private:
-    Selectable* SelectableUnder(Vector2 _screenPoint, Vector2& _canvasPoint) const;
-    ScrollRect* ScrollRectUnder(Vector2 _screenPoint) const;
+    // Hover, and drag while the pointer is down, for a pointer over _hit (what RaycastAll found there).
+    // True when a drag step ran, which may have moved what is under the pointer.
+    bool MovePointer(Vector2 _screenPoint, GameObject* _hit);
+    // MovePointer, then what is under the pointer: the one raycast's answer, or a fresh one when a
+    // drag step may have moved the content.
+    GameObject* HitAfterMove(Vector2 _screenPoint);
     Vector2 CanvasPointOf(const Selectable& _selectable, Vector2 _screenPoint) const;
 
     inline static Ref<EventSystem> current;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace Runtime
 {
@@ -28,10 +28,9 @@ public:
     bool RemoveListener(Id _id)
     {
         for (Entry& entry : entries)
-            if (entry.id == _id && entry.listener)
+            if (entry.id == _id && entry.Live())
             {
-                entry.listener = nullptr;
-                entry.id = 0;
+                entry.id = 0; // destroyed by Compact, never while it may be running
                 pendingErase = true;
                 Compact();
                 return true;
@@ -41,7 +40,7 @@ public:
     void RemoveAllListeners()
     {
         for (Entry& entry : entries)
-            entry.listener = nullptr;
+            entry.id = 0;
         pendingErase = true;
         Compact();
     }
@@ -49,37 +48,50 @@ public:
     {
         std::size_t count = 0;
         for (const Entry& entry : entries)
-            count += entry.listener ? 1 : 0;
+            count += entry.Live() ? 1 : 0;
         return count;
     }
 
     void Invoke(Args... _args)
     {
-        ++depth;
+        InvokeScope scope(*this);
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (entries[i].listener)
+            if (entries[i].Live())
                 entries[i].listener(_args...);
-        --depth;
-        Compact();
     }
 
 private:
     struct Entry
     {
-        Id id;
+        Id id; // 0 once removed
         Listener listener;
+
+        bool Live() const { return id != 0 && listener; }
+    };
+
+    // Keeps the depth right when a listener throws, and compacts after the outermost invocation.
+    struct InvokeScope
+    {
+        explicit InvokeScope(ListenerList& _list) : list(_list) { ++list.depth; }
+        ~InvokeScope()
+        {
+            --list.depth;
+            list.Compact();
+        }
+        ListenerList& list;
     };
 
     void Compact()
     {
         if (depth > 0 || !pendingErase)
             return;
-        std::erase_if(entries, [](const Entry& _entry) { return !_entry.listener; });
+        std::erase_if(entries, [](const Entry& _entry) { return !_entry.Live(); });
         pendingErase = false;
     }
 
-    std::vector<Entry> entries;
+    // A deque, so a listener added during an invocation does not move the one that is running.
+    std::deque<Entry> entries;
     Id lastId = 0;
     int depth = 0;
     bool pendingErase = false;

@@ -64,16 +64,20 @@ float ScrollRect::HiddenHeight() const
     return std::max(0.0f, moved->CanvasRect().height - view->CanvasRect().height);
 }
 
+float ScrollRect::ContentTopAbove() const
+{
+    const Rect view = Viewport()->CanvasRect();
+    const Rect moved = content->CanvasRect();
+    return (moved.y + moved.height) - (view.y + view.height);
+}
+
 float ScrollRect::VerticalNormalizedPosition() const
 {
     const float hidden = HiddenHeight();
     if (hidden <= 0.0f)
         return 1.0f;
-    // How far the content's top stands above the viewport's top, as a share of what can be hidden.
-    const Rect view = Viewport()->CanvasRect();
-    const Rect moved = content->CanvasRect();
-    const float above = (moved.y + moved.height) - (view.y + view.height);
-    return std::clamp(1.0f - above / hidden, 0.0f, 1.0f);
+    // The content's top above the viewport's top, as a share of what can be hidden.
+    return std::clamp(1.0f - ContentTopAbove() / hidden, 0.0f, 1.0f);
 }
 
 void ScrollRect::VerticalNormalizedPosition(float _position)
@@ -81,12 +85,8 @@ void ScrollRect::VerticalNormalizedPosition(float _position)
     if (content.Get() == nullptr || Viewport() == nullptr)
         return;
     Relayout();
-    const float hidden = HiddenHeight();
     const float wanted = std::isnan(_position) ? 1.0f : std::clamp(_position, 0.0f, 1.0f);
-    const Rect view = Viewport()->CanvasRect();
-    const Rect moved = content->CanvasRect();
-    const float above = (moved.y + moved.height) - (view.y + view.height);
-    Scroll({0, (1.0f - wanted) * hidden - above});
+    ScrollLaidOut({0, (1.0f - wanted) * HiddenHeight() - ContentTopAbove()});
 }
 
 void ScrollRect::ScrollTo(const RectTransform& _item)
@@ -96,22 +96,26 @@ void ScrollRect::ScrollTo(const RectTransform& _item)
     Relayout();
     const Rect view = Viewport()->CanvasRect();
     const Rect item = _item.CanvasRect();
-    Scroll({0, (view.y + view.height) - (item.y + item.height)});
+    ScrollLaidOut({0, (view.y + view.height) - (item.y + item.height)});
 }
 
 void ScrollRect::Scroll(Vector2 _delta)
 {
-    RectTransform* moved = content.Get();
-    const RectTransform* view = Viewport();
-    if (moved == nullptr || view == nullptr)
+    if (content.Get() == nullptr || Viewport() == nullptr)
         return;
     Relayout();
+    ScrollLaidOut(_delta);
+}
+
+void ScrollRect::ScrollLaidOut(Vector2 _delta)
+{
+    RectTransform* moved = content.Get();
+    const RectTransform* view = Viewport();
     Vector2 position = moved->AnchoredPosition();
     if (vertical)
     {
         // The content's top stays between the viewport's top and the height it hides above it.
-        const float above = (moved->CanvasRect().y + moved->CanvasRect().height) -
-                            (view->CanvasRect().y + view->CanvasRect().height);
+        const float above = ContentTopAbove();
         const float next = std::clamp(above + _delta.y, 0.0f, HiddenHeight());
         position.y += next - above;
     }

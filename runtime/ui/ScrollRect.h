@@ -58,7 +58,11 @@ protected:
 private:
     // How far the content may move down from its top-aligned place; 0 when it fits.
     float HiddenHeight() const;
+    // How far the content's top stands above the viewport's top; both must be set.
+    float ContentTopAbove() const;
     void Relayout() const;
+    // Scroll with the layout already current and both the content and the viewport set.
+    void ScrollLaidOut(Vector2 _delta);
     void SyncScrollbar();
     void FollowScrollbar();
     void StopFollowingScrollbar();

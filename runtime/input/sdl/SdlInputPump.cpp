@@ -140,10 +140,6 @@ Vector2 SdlInputPump::ScreenPoint(Uint32 _windowId, float _x, float _y) const
 
 void SdlInputPump::Pump(InputState& _input)
 {
-    if (!axesAdded && !_input.HasAxis(VerticalRightStick))
-        _input.ConfigureAxis(
-            {.name = VerticalRightStick, .source = InputAxis::Source::GamepadAxis, .gamepadAxis = 3});
-    axesAdded = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         Handle(event, _input);

@@ -15,13 +15,10 @@ namespace Runtime
 // Feeds SDL's events into the input state once per frame: keys, mouse buttons, motion and wheel,
 // touches, and game controllers as they come and go. SDL's y runs down; the input state's runs up,
 // so positions are flipped against the height of the event's window (or the given screen size for
-// events of no window). Its first pump adds the axes the input state's defaults lack.
+// events of no window).
 class SdlInputPump : public InputSource
 {
 public:
-    // The right stick's vertical axis, which the leaderboard scrolls with.
-    static constexpr const char* VerticalRightStick = "Vertical_RightStick";
-
     // Starts SDL's event and game-controller subsystems.
     explicit SdlInputPump(ScreenSize _screen);
     ~SdlInputPump() override;
@@ -46,7 +43,6 @@ private:
     std::map<SDL_FingerID, int> fingerIds;         // SDL finger -> small id for the input state
     int nextFingerId = 0;
     bool controllersStarted = false;
-    bool axesAdded = false;
     bool quitRequested = false;
 };
 

@@ -41,8 +41,9 @@ TEST(InputStateTest, EveryStandardNameIsConfigured)
 {
     InputState input;
     input.BeginFrame();
-    for (const char* name : {"Horizontal", "Vertical", "Fire1", "Fire2", "Fire3", "Jump", "Mouse X",
-                             "Mouse Y", "Mouse ScrollWheel", "Submit", "Cancel", "Escape", "Start"})
+    for (const char* name :
+         {"Horizontal", "Vertical", "Fire1", "Fire2", "Fire3", "Jump", "Mouse X", "Mouse Y",
+          "Mouse ScrollWheel", "Submit", "Cancel", "Escape", "Start", InputState::VerticalRightStick})
     {
         SCOPED_TRACE(name);
         EXPECT_TRUE(input.HasAxis(name));

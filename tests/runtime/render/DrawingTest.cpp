@@ -4,7 +4,9 @@
 #include "runtime/render/LineRenderer.h"
 #include "runtime/render/Screen.h"
 #include "runtime/render/SdlPresenter.h"
+#include "runtime/render/SpriteLibrary.h"
 #include "runtime/render/SpriteRenderer.h"
+#include "runtime/render/SpriteShapes.h"
 #include "runtime/render/TilemapRenderer.h"
 #include "runtime/space/Camera.h"
 #include "runtime/space/Tilemap.h"
@@ -83,6 +85,38 @@ TEST_F(DrawingTest, TileMapCellsDrawInTheirOwnColours)
     ExpectColor(Pixel(1.5f, -0.5f), {1, 0.5f, 0, 1}, "the tinted cell");
     ExpectColor(Pixel(0.5f, 0.5f), {0.5f, 0.5f, 0.5f, 1}, "an untinted cell");
     ExpectColor(Pixel(-1.5f, 0.5f), Color::Black(), "outside the map");
+}
+
+TEST_F(DrawingTest, TileSpritesFollowChangesToTheMapAndTheLibrary)
+{
+    GameObject& board = world.CreateGameObject("Board");
+    Tilemap& tiles = board.AddComponent<Tilemap>();
+    board.AddComponent<TilemapRenderer>();
+    auto tile = std::make_shared<Tile>();
+    tile->data.sprite = "TileSpritesTestDisc"; // not registered yet: a plain square
+    tile->data.color = {0.5f, 0.5f, 0.5f, 1};
+    tiles.SetTile({0, 0, 0}, tile);
+    // A disc leaves its cell's corners empty; a square fills them.
+    const SDL_FPoint corner = Pixel(0.05f, 0.95f);
+    loop.RunFrame();
+    ExpectColor(corner, tile->data.color, "an unknown name");
+
+    SpriteLibrary::Register("TileSpritesTestDisc", SpriteShapes::Disc(64));
+    loop.RunFrame();
+    ExpectColor(corner, Color::Black(), "the name registered");
+    ExpectColor(Pixel(0.5f, 0.5f), tile->data.color, "the disc's centre");
+
+    tile->data.sprite.clear();
+    tiles.RefreshTile({0, 0, 0});
+    loop.RunFrame();
+    ExpectColor(corner, tile->data.color, "the tile refreshed without a sprite");
+
+    tiles.SetTile({-1, 0, 0}, std::make_shared<Tile>(*tile)); // before the first cell in map order
+    tile->data.sprite = "TileSpritesTestDisc";
+    tiles.SetTile({0, 0, 0}, tile);
+    loop.RunFrame();
+    ExpectColor(corner, Color::Black(), "the cell behind a new one");
+    ExpectColor(Pixel(-0.95f, 0.95f), tile->data.color, "the new cell");
 }
 
 TEST_F(DrawingTest, ABoardLineDrawsInItsColourAndWidth)

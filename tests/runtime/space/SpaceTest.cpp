@@ -33,6 +33,23 @@ TEST(CameraTest, ScreenAndWorldConvertBothWays)
     EXPECT_EQ(Camera::Main(world), nullptr);
 }
 
+TEST(CameraTest, MainIsTheFirstInTheHierarchyOfItsOwnWorld)
+{
+    World world, other;
+    other.CreateGameObject("elsewhere").AddComponent<Camera>();
+    Camera& first = world.CreateGameObject("first").AddComponent<Camera>();
+    Camera& second = world.CreateGameObject("second").AddComponent<Camera>();
+    world.CreateGameObject("overlay").AddComponent<Camera>().isMain = false;
+    first.Enabled(false);
+    EXPECT_EQ(Camera::Main(world), &second);
+    first.Enabled(true); // enabled after second, still first in the hierarchy
+    EXPECT_EQ(Camera::Main(world), &first);
+    first.Owner().SetActive(false);
+    EXPECT_EQ(Camera::Main(world), &second);
+    world.DestroyImmediate(second.Owner());
+    EXPECT_EQ(Camera::Main(world), nullptr);
+}
+
 TEST(ColliderTest, PointTestsFollowPositionScaleAndState)
 {
     World world;

@@ -2,6 +2,9 @@
 #include "tests/runtime/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace Runtime
 {
@@ -76,6 +79,33 @@ TEST(Button, AListenerRemovedDuringTheClickIsNotCalledAgain)
     ui.Click(150, 120);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 0);
+}
+
+TEST(ListenerList, ChangesDuringACallAndAThrowingListenerLeaveTheListSound)
+{
+    ListenerList<int> list;
+    auto token = std::make_shared<int>(0); // held by listeners until they are destroyed
+    std::vector<int> heard;
+    ListenerList<int>::Id self = 0;
+    self = list.AddListener(
+        [&, token](int _value)
+        {
+            list.RemoveListener(self);  // removes the running listener
+            for (int i = 0; i < 8; ++i) // and grows the list under it
+                list.AddListener([&heard, token](int _v) { heard.push_back(_v); });
+            heard.push_back(_value + *token);
+        });
+    list.Invoke(1);
+    EXPECT_EQ(heard, (std::vector<int>{1})) << "listeners added during a call wait for the next";
+    list.Invoke(2);
+    EXPECT_EQ(heard.size(), 9u);
+    EXPECT_EQ(list.Count(), 8u);
+
+    list.AddListener([](int) { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(list.Invoke(3), std::runtime_error);
+    list.RemoveAllListeners();
+    EXPECT_EQ(list.Count(), 0u);
+    EXPECT_EQ(token.use_count(), 1) << "removed listeners are destroyed once no call is running";
 }
 
 TEST(ToggleGroup, KeepsExactlyOneToggleOn)

@@ -172,6 +172,22 @@ TEST(ScrollRect, TheWheelAndAScrollbarDragMoveIt)
     EXPECT_FLOAT_EQ(ui.scroll->VerticalNormalizedPosition(), 0.0f);
 }
 
+TEST(ScrollRect, AButtonThatTheReleaseDragsUnderTheFingerIsClicked)
+{
+    ScrollFixture ui;
+    GameObject& row = ui.rows[2]->Owner(); // 140..160 up the screen
+    row.AddComponent<Image>();
+    int clicks = 0;
+    row.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    Canvas::ForceUpdateCanvases();
+
+    // A finger lifted 20 units higher drags the row with it: the release lands on the moved row.
+    ui.events->PointerDown({150, 150});
+    ui.events->PointerUp({150, 170});
+    EXPECT_FLOAT_EQ(ui.rows[2]->CanvasRect().y, 160);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Scrollbar, NavigationAlongItsAxisStepsTheValueAndAcrossItMovesOn)
 {
     UiFixture ui;

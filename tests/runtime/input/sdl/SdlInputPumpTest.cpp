@@ -82,7 +82,7 @@ TEST_F(SdlInputPumpTest, TheMouseAndTouchesArriveWithYUp)
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
 }
 
-TEST_F(SdlInputPumpTest, KeysMapIntoTheEngineOrderAndTheRightStickHasItsAxis)
+TEST_F(SdlInputPumpTest, KeysMapIntoTheEngineOrder)
 {
     const struct
     {
@@ -98,8 +98,6 @@ TEST_F(SdlInputPumpTest, KeysMapIntoTheEngineOrderAndTheRightStickHasItsAxis)
                  {SDL_SCANCODE_CAPSLOCK, KeyCode::None}};
     for (const auto& c : cases)
         EXPECT_EQ(SdlInputPump::KeyFor(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
-    Frame();
-    EXPECT_TRUE(input.HasAxis(SdlInputPump::VerticalRightStick));
 }
 
 TEST_F(SdlInputPumpTest, ClosingTheWindowAsksToQuit)
