@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -100,7 +101,9 @@ protected:
         Frames(3);
     }
 
-    std::filesystem::path prefsFolder = std::filesystem::temp_directory_path() / "tessik-offline-scene-test";
+    // One folder per test process: CTest runs each test as its own process, in parallel.
+    std::filesystem::path prefsFolder =
+        std::filesystem::temp_directory_path() / ("tessik-offline-scene-test-" + std::to_string(::getpid()));
 };
 
 } // namespace Quorvel::Game::Tessik::Scenes
