@@ -1,8 +1,8 @@
 // tessik-backend: the account backend's HTTP server.
 //   tessik-backend --port P --db sqlite:FILE | postgres://... [--host H] [--threads N] [--titles FILE]
 
-#include "core/BackendService.h"
-#include "server/HttpServer.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/server/HttpServer.h"
 
 #include <atomic>
 #include <csignal>
