@@ -39,8 +39,8 @@ int main(int argc, char** argv)
     std::uint16_t port = 0;
     bool havePort = false;
     std::string host = "0.0.0.0";
-    Rooms::ServerConfig config;
-    int threads = static_cast<int>(Rooms::UsableCores());
+    Tessik::Rooms::ServerConfig config;
+    int threads = static_cast<int>(Tessik::Rooms::UsableCores());
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view option = argv[i];
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try
     {
-        Rooms::TcpServer server({asio::ip::make_address(host), port}, std::move(config), threads);
+        Tessik::Rooms::TcpServer server({asio::ip::make_address(host), port}, std::move(config), threads);
         std::printf("tessik-rooms: listening on %s:%u with %d I/O threads\n", host.c_str(),
                     static_cast<unsigned>(server.Port()), threads);
         std::fflush(stdout);
