@@ -30,14 +30,10 @@ void LevelPropsTilesInputManager::OnSingletonAwake()
 
 void LevelPropsTilesInputManager::Start()
 {
-    Runtime::EventHandler<PlayerInputMouseDownEventArgs>& token =
-        DeferedEventQueueManagerRef().AddEvent<PlayerInputMouseDownEventArgs>(
-            [this](Runtime::EventSender _sender, PlayerInputMouseDownEventArgs& _args)
-            { HandleMosueDown(_sender, _args); });
-    mouseDownEventHandlerToken = &token;
     for (const Runtime::Ref<PlayerController>& player : PlayersTurnManager::Required().Players())
     {
-        player->MouseDownEvent.Subscribe(token);
+        mouseDownEventHandlerToken.push_back(&DeferedEventQueueManagerRef().Subscribe(
+            *player, player->MouseDownEvent, this, &LevelPropsTilesInputManager::HandleMosueDown));
     }
 }
 

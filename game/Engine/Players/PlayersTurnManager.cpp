@@ -2,7 +2,6 @@
 
 #include "core/Engine/GameState/EndGameController.h"
 #include "core/Engine/GameState/GameStateManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Common/Hierarchy.h"
 #include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
 #include "game/Engine/Gameplay/GameplayController.h"
@@ -45,24 +44,24 @@ void PlayersTurnManager::SubscribeToEvents()
     {
         for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : player->MetaData()->GamePieces)
         {
-            moveCompletedEventHandlerToken.push_back(SubscribeDeferred(
-                queue, piece->MoveCompletedEvent, this, &PlayersTurnManager::HandleMoveCompleted));
+            moveCompletedEventHandlerToken.push_back(&queue.Subscribe(
+                *piece, piece->MoveCompletedEvent, this, &PlayersTurnManager::HandleMoveCompleted));
         }
     }
-    gamePhaseChangedEventHandlerToken =
-        SubscribeDeferred(queue, GameplayController::Required().GamePhaseChangedEvent, this,
-                          &PlayersTurnManager::HandleGamePhaseChanged);
-    endGameTriggeredEventHandlerToken =
-        SubscribeDeferred(queue, Core::Engine::EndGameController::Required().EndGameTriggeredEvent, this,
-                          &PlayersTurnManager::HandleEndGameTriggered);
+    GameplayController& gameplay = GameplayController::Required();
+    gamePhaseChangedEventHandlerToken = &queue.Subscribe(gameplay, gameplay.GamePhaseChangedEvent, this,
+                                                         &PlayersTurnManager::HandleGamePhaseChanged);
+    Core::Engine::EndGameController& endGame = Core::Engine::EndGameController::Required();
+    endGameTriggeredEventHandlerToken = &queue.Subscribe(endGame, endGame.EndGameTriggeredEvent, this,
+                                                         &PlayersTurnManager::HandleEndGameTriggered);
     const GameSettings& settings = GameSettingsManager::Required().Settings();
     if (settings.EnablePlayerTurnTime())
     {
         sessionCountDown =
             std::make_unique<Core::CoreSystem::CountDownTimer>(*this, settings.PlayerTurnTime());
         countdownCompletedEventHandlerToken =
-            SubscribeDeferred(queue, sessionCountDown->CountDownCompletedEvent, this,
-                              &PlayersTurnManager::HandleTimerCountDownCompleted);
+            &queue.Subscribe(*this, sessionCountDown->CountDownCompletedEvent, this,
+                             &PlayersTurnManager::HandleTimerCountDownCompleted);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
@@ -28,11 +27,11 @@ void AIPerfectPlayerBehaviour::Awake()
     const GameSettings& settings = GameSettingsManager::Required().Settings();
     table = PerfectPlayer::Build(std::move(geometry), settings.GamePiecesPerPlayer(), settings.WinRowCount());
     turnStartedEventToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnStartedEvent, this,
-                          &AIPerfectPlayerBehaviour::HandleTurnStarted);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnStartedEvent, this,
+                                                 &AIPerfectPlayerBehaviour::HandleTurnStarted);
     selectedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->GamePieceSelectedEvent, this,
-                          &AIPerfectPlayerBehaviour::HandleSelected);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->GamePieceSelectedEvent,
+                                                 this, &AIPerfectPlayerBehaviour::HandleSelected);
     inputMouseDownEventsArgs.emplace(this, playerController);
 }
 
