@@ -19,7 +19,8 @@ using TessikArena::ArenaOptions;
 
 std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const ArenaOptions& _options,
                                             const std::shared_ptr<const BoardGeometry>& _geometry,
-                                            std::uint32_t _seed)
+                                            std::uint32_t _seed,
+                                            const std::shared_ptr<AISimulatedClock>& _clock)
 {
     if (_name == "random")
     {
@@ -37,7 +38,7 @@ std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const Aren
     AISettings settings;
     settings.minMaxDepth = _options.depth;
     settings.timeout = _options.timeoutMs;
-    return std::make_unique<SpecifiedPlayOpponent>(settings, _seed);
+    return std::make_unique<SpecifiedPlayOpponent>(settings, _seed, _clock);
 }
 
 int Run(const ArenaOptions& _options)
@@ -47,9 +48,12 @@ int Run(const ArenaOptions& _options)
         _options.seeded
             ? _options.seed
             : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // Both computers' time-outs and every decision time run on one simulated clock, which skips
+    // the waits that real time would sit out.
+    const auto clock = std::make_shared<AISimulatedClock>();
     std::array<std::unique_ptr<IPlayOpponent>, 2> opponents{
-        MakeOpponent(_options.opponents[0], _options, geometry, seed),
-        MakeOpponent(_options.opponents[1], _options, geometry, seed + 1)};
+        MakeOpponent(_options.opponents[0], _options, geometry, seed, clock),
+        MakeOpponent(_options.opponents[1], _options, geometry, seed + 1, clock)};
     const std::array<std::string, 2> names{
         fmt::format("{}", opponents[0]->Name()),
         fmt::format("{}", opponents[1]->Name() + (opponents[0]->Name() == opponents[1]->Name() ? "-2" : ""))};
@@ -66,7 +70,7 @@ int Run(const ArenaOptions& _options)
             opponents[static_cast<std::size_t>(opponentOfSeat[0])].get(),
             opponents[static_cast<std::size_t>(opponentOfSeat[1])].get()};
         report.Add(PlayRound::Play(PlayPosition(geometry, _options.piecesPerPlayer, _options.winRowCount),
-                                   seats, _options.turnCap),
+                                   seats, _options.turnCap, *clock),
                    opponentOfSeat);
     }
     fmt::print("{}", report.Table());

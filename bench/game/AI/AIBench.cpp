@@ -155,7 +155,7 @@ void BM_FirstPlacement3x3TwoCores(benchmark::State& _state)
     const tbb::global_control control(tbb::global_control::max_allowed_parallelism, 2);
     const auto geometry = BoardGeometry::Create({3, 3});
     const auto snapshot = ThreeByThreeAfterFirstPiece(geometry);
-    AIComputerPlayer computer({}, 1, std::chrono::microseconds(50));
+    AIComputerPlayer computer({}, 1, std::make_shared<AISimulatedClock>(std::chrono::microseconds(50)));
     int nodes = 0;
     for (auto _ : _state)
     {

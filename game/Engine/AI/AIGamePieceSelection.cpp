@@ -70,13 +70,13 @@ BestMoves AIGamePieceSelection::GetBestMovesOnBoardPhase(const AIDecisionContext
             }
             AIMinMaxBoardGameStateNode* root = result.arena->New(
                 nullptr, values.neutralValue, {static_cast<std::uint8_t>(cell), moving}, board);
-            const auto generationStart = std::chrono::steady_clock::now();
+            const auto generationStart = _context.clock->Now();
             generator.GenerateStates(*result.arena, root, root->cell, GamePieceColor::Green,
                                      std::popcount(free), _context.settings.minMaxDepth, cancellationToken);
             _context.LogElapsed("GetBestMovesOnBoardPhase", "Generate board execution time is",
                                 generationStart);
 
-            const auto searchStart = std::chrono::steady_clock::now();
+            const auto searchStart = _context.clock->Now();
             const AIMinMaxBoardGameStateNode* end = nullptr;
             const AIMinMaxBoardGameStateNode* start = AiHelpers::GetBestMoveOnBoardPhase(
                 root, searchAsMaximizer, values.maximizerWinValue, values.minimizerWinValue,

@@ -13,7 +13,6 @@ namespace
 {
 using namespace Quorvel::Game::Tessik::Engine;
 using Node = AIMinMaxBoardGameStateNode;
-using Clock = std::chrono::steady_clock;
 constexpr int Off = AIBoardSnapshot::NotOnBoard;
 
 // Collects a decision's timing lines by caller.
@@ -97,7 +96,7 @@ TEST_F(AIDecisionTest, DeployWithPiecesLeftPressesTheFirstUnplacedPieceAtOnceAnd
     snapshot.previousPlayer = 0;
     snapshot.previousPlayerLastPlayedCell = Cell(*three, 1, 0);
     snapshot.players[1].pieceCells = {Off, 4, Off};
-    AIComputerPlayer computer({}, 1, std::chrono::microseconds(200), lines.Sink());
+    AIComputerPlayer computer({}, 1, std::make_shared<AISimulatedClock>(), lines.Sink());
     const auto move = computer.Decide(snapshot, true);
     ASSERT_TRUE(move);
     EXPECT_EQ(move->piece, (AIPieceRef{1, 0}));
@@ -115,7 +114,7 @@ TEST_F(AIDecisionTest, LastPieceLookAheadBlocksTheOpponentsLineWithoutADeploySea
     snapshot.previousPlayerLastPlayedCell = 20;
     AISettings settings;
     settings.timeout = 60000; // never reached: only the look-ahead's result is under test
-    AIComputerPlayer computer(settings, 1, std::chrono::microseconds(200), lines.Sink());
+    AIComputerPlayer computer(settings, 1, std::make_shared<AISimulatedClock>(), lines.Sink());
     const auto move = computer.Decide(snapshot, true);
     ASSERT_TRUE(move);
     EXPECT_EQ(move->piece, (AIPieceRef{1, 4}));
@@ -134,11 +133,12 @@ TEST_F(AIDecisionTest, DeploySearchBeyondTheTimeOutFallsBackToARandomFreePoint)
     AISettings settings;
     settings.timeout = 30;
     settings.maxTreeNodes = 1 << 22;
-    AIComputerPlayer computer(settings, 1);
-    const auto start = Clock::now();
+    const auto clock = std::make_shared<AISimulatedClock>();
+    AIComputerPlayer computer(settings, 1, clock);
+    const auto start = clock->Now();
     const auto move = computer.Decide(snapshot, true);
     ASSERT_TRUE(move);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_GE(clock->Now() - start, std::chrono::milliseconds(30));
     EXPECT_NE(move->target, 12);
     EXPECT_GE(move->target, 0);
 }
@@ -163,13 +163,16 @@ TEST_F(AIDecisionTest, OnBoardWithoutAMovablePiecePressesThePieceAndARandomPoint
     const AIBoardSnapshot snapshot = Snapshot(five, {Cell(g, 1, -2)}, {Cell(g, 0, -2), Cell(g, 2, -2)}, 0, 4);
     std::mt19937 random(1);
     EXPECT_EQ(AIGamePieceSelection::RandomOnBoardMove(snapshot, random)->target, Off);
+    // Ten minutes: the simulated clock jumps to the time-out while no worker computes, so the
+    // test would hang without the jump.
     AISettings settings;
-    settings.timeout = 30;
-    AIComputerPlayer computer(settings, 1);
-    const auto start = Clock::now();
+    settings.timeout = 600000;
+    const auto clock = std::make_shared<AISimulatedClock>();
+    AIComputerPlayer computer(settings, 1, clock);
+    const auto start = clock->Now();
     const auto move = computer.Decide(snapshot, false);
     ASSERT_TRUE(move);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30))
+    EXPECT_GE(clock->Now() - start, std::chrono::milliseconds(settings.timeout))
         << "the point routine waits for its time-out";
     EXPECT_EQ(move->piece, (AIPieceRef{0, 0}));
     EXPECT_EQ((snapshot.Occupied() >> move->target) & 1u, 0u);
