@@ -111,6 +111,7 @@ Runtime::Routine AIComputerDecision::SelectPiece(AIDecisionContext _context, boo
     {
         _choose({move->piece, move->target});
     }
+    // Otherwise no piece can move: nothing is pressed and the turn runs out.
 }
 
 Runtime::Routine AIComputerDecision::SelectTile(AIDecisionContext _context, bool _deployPhase,
