@@ -8,9 +8,11 @@
 
 #include <chrono>
 #include <fmt/format.h>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -39,6 +41,22 @@ std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const Aren
     settings.minMaxDepth = _options.depth;
     settings.timeout = _options.timeoutMs;
     return std::make_unique<SpecifiedPlayOpponent>(settings, _seed, _clock);
+}
+
+// The process's own high-water mark (VmHWM): getrusage's figure also counts the memory of the
+// process that started this one when it was spawned without a copy of its own.
+long PeakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmHWM:", 0) == 0)
+        {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
 }
 
 int Run(const ArenaOptions& _options)
@@ -76,6 +94,7 @@ int Run(const ArenaOptions& _options)
     fmt::print("{}", report.Table());
     // Workers that ran into a time-out finish their pruned trees before the process ends.
     AIWorkerPool::WaitIdle();
+    fmt::print("peak resident memory: {} MiB\n", PeakResidentKiB() / 1024);
     return 0;
 }
 } // namespace

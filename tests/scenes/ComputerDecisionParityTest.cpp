@@ -89,7 +89,7 @@ TEST_P(ComputerDecisionParityTest, TheGamesSeatAndTheArenasPlayerChooseAlike)
     versus.startingPlayerIndex = round.starter;
     StartVersus(versus);
     Engine::AISettings settings;
-    settings.maxTreeNodes = std::int64_t{1} << 21;
+    settings.maxTreeBytes = std::int64_t{96} << 20;
     HandSeatToComputer(world, Player(1), settings);
     auto& pieceSelection = *Player(1).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>();
     const Engine::AIDecisionSeeds seeds = Engine::AIDecisionSeeds::From(round.seed);

@@ -112,7 +112,7 @@ TEST_P(PerfectOpponentTest, ThePerfectSeatNeverLoses)
     {
         Engine::AISettings settings;
         settings.timeout = 2000;
-        settings.maxTreeNodes = std::int64_t{1} << 21;
+        settings.maxTreeBytes = std::int64_t{96} << 20;
         HandSeatToComputer(world, Player(0), settings);
     }
     // The first turn started before the seats changed hands.

@@ -53,7 +53,7 @@ BestMoves AIGamePieceSelection::GetBestMovesOnBoardPhase(const AIDecisionContext
     const GamePieceColor moving = snapshot.AIIsStartingPlayer() ? GamePieceColor::Green : GamePieceColor::Red;
     const bool searchAsMaximizer = _playerController == snapshot.startingPlayer;
 
-    BestMoves result{std::make_shared<AIMinMaxNodeArena>(_context.settings.maxTreeNodes), {}};
+    BestMoves result{std::make_shared<AIMinMaxNodeArena>(_context.settings.maxTreeBytes), {}};
     tbb::spin_mutex resultMutex;
     const auto stop = [&] { return cancellationToken.IsCancellationRequested(); };
     AIBreakableLoop::Run(

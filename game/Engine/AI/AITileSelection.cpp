@@ -24,7 +24,7 @@ int AITileSelection::SelectGameTileDeployPhase(const AIDecisionContext& _context
     const GamePieceColor aiColor =
         snapshot.AIIsStartingPlayer() ? GamePieceColor::Green : GamePieceColor::Red;
     const int previousCell = snapshot.previousPlayerLastPlayedCell;
-    AIMinMaxNodeArena arena(_context.settings.maxTreeNodes);
+    AIMinMaxNodeArena arena(_context.settings.maxTreeBytes);
     AIMinMaxBoardGameStateNode* root = arena.New(
         nullptr, values.neutralValue,
         {static_cast<std::uint8_t>(previousCell == AIBoardSnapshot::NotOnBoard ? 0 : previousCell), aiColor},

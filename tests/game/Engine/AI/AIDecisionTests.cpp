@@ -134,7 +134,7 @@ TEST_F(AIDecisionTest, DeploySearchBeyondTheTimeOutFallsBackToARandomFreePoint)
     snapshot.previousPlayerLastPlayedCell = 12;
     AISettings settings;
     settings.timeout = 30;
-    settings.maxTreeNodes = 1 << 22;
+    settings.maxTreeBytes = std::int64_t{192} << 20;
     const auto clock = std::make_shared<AISimulatedClock>();
     AIComputerPlayer computer(settings, 1, clock);
     const auto start = clock->Now();
