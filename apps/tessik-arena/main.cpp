@@ -2,6 +2,7 @@
 
 #include "ArenaOptions.h"
 #include "ArenaReport.h"
+#include "game/Engine/AI/AIMinMaxNodeArena.h"
 #include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/AI/Play/PlayOpponents.h"
 #include "game/Engine/AI/Play/PlayRound.h"
@@ -40,6 +41,11 @@ std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const Aren
     AISettings settings;
     settings.minMaxDepth = _options.depth;
     settings.timeout = _options.timeoutMs;
+    if (_geometry->CellCount() > 9)
+    {
+        // As the game's seat does when it is created: the first tree then costs what later ones do.
+        AIMinMaxNodeArena::PrefaultSpareChunks(settings.maxTreeBytes);
+    }
     return std::make_unique<SpecifiedPlayOpponent>(settings, _seed, _clock);
 }
 

@@ -103,11 +103,12 @@ long ResidentBytes()
 }
 
 // The 5 x 5 deploy tree after the first piece (ten pieces to place) with the game's settings: it
-// grows to the byte cap of a tree, as every 5 x 5 deploy decision does. The first tree of each
-// thread count is cold: the spare chunks are handed back to the system before it (as in a fresh
-// process), so it pays the kernel's page faults and zeroing; the later ones reuse the spare chunks
-// as a game's later decisions do. Each tree is built in the computer's own pool, on its lowered
-// threads, as a decision builds it. Goal: the cold tree within 1.2x of a warm one's time.
+// grows to the byte cap of a tree, as every 5 x 5 deploy decision does. Per thread count: a cold
+// tree (spare chunks handed back to the system first, as in a fresh process without the seat's
+// pre-fault), reported; the seat's pre-fault from a fresh pool, timed (the person's first move
+// leaves it that long); the first decision's tree after it; then warm trees, as a game's later
+// decisions. Each tree is built in the computer's own pool, on its lowered threads, as a decision
+// builds it. Goal: the first decision's tree within 1.2x of a warm one's time.
 void BM_DeployGeneration5x5(benchmark::State& _state)
 {
     const int threads = static_cast<int>(_state.range(0));
@@ -148,8 +149,19 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
         AIWorkerPool::WaitIdle();
         return measured;
     };
+    // Untimed by the framework: the cold tree and the seat's pre-fault, each from a fresh pool.
     AIMinMaxNodeArena::ReleaseSpareChunks();
-    Tree cold;
+    const Tree cold = generate();
+    AIMinMaxNodeArena::ReleaseSpareChunks();
+    const auto prefaultStart = Clock::now();
+    AIWorkerPool::Enqueue(
+        [] {
+            AIWorkerPool::RunInPool([]
+                                    { AIMinMaxNodeArena::PrefaultSpareChunks(AISettings{}.maxTreeBytes); });
+        });
+    AIWorkerPool::WaitIdle();
+    const double prefaultSeconds = std::chrono::duration<double>(Clock::now() - prefaultStart).count();
+    Tree firstDecision;
     std::int64_t warmNodes = 0;
     double warmSeconds = 0;
     bool first = true;
@@ -158,7 +170,7 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
         const Tree tree = generate();
         if (first)
         {
-            cold = tree;
+            firstDecision = tree;
             first = false;
             continue;
         }
@@ -170,6 +182,8 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
     const double warmTreeSeconds = warmSeconds / static_cast<double>(_state.iterations() - 1);
     const double residentPerNode = static_cast<double>(cold.residentGrowth) / cold.nodes;
     _state.counters["cold_tree_ms"] = cold.seconds * 1000.0;
+    _state.counters["prefault_ms"] = prefaultSeconds * 1000.0;
+    _state.counters["first_decision_tree_ms"] = firstDecision.seconds * 1000.0;
     _state.counters["warm_tree_ms"] = warmTreeSeconds * 1000.0;
     _state.counters["cold_nodes_per_s"] = coldNodesPerSecond;
     _state.counters["warm_nodes_per_s"] = warmNodesPerSecond;
@@ -177,9 +191,9 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
     _state.counters["resident_bytes_per_node"] = residentPerNode;
     _state.counters["write_bandwidth_bytes_per_s"] = bandwidth;
     _state.counters["share_of_bandwidth"] = warmNodesPerSecond * residentPerNode / bandwidth;
-    BenchGoals::Check(cold.seconds <= 1.2 * warmTreeSeconds,
-                      fmt::format("{} threads: cold first tree {:.0f} ms <= 1.2 x warm {:.0f} ms", threads,
-                                  cold.seconds * 1000.0, warmTreeSeconds * 1000.0));
+    BenchGoals::Check(firstDecision.seconds <= 1.2 * warmTreeSeconds,
+                      fmt::format("{} threads: first decision's tree {:.0f} ms <= 1.2 x warm {:.0f} ms",
+                                  threads, firstDecision.seconds * 1000.0, warmTreeSeconds * 1000.0));
 }
 BENCHMARK(BM_DeployGeneration5x5)
     ->Arg(1)
@@ -188,7 +202,7 @@ BENCHMARK(BM_DeployGeneration5x5)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(4);
+    ->Iterations(5);
 
 AIBoardSnapshot ThreeByThreeAfterFirstPiece(const std::shared_ptr<const BoardGeometry>& _geometry)
 {
@@ -237,8 +251,7 @@ void BM_LongestFrameDuring5x5Decision(benchmark::State& _state)
     snapshot.aiPlayer = 1;
     snapshot.previousPlayer = 0;
     snapshot.previousPlayerLastPlayedCell = 12;
-    AISettings settings;
-    settings.timeout = 300;
+    const AISettings settings; // the game's: 10 s time-out, the tree's byte cap ends the search first
     std::chrono::nanoseconds longest{0};
     for (auto _ : _state)
     {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <oneapi/tbb/parallel_for.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -67,6 +69,23 @@ public:
                 Unmap(chunk);
             }
         }
+    }
+
+    void Prefault(std::int64_t _chunks)
+    {
+        std::vector<void*> fresh;
+        {
+            const std::lock_guard lock(mutex);
+            const std::int64_t wanted = std::min(_chunks, CapChunks()) - Held();
+            for (std::int64_t i = 0; i < wanted; ++i)
+            {
+                fresh.push_back(Map());
+            }
+        }
+        tbb::parallel_for(std::size_t{0}, fresh.size(),
+                          [&](std::size_t _i) { std::memset(fresh[_i], 0, ChunkBytes); });
+        const std::lock_guard lock(mutex);
+        free.insert(free.end(), fresh.begin(), fresh.end());
     }
 
     std::int64_t HeldBytes()
@@ -165,6 +184,11 @@ std::int64_t AIMinMaxNodeArena::ProcessCapBytes()
         return cap;
     }
     return std::min(cap, static_cast<std::int64_t>(pages) * pageBytes / 8);
+}
+
+void AIMinMaxNodeArena::PrefaultSpareChunks(std::int64_t _bytes)
+{
+    Pool().Prefault(_bytes / static_cast<std::int64_t>(ChunkBytes));
 }
 
 void AIMinMaxNodeArena::ReleaseSpareChunks()

@@ -50,6 +50,11 @@ public:
     static std::int64_t HeldBytes();
     // Hands the spare chunks of finished trees back to the system.
     static void ReleaseSpareChunks();
+    // Maps and touches spare chunks until _bytes (at most the process's cap) are held, on the
+    // thread pool, so that the first tree does not pay the kernel's page faults (on huge pages
+    // with compaction, several times the cost of building the tree). A computer seat does it
+    // when it is created, well before its first tree.
+    static void PrefaultSpareChunks(std::int64_t _bytes);
 
 private:
     struct alignas(64) Cursor // one cache line each: threads bump their cursors constantly

@@ -2,9 +2,12 @@
 
 #include "game/Engine/AI/AIComputerDecision.h"
 #include "game/Engine/AI/AIGamePieceSelection.h"
+#include "game/Engine/AI/AIMinMaxNodeArena.h"
+#include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
+#include "game/Engine/BoardGeometry.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
@@ -24,6 +27,20 @@ void AIGamePieceSelectionBehaviour::Awake()
                           &AIGamePieceSelectionBehaviour::HandleTurnStarted);
     InitEventArgs();
     InitSelectGamePieceAlogrithms();
+    PrefaultTreeMemory();
+}
+
+void AIGamePieceSelectionBehaviour::PrefaultTreeMemory() const
+{
+    // Trees on boards above 3 x 3 grow to their byte cap; a 3 x 3 tree is a few MiB.
+    const auto geometry = BoardGeometry::Current();
+    if (geometry == nullptr || geometry->CellCount() <= 9)
+    {
+        return;
+    }
+    AIWorkerPool::Enqueue(
+        [bytes = aiSettings.maxTreeBytes]
+        { AIWorkerPool::RunInPool([bytes] { AIMinMaxNodeArena::PrefaultSpareChunks(bytes); }); });
 }
 
 void AIGamePieceSelectionBehaviour::InitEventArgs()

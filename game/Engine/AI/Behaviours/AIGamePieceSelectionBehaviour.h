@@ -47,6 +47,8 @@ private:
     void HandleTurnStarted(Runtime::EventSender _sender, PlayerTurnStartedEventArgs& _args);
     void InitEventArgs();
     void InitSelectGamePieceAlogrithms();
+    // Faults the tree memory in on a worker, so the first decision runs as fast as later ones.
+    void PrefaultTreeMemory() const;
 
     // The AI's first spare piece; with the last spare piece of the round, also the point that blocks
     // the opponent's winning line in the on-board phase to come.
