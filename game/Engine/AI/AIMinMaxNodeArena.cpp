@@ -23,8 +23,6 @@ constexpr std::size_t ChunkNodes = ChunkBytes / sizeof(AIMinMaxBoardGameStateNod
 class ChunkPool
 {
 public:
-    ~ChunkPool() { ReleaseSpare(); }
-
     void ReleaseSpare()
     {
         const std::lock_guard lock(mutex);
@@ -137,9 +135,11 @@ private:
     std::int64_t live = 0;
 };
 
+// Never destroyed: a worker that outlives main (a straggler's tree, a seat's pre-fault) may still
+// take or return chunks while the statics go; the system takes the mappings back at exit.
 ChunkPool& Pool()
 {
-    static ChunkPool pool;
+    static ChunkPool& pool = *new ChunkPool;
     return pool;
 }
 

@@ -63,7 +63,7 @@ void AIGamePieceSelectionBehaviour::HandleTurnStarted(Runtime::EventSender, Play
 
 void AIGamePieceSelectionBehaviour::SelectGamePiece()
 {
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     if (phase == nullptr)
     {
         return;
@@ -103,7 +103,7 @@ Runtime::Routine AIGamePieceSelectionBehaviour::SelectPiece(bool _deployPhase, P
         return SelectAgainNextFrame();
     }
     return AIComputerDecision::SelectPiece(
-        board.Context(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance()), _deployPhase,
+        board.Context(AIMinMaxOnBoardPhaseBoardStatesManager::Required()), _deployPhase,
         AIDecisionWaiter::NextFrame(), random,
         [this, board, callback = std::move(_callback)](const AIComputerDecision::PieceChoice& _choice)
         {

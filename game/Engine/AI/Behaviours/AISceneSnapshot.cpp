@@ -26,7 +26,7 @@ AISceneSnapshot AISceneSnapshot::Take(const PlayerController& _aiPlayer)
     }
     AISceneSnapshot board;
     board.snapshot = LiveBoardRules::BoardSnapshot();
-    const auto& players = PlayersTurnManager::Instance()->Players();
+    const auto& players = PlayersTurnManager::Required().Players();
     for (int index = 0; index < static_cast<int>(players.size()); ++index)
     {
         const PlayerController* player = players[static_cast<std::size_t>(index)].Get();
@@ -38,7 +38,7 @@ AISceneSnapshot AISceneSnapshot::Take(const PlayerController& _aiPlayer)
 
 AIDecisionContext AISceneSnapshot::Context(const IAIMinMaxBoardStatesManager& _manager) const
 {
-    return {snapshot, AISettingsManager::Instance()->Settings(), _manager.Rules().values, AIGameLog()};
+    return {snapshot, AISettingsManager::Required().Settings(), _manager.Rules().values, AIGameLog()};
 }
 
 PlayerPropsGamePieceController* AISceneSnapshot::Piece(AIPieceRef _piece) const
@@ -65,7 +65,7 @@ LevelPropsTileData* AISceneSnapshot::Tile(int _cell) const
     {
         return nullptr;
     }
-    return LevelPropsTilesManager::Instance()->Tiles().at(snapshot.geometry->CellAt(_cell));
+    return LevelPropsTilesManager::Required().Tiles().at(snapshot.geometry->CellAt(_cell));
 }
 
 int AISceneSnapshot::CellOf(const LevelPropsTileData* _tile) const

@@ -46,7 +46,7 @@ void AITileSelectionBehaviour::HandleSelected(Runtime::EventSender, GamePieceSel
 
 void AITileSelectionBehaviour::SelectGameTile()
 {
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     const auto algorithm =
         phase == nullptr ? selectGameTileAlgorithms.end() : selectGameTileAlgorithms.find(typeid(*phase));
     if (algorithm == selectGameTileAlgorithms.end())
@@ -58,12 +58,12 @@ void AITileSelectionBehaviour::SelectGameTile()
 
 Runtime::Routine AITileSelectionBehaviour::SelectTileDeployPhase(const AISceneSnapshot& _board)
 {
-    return SelectGameTile(*AIMinMaxDeployPhaseBoardStatesManager::Instance(), _board, true);
+    return SelectGameTile(AIMinMaxDeployPhaseBoardStatesManager::Required(), _board, true);
 }
 
 Runtime::Routine AITileSelectionBehaviour::SelectTileOnBoardPhase(const AISceneSnapshot& _board)
 {
-    return SelectGameTile(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance(), _board, false);
+    return SelectGameTile(AIMinMaxOnBoardPhaseBoardStatesManager::Required(), _board, false);
 }
 
 Runtime::Routine
