@@ -14,7 +14,8 @@ namespace Tessik
 int RunOffScreen(const AppOptions& options)
 {
     Runtime::AudioDevice audio(true);
-    Runtime::Screen screen(Runtime::ScreenMode::OffScreen, Runtime::DisplaySettings{});
+    Runtime::Screen screen(Runtime::ScreenMode::OffScreen,
+                           Runtime::DisplaySettings{.width = options.width, .height = options.height});
     Runtime::SdlPresenter presenter(screen);
     AppOptions run = options;
     run.frames = options.frames.value_or(1);

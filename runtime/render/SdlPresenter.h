@@ -12,7 +12,8 @@ class Screen;
 
 // The drawing end of the frame loop on a screen: draws the world through its main camera (or a
 // default view of 10 units' height around the origin), then presents, optionally writing the frame
-// of a given number as a PNG first. Keeps the world's screen size in step with the screen.
+// of a given number as a PNG first. Keeps the world's screen size in step with the screen (a window
+// the player resizes) from the start of each frame, and F11 switches a window to full screen and back.
 class SdlPresenter : public FramePresenter
 {
 public:
@@ -26,6 +27,7 @@ public:
     // False until the screenshot was written; an error is logged if writing failed.
     bool ScreenshotWritten() const { return screenshotWritten; }
 
+    void BeginFrame(World& _world) override;
     void Draw(World& _world) override;
     void Present() override;
 

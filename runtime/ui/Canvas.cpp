@@ -3,6 +3,7 @@
 #include "runtime/object/GameObject.h"
 #include "runtime/object/World.h"
 #include "runtime/render/Painter.h"
+#include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Graphic.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
@@ -82,6 +83,8 @@ void Canvas::OnDisable()
 
 void Canvas::UpdateLayout()
 {
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->Enabled())
+        scaleFactor = scaler->ScaleFor(World().Screen());
     const Vector2 size = Size();
     const Rect whole{0, 0, size.x, size.y};
     if (RectTransform* root = GetComponent<RectTransform>())

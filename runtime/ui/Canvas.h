@@ -22,6 +22,7 @@ class Graphic;
 class Canvas : public Renderer
 {
 public:
+    // Set by a CanvasScaler on the canvas's object at each layout, when there is one.
     float ScaleFactor() const { return scaleFactor; }
     // Throws std::invalid_argument unless positive.
     void ScaleFactor(float _scale);

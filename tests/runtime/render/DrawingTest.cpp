@@ -166,6 +166,24 @@ TEST_F(DrawingTest, SortingLayersAndOrdersDecideWhatIsInFront)
     ExpectColor(Pixel(0, 0), {1, 1, 0, 1}, "the Menu layer covers the world");
 }
 
+TEST_F(DrawingTest, ASlicedImageAtAFractionalScaleHasNoSeams)
+{
+    Canvas& canvas = MenuCanvas();
+    canvas.ScaleFactor(0.7217f);
+    Image& panel = Control<Image>(canvas, 13.3f, 11.7f, 301.1f, 170.9f);
+    panel.Sprite(SpriteShapes::RoundedRect(48, 48, 12));
+    panel.Type(Image::ImageType::Sliced);
+    loop.RunFrame();
+    // Every column and row across the panel's middle is covered.
+    const SDL_FRect drawn = canvas.CanvasToRenderer(panel.Rect()->CanvasRect());
+    const int middleY = static_cast<int>(drawn.y + drawn.h / 2),
+              middleX = static_cast<int>(drawn.x + drawn.w / 2);
+    for (int x = static_cast<int>(drawn.x) + 2; x < static_cast<int>(drawn.x + drawn.w) - 2; ++x)
+        ASSERT_GT(screen.PixelAt(x, middleY).r, 200) << "a seam at x " << x;
+    for (int y = static_cast<int>(drawn.y) + 2; y < static_cast<int>(drawn.y + drawn.h) - 2; ++y)
+        ASSERT_GT(screen.PixelAt(middleX, y).r, 200) << "a seam at y " << y;
+}
+
 TEST_F(DrawingTest, ControlsShowTheirStates)
 {
     Canvas& canvas = MenuCanvas();
