@@ -1,6 +1,7 @@
 #include "apps/tessik/AppOptions.h"
 #include "apps/tessik/CommandLine.h"
 #include "apps/tessik/HeadlessRun.h"
+#include "apps/tessik/QuitSignals.h"
 #include "apps/tessik/WindowedRun.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    Tessik::QuitSignals::Install();
     Tessik::AppOptions options;
     Tessik::CommandLine commandLine;
     options.Declare(commandLine);
