@@ -33,6 +33,16 @@ Screen::Screen(ScreenMode _mode, const DisplaySettings& _settings) : mode(_mode)
         CreateOffScreenRenderer();
         return;
     }
+#ifdef __linux__
+    // Without a display to name, SDL's Wayland probe only prints an error of its own to the console.
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr)
+    {
+        if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+            throw DisplayUnavailable(NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+        if (SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(NoDisplayMessage(SDL_GetError()));
     // With no display SDL falls back to drivers that show nothing; a window there would run unseen.

@@ -33,7 +33,7 @@ void SdlPresenter::ScreenshotAtFrame(std::string _path, std::uint64_t _frame)
 {
     screenshotPath = std::move(_path);
     screenshotFrame = _frame;
-    screenshotWritten = false;
+    screenshotWritten = screenshotFailed = false;
 }
 
 void SdlPresenter::BeginFrame(World& _world)
@@ -70,6 +70,7 @@ void SdlPresenter::Present()
         catch (const std::runtime_error& error)
         {
             Log::Error(error.what());
+            screenshotFailed = true;
         }
     }
     screen.Present();

@@ -26,6 +26,8 @@ public:
     void ScreenshotAtFrame(std::string _path, std::uint64_t _frame);
     // False until the screenshot was written; an error is logged if writing failed.
     bool ScreenshotWritten() const { return screenshotWritten; }
+    // Writing was tried and failed (and logged).
+    bool ScreenshotFailed() const { return screenshotFailed; }
 
     void BeginFrame(World& _world) override;
     void Draw(World& _world) override;
@@ -37,6 +39,7 @@ private:
     std::uint64_t screenshotFrame = 0;
     std::uint64_t presentedFrames = 0;
     bool screenshotWritten = false;
+    bool screenshotFailed = false;
 };
 
 } // namespace Runtime

@@ -56,6 +56,9 @@ protected:
     void RemapReferences(const ReferenceRemap& _remap) override { _remap(worldCamera); }
 
 private:
+    // The event system's focus frame around the selected control, when it is on this canvas.
+    void DrawFocus(Painter& _painter) const;
+
     inline static std::vector<Canvas*> enabled;
     Ref<Camera> worldCamera;
     float scaleFactor = 1.0f;

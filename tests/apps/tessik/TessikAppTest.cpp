@@ -21,9 +21,10 @@ struct Outcome
     std::string output; // stdout and stderr together
 };
 
-Outcome RunTessik(const std::string& arguments)
+// _prefix: a command put before the binary (an environment change).
+Outcome RunTessik(const std::string& arguments, const std::string& _prefix = "")
 {
-    std::string command = std::string(TESSIK_BINARY) + " " + arguments + " 2>&1";
+    std::string command = _prefix + std::string(TESSIK_BINARY) + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return {-1, "popen failed"};
@@ -73,6 +74,35 @@ TEST(TessikAppTest, ErrorsAreOneLine)
         std::string output = RunTessik(arguments).output;
         EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
     }
+}
+
+// What a player reads on a machine without display or sound: one line per problem, nothing from the
+// libraries underneath.
+TEST(TessikAppTest, TheConsoleStaysClean)
+{
+    struct Case
+    {
+        const char* arguments;
+        const char* line; // the one line of the run, or its start
+    };
+    const Case cases[] = {
+        {"--headless --scene MainMenu --frames 2", "tessik: ran 2 frames"},
+        {"--headless --scene MainMenu --screenshot /nonexistent/folder/menu.png",
+         "error: Cannot write the screenshot /nonexistent/folder/menu.png"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments);
+        const std::string output = RunTessik(c.arguments).output;
+        EXPECT_TRUE(output.starts_with(c.line)) << output;
+        EXPECT_EQ(output.find("screenshot", output.find('\n')), std::string::npos)
+            << "a screenshot that cannot be written is one message: " << output;
+        EXPECT_EQ(output.find("ALSA"), std::string::npos) << output;
+    }
+    const Outcome windowless = RunTessik("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(windowless.exitCode, 1);
+    EXPECT_TRUE(windowless.output.starts_with("tessik: No display is available")) << windowless.output;
+    EXPECT_EQ(windowless.output.find('\n'), windowless.output.size() - 1) << windowless.output;
 }
 
 // The computer plays both seats of a versus round to its end, printing each move and then who won and how.
