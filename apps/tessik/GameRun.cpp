@@ -1,6 +1,7 @@
 #include "apps/tessik/GameRun.h"
 
 #include "apps/tessik/AutoplayReport.h"
+#include "apps/tessik/QuitSignals.h"
 #include "apps/tessik/StartScene.h"
 #include "runtime/events/EventCallback.h"
 #include "runtime/loop/FrameLoop.h"
@@ -37,7 +38,14 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
     Runtime::FrameLoop loop(world, clock);
     loop.SetPresenter(presenter);
     loop.SetInputSource(input);
-    std::uint64_t frames = loop.Run(options.frames);
+    std::uint64_t frames = 0;
+    while (!world.QuitRequested() && (!options.frames || frames < *options.frames))
+    {
+        loop.RunFrame();
+        ++frames;
+        if (QuitSignals::Received())
+            world.RequestQuit();
+    }
     std::printf("tessik: ran %llu frames\n", static_cast<unsigned long long>(frames));
     return failed ? 1 : 0;
 }
