@@ -251,6 +251,86 @@ TEST_F(Service, TheGameOverScriptRecordsStatisticsAndProgression)
     EXPECT_EQ(missing["Error"]["Error"], "CloudScriptNotFound");
 }
 
+// A cloud-script call is one transaction: whatever makes it fail undoes every write it made.
+TEST_F(Service, AFailedCloudScriptCallLeavesNoWriteBehind)
+{
+    const auto alice = SignIn("alice");
+    const auto nothingRecorded = [&]
+    {
+        EXPECT_EQ(Call(Operation::GetPlayerStatistics, json::object(), alice.ticket)["Statistics"],
+                  json::array());
+        EXPECT_EQ(Call(Operation::GetUserReadOnlyData, json::object(), alice.ticket)["Data"], json::object());
+    };
+    // The game's own script checks every value before its first write.
+    for (const json& bad : {json{{"VersionString", 5}}, json{{"VersionNumber", 1.5}},
+                            json{{"VersionString", std::string(101, 'v')}}})
+    {
+        json parameter = {{"gameTime", 10}, {"gameWin", 1}, {"sessionWins", 1}};
+        parameter.update(bad);
+        SCOPED_TRACE(parameter.dump());
+        const auto result =
+            Call(Operation::ExecuteCloudScript,
+                 {{"FunctionName", "RecordGameOver"}, {"FunctionParameter", parameter}}, alice.ticket);
+        EXPECT_EQ(result["Error"]["Error"], "ScriptError");
+        nothingRecorded();
+    }
+
+    // A script that fails after writing, in each way a script can fail.
+    std::ofstream(database.Folder() / "late.lua") << R"(handlers.WriteThenFail = function(args)
+        server.UpdatePlayerStatistics({Statistics = {{StatisticName = "wins", Value = 1}}})
+        server.UpdateUserReadOnlyData({Data = {touched = "yes"}})
+        if args.how == "error" then error("late failure", 0) end
+        if args.how == "budget" then while true do end end
+        if args.how == "result" then return print end
+        return {}
+    end)";
+    std::ofstream(database.Folder() / "titles.json")
+        << R"({"Titles": [{"TitleId": "A1B2", "CloudScript": "late.lua"}]})";
+    BackendSettings settings;
+    settings.titles = TitleCatalog::FromFile(database.Folder() / "titles.json");
+    settings.clock = [this] { return now.load(); };
+    service = std::make_unique<BackendService>(Storage::Open(database.Location()), std::move(settings));
+    for (const auto& [how, error] : std::vector<std::pair<std::string, std::string>>{
+             {"error", "ScriptError"}, {"budget", "ScriptBudgetExceeded"}, {"result", "ScriptResultInvalid"}})
+    {
+        SCOPED_TRACE(how);
+        const auto result =
+            Call(Operation::ExecuteCloudScript,
+                 {{"FunctionName", "WriteThenFail"}, {"FunctionParameter", {{"how", how}}}}, alice.ticket);
+        EXPECT_EQ(result["Error"]["Error"], error);
+        nothingRecorded();
+    }
+    EXPECT_FALSE(Call(Operation::ExecuteCloudScript,
+                      {{"FunctionName", "WriteThenFail"}, {"FunctionParameter", {{"how", "not"}}}},
+                      alice.ticket)
+                     .contains("Error"));
+    EXPECT_EQ(Call(Operation::GetPlayerStatistics, json::object(), alice.ticket)["Statistics"].size(), 1u);
+}
+
+// The client learns only that the service failed; the log learns why; the script's earlier writes
+// are undone.
+TEST_F(Service, AStorageFailureInAScriptGoesToTheLogAndTheClientGetsTheGenericError)
+{
+    const auto alice = SignIn("alice");
+    {
+        const auto direct = database.Open();
+        auto transaction = direct->Begin(TransactionMode::Write);
+        transaction->Execute("DROP TABLE read_only_data");
+        transaction->Commit();
+    }
+    const auto error =
+        ErrorOf(Operation::ExecuteCloudScript,
+                {{"FunctionName", "RecordGameOver"},
+                 {"FunctionParameter", {{"gameTime", 10}, {"gameWin", 1}, {"sessionWins", 1}}}},
+                alice.ticket);
+    EXPECT_EQ(error.Code(), ErrorCode::ServiceUnavailable);
+    EXPECT_EQ(error.GenerateErrorReport().find("read_only_data"), std::string::npos)
+        << error.GenerateErrorReport();
+    EXPECT_NE(Logged().find("read_only_data"), std::string::npos) << Logged();
+    EXPECT_EQ(Call(Operation::GetPlayerStatistics, json::object(), alice.ticket)["Statistics"],
+              json::array());
+}
+
 TEST_F(Service, LeaderboardsRankPlayersAndReportTheirWeeklyReset)
 {
     const auto alice = SignIn("alice", "Alice");
