@@ -34,7 +34,7 @@ int Usage(const char* _problem)
     std::fprintf(
         stderr,
         "tessik-backend: %s\n"
-        "usage: tessik-backend --port P --db sqlite:FILE|postgres://... [--host 127.0.0.1] [--threads 32] "
+        "usage: tessik-backend --port P --db sqlite:FILE|postgres://... [--host 127.0.0.1] [--threads 8] "
         "[--titles FILE]\n",
         _problem);
     return 2;
