@@ -15,7 +15,7 @@ namespace Quorvel::Game::Tessik::Engine
 
 void GameplayGamePiecesInARowBehaviour::Awake()
 {
-    GameplayController& controller = *GameplayController::Instance();
+    GameplayController& controller = GameplayController::Required();
     AttachToController(&controller);
     turnEndedEventHandlerToken =
         SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
@@ -35,7 +35,7 @@ GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _
         }
     }
     return GameplayHelpers::AreGamePiecesInARow(cells,
-                                                GameSettingsManager::Instance()->Settings().WinRowCount());
+                                                GameSettingsManager::Required().Settings().WinRowCount());
 }
 
 void GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded(Runtime::EventSender,
@@ -49,7 +49,7 @@ void GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded(Runtime::EventSend
     }
     gamePiecesInARowEventArgs->SetPlayer(this, mover);
     gamePiecesInARowEventArgs->SetRowType(this, rowType);
-    GameplayController::Instance()->GamePiecesInARow(this, *gamePiecesInARowEventArgs);
+    GameplayController::Required().GamePiecesInARow(this, *gamePiecesInARowEventArgs);
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -30,7 +30,7 @@ void PlayerPropsGamePiecesInputManager::HandleMouseDown(Runtime::EventSender,
 PlayerPropsGamePieceController*
 PlayerPropsGamePiecesInputManager::FindSelectablePiece(Runtime::Vector3 _touchPos) const
 {
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     const bool allowOnBoardPieceMovement = phase != nullptr && phase->GameRules().AllowOnBoardPieceMovement;
     for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : gamePiecesManager->Pieces)
     {

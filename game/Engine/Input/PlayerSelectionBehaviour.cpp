@@ -21,7 +21,7 @@ void PlayerSelectionBehaviour::Awake()
     gamePieceUnSelectedEventHandlerToken = SubscribeDeferred(
         queue, playerController->GamePieceUnSelectedEvent, this, &PlayerSelectionBehaviour::HandleUnSelected);
     tileSelectedEventHandlerToken =
-        SubscribeDeferred(queue, LevelPropsTileController::Instance()->TileSelectedEvent, this,
+        SubscribeDeferred(queue, LevelPropsTileController::Required().TileSelectedEvent, this,
                           &PlayerSelectionBehaviour::HandleTileSelected);
     gamePieceMoveEventArgs.emplace(this);
 }
@@ -61,7 +61,7 @@ void PlayerSelectionBehaviour::HandleTileSelected(Runtime::EventSender, TileSele
         return;
     }
     LevelPropsTileData& target = *_args.Selected();
-    gamePieceMoveEventArgs->SetDestination(this, LevelPropsTileLineManger::Instance()->PointPosition(target));
+    gamePieceMoveEventArgs->SetDestination(this, LevelPropsTileLineManger::Required().PointPosition(target));
     gamePieceMoveEventArgs->SetTileData(this, &target);
     playerMetaData->SelectedTile = &target;
     playerMetaData->SeletedPiece->Move(this, *gamePieceMoveEventArgs);

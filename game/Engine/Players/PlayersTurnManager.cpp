@@ -50,12 +50,12 @@ void PlayersTurnManager::SubscribeToEvents()
         }
     }
     gamePhaseChangedEventHandlerToken =
-        SubscribeDeferred(queue, GameplayController::Instance()->GamePhaseChangedEvent, this,
+        SubscribeDeferred(queue, GameplayController::Required().GamePhaseChangedEvent, this,
                           &PlayersTurnManager::HandleGamePhaseChanged);
     endGameTriggeredEventHandlerToken =
-        SubscribeDeferred(queue, Core::Engine::EndGameController::Instance()->EndGameTriggeredEvent, this,
+        SubscribeDeferred(queue, Core::Engine::EndGameController::Required().EndGameTriggeredEvent, this,
                           &PlayersTurnManager::HandleEndGameTriggered);
-    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
+    const GameSettings& settings = GameSettingsManager::Required().Settings();
     if (settings.EnablePlayerTurnTime())
     {
         sessionCountDown =
@@ -87,7 +87,7 @@ void PlayersTurnManager::SetActivePlayerIndex(std::int32_t _index)
 void PlayersTurnManager::StartTurn()
 {
     gameplayTurnStartedEventArgs->SetPlayer(this, activePlayer);
-    GameplayController::Instance()->TurnStarted(this, *gameplayTurnStartedEventArgs);
+    GameplayController::Required().TurnStarted(this, *gameplayTurnStartedEventArgs);
     playerTurnStartedEventArgs->SetPreviousPlayer(this, previousPlayer);
     activePlayer->TurnStarted(this, *playerTurnStartedEventArgs);
     if (IsTurnTimeEnabled())
@@ -102,7 +102,7 @@ void PlayersTurnManager::EndTurn(PlayerController*,
     // The turn that ends is always the active player's, whoever the caller names.
     SetActivePlayerIndex(activePlayerIndex + 1);
     gameplayTurnEndedEventArgs->SetPlayer(this, previousPlayer);
-    GameplayController::Instance()->TurnEnded(this, *gameplayTurnEndedEventArgs);
+    GameplayController::Required().TurnEnded(this, *gameplayTurnEndedEventArgs);
     playerTurnEndedEventArgs->SetNextPlayer(this, activePlayer);
     playerTurnEndedEventArgs->SetGamePiece(this, _playerPropsGamePieceController);
     previousPlayer->TurnEnded(this, *playerTurnEndedEventArgs);
@@ -115,13 +115,13 @@ void PlayersTurnManager::EndTurn(PlayerController*,
 
 void PlayersTurnManager::EndGameByTimeout()
 {
-    if (Core::Engine::GameStateManager::Instance()->State() == Core::Engine::GameState::Ended)
+    if (Core::Engine::GameStateManager::Required().State() == Core::Engine::GameState::Ended)
     {
         return;
     }
     SetActivePlayerIndex(activePlayerIndex + 1);
     endGameTriggeredEventArgs->SetEndGameType(this, std::make_shared<EndGameTimedOutModel>(activePlayer));
-    Core::Engine::EndGameController::Instance()->EndGameTriggered(this, *endGameTriggeredEventArgs);
+    Core::Engine::EndGameController::Required().EndGameTriggered(this, *endGameTriggeredEventArgs);
 }
 
 void PlayersTurnManager::HandleMoveCompleted(Runtime::EventSender, GamePieceMoveCompletedEventArgs& _args)

@@ -12,7 +12,7 @@ namespace Quorvel::Game::Tessik::Engine
 
 void LevelPropsTilesStateRecorderBehaviour::Awake()
 {
-    GameplayController& controller = *GameplayController::Instance();
+    GameplayController& controller = GameplayController::Required();
     AttachToController(&controller);
     turnEndedEventHandlerToken =
         SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
@@ -26,9 +26,9 @@ void LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded(Runtime::EventSender
 
 void LevelPropsTilesStateRecorderBehaviour::TileStatesRecorder()
 {
-    LevelPropsTileController::Instance()->MetaData()->BoardStates.push_back(
-        LevelPropsTilesManager::Instance()->CurrentBoardState(
-            PlayersTurnManager::Instance()->StartingPlayer()));
+    LevelPropsTileController::Required().MetaData()->BoardStates.push_back(
+        LevelPropsTilesManager::Required().CurrentBoardState(
+            PlayersTurnManager::Required().StartingPlayer()));
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

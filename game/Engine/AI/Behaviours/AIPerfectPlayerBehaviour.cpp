@@ -25,7 +25,7 @@ void AIPerfectPlayerBehaviour::Awake()
     {
         throw std::logic_error("AIPerfectPlayerBehaviour.Awake - no board geometry is published");
     }
-    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
+    const GameSettings& settings = GameSettingsManager::Required().Settings();
     table = PerfectPlayer::Build(std::move(geometry), settings.GamePiecesPerPlayer(), settings.WinRowCount());
     turnStartedEventToken =
         SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnStartedEvent, this,
@@ -51,7 +51,7 @@ Runtime::Routine AIPerfectPlayerBehaviour::PlayTurnRoutine()
     // The last placement can start a turn a frame or two before the behaviour tree's switch to the
     // on-board phase; a slide pressed before it would be judged as a placement.
     while (LiveBoardRules::AreAllGamePiecesDeployed() &&
-           dynamic_cast<const GamePhaseDeploy*>(GameplayManager::Instance()->Phase()) != nullptr)
+           dynamic_cast<const GamePhaseDeploy*>(GameplayManager::Required().Phase()) != nullptr)
     {
         co_await Runtime::NextFrame{};
     }

@@ -50,7 +50,7 @@ Runtime::Routine AITileSelectionBehaviour::SelectGameTile()
 {
     const CancellationToken token;
     AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(aiSettings.timeout));
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     const auto algorithm =
         phase == nullptr ? selectGameTileAlgorithms.end() : selectGameTileAlgorithms.find(typeid(*phase));
     if (algorithm == selectGameTileAlgorithms.end())
@@ -85,7 +85,7 @@ AITileSelectionBehaviour::TileWork AITileSelectionBehaviour::SelectTileDeployPha
     {
         return SelectedTileWork(_board);
     }
-    return SelectGameTile(*AIMinMaxDeployPhaseBoardStatesManager::Instance(), _board);
+    return SelectGameTile(AIMinMaxDeployPhaseBoardStatesManager::Required(), _board);
 }
 
 AITileSelectionBehaviour::TileWork AITileSelectionBehaviour::SelectTileOnBoardPhase(const AILiveBoard& _board)

@@ -14,9 +14,9 @@ namespace Quorvel::Game::Tessik::Engine
 void EndGameGamePiecesInARowBehaviour::OnSingletonAwake()
 {
     EndGameBehaviourBase::OnSingletonAwake();
-    gamePiecesInARowEventHandlerToken = SubscribeDeferred(
-        DeferedEventQueueManagerRef(), GameplayController::Instance()->GamePiecesInARowEvent, this,
-        &EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow);
+    gamePiecesInARowEventHandlerToken =
+        SubscribeDeferred(DeferedEventQueueManagerRef(), GameplayController::Required().GamePiecesInARowEvent,
+                          this, &EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow);
 }
 
 void EndGameGamePiecesInARowBehaviour::InitEventArgs()
@@ -29,7 +29,7 @@ void EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow(Runtime::EventSend
 {
     endGameTriggeredEventArgs->SetEndGameType(
         this, std::make_shared<EndGameGamePiecesInARowModel>(_args.Player(), _args.RowType()));
-    Core::Engine::EndGameController::Instance()->EndGameTriggered(this, *endGameTriggeredEventArgs);
+    Core::Engine::EndGameController::Required().EndGameTriggered(this, *endGameTriggeredEventArgs);
 }
 
 } // namespace Quorvel::Game::Tessik::Engine
