@@ -43,7 +43,7 @@ void BM_ServiceRelaysCall(benchmark::State& _state)
     const auto now = RoomService::Clock::now();
     for (PeerId peer : {1u, 2u})
     {
-        service.Connect(peer, now);
+        service.Connect(peer, "bench", now);
         service.Receive(peer, Frame(Hello{Limits::ProtocolVersion, "bench", "1", "p", 10000}), now);
         service.Receive(peer, Frame(JoinOrCreateRoom{"hall", {}}), now);
     }
