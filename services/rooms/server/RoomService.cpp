@@ -155,6 +155,7 @@ void RoomService::ExpireRooms(TimePoint _now)
                     {
                         const std::int32_t number = actor.number;
                         room.RemoveActor(number);
+                        UpdateRandomJoinIndex(room);
                         ForgetActor(room, number);
                         Broadcast(room, Encode(PlayerLeft{number, false}));
                         continue;
@@ -170,6 +171,7 @@ void RoomService::ExpireRooms(TimePoint _now)
                 const TimePoint expiry = *room.emptySince + room.emptyRoomTtl;
                 if (room.actors.empty() && _now >= expiry)
                 {
+                    lobby->second.joinableAtRandom.erase(room.sequence);
                     entry = rooms.erase(entry);
                     continue;
                 }
@@ -244,20 +246,13 @@ void RoomService::Handle(Peer& _peer, const JoinRandomRoom&, TimePoint)
     {
         return;
     }
-    Room* oldest = nullptr;
-    for (auto& [name, room] : lobbies[_peer.lobby].rooms)
-    {
-        if (room->IsJoinableAtRandom() && (oldest == nullptr || room->sequence < oldest->sequence))
-        {
-            oldest = room.get();
-        }
-    }
-    if (oldest == nullptr)
+    const auto& joinable = lobbies[_peer.lobby].joinableAtRandom;
+    if (joinable.empty())
     {
         Fail(_peer, JoinRandomRoom::Type, ReturnCode::NoRandomMatchFound, "no match found");
         return;
     }
-    Join(_peer, JoinRandomRoom::Type, *oldest);
+    Join(_peer, JoinRandomRoom::Type, *joinable.begin()->second);
 }
 
 void RoomService::Handle(Peer& _peer, const JoinOrCreateRoom& _request, TimePoint)
@@ -349,6 +344,7 @@ void RoomService::Handle(Peer& _peer, const SetRoomFlags& _request, TimePoint)
     }
     room->isOpen = _request.isOpen;
     room->isVisible = _request.isVisible;
+    UpdateRandomJoinIndex(*room);
     Broadcast(*room, Encode(RoomFlagsChanged{room->isOpen, room->isVisible}));
 }
 
@@ -544,6 +540,7 @@ void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _
     lobby.rooms.emplace(name, std::move(room));
     Room::Actor& actor = created.AddActor(_peer.nickname, _peer.id, NewRejoinToken());
     created.masterActor = actor.number;
+    UpdateRandomJoinIndex(created);
     Enter(_peer, created, actor, true);
 }
 
@@ -560,6 +557,7 @@ void RoomService::Join(Peer& _peer, MessageType _operation, Room& _room)
         return;
     }
     Room::Actor& actor = _room.AddActor(_peer.nickname, _peer.id, NewRejoinToken());
+    UpdateRandomJoinIndex(_room);
     const bool hadMaster = _room.masterActor != 0;
     if (!hadMaster)
     {
@@ -626,6 +624,7 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
     else
     {
         room.RemoveActor(number);
+        UpdateRandomJoinIndex(room);
         ForgetActor(room, number);
     }
     Broadcast(room, Encode(PlayerLeft{number, inactive}));
@@ -664,10 +663,25 @@ void RoomService::RemoveIfAbandoned(Room& _room)
     {
         return; // Tick removes it once its time is up
     }
-    auto& rooms = lobbies[_room.lobby].rooms;
+    Lobby& lobby = lobbies[_room.lobby];
+    lobby.joinableAtRandom.erase(_room.sequence);
     const std::string name = _room.name; // the key must outlive the room it names
-    rooms.erase(name);
+    lobby.rooms.erase(name);
 }
+
+void RoomService::UpdateRandomJoinIndex(Room& _room)
+{
+    auto& joinable = lobbies[_room.lobby].joinableAtRandom;
+    if (_room.IsJoinableAtRandom())
+    {
+        joinable.emplace(_room.sequence, &_room);
+    }
+    else
+    {
+        joinable.erase(_room.sequence);
+    }
+}
+
 
 void RoomService::Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message)
 {

@@ -64,6 +64,9 @@ private:
     struct Lobby
     {
         std::map<std::string, std::unique_ptr<Room>, std::less<>> rooms;
+        // The open, visible, non-full rooms by age: a random join takes the first, whatever
+        // number of closed or full rooms the lobby holds.
+        std::map<std::uint64_t, Room*> joinableAtRandom;
     };
 
     void Handle(Peer& _peer, const Hello& _hello, TimePoint _now);
@@ -90,6 +93,8 @@ private:
     void ForgetActor(Room& _room, std::int32_t _actor);
     void ElectMaster(Room& _room);
     void RemoveIfAbandoned(Room& _room);
+    // After anything that may change whether the room takes random joins (players, flags).
+    void UpdateRandomJoinIndex(Room& _room);
     void RemovePeer(PeerId _peer, TimePoint _now);
     void ExpirePeers(TimePoint _now);
     void ExpireRooms(TimePoint _now);
