@@ -3,13 +3,17 @@
 // phase, on loopback ports chosen by the system), drives it from client threads in this process,
 // prints the figures and stops both by itself.
 //
-//   idle:       N connections that said hello and wait; server memory per connection (RSS growth)
+//   idle:       N connections that said hello and wait; server memory per connection (RSS growth,
+//               and with the kernel's socket memory)
 //   echo:       raw TCP echo round trip of a call-sized frame, at the relay phase's rate and count
 //   relay:      rooms of two clients, each sending a call to the other at a fixed rate; latency
-//   throughput: rooms of two clients sending as fast as a bounded window allows; relayed calls/s
+//   throughput: rooms of two clients sending as fast as a bounded window allows, 32 calls and one
+//               call per write; relayed calls/s
+//   random:     random joins in a lobby full of closed rooms beside an honest pair elsewhere
 //
-// Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N --threads N
-// --repeat N --server-threads N.
+// Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N
+// --closed-rooms N --threads N --repeat N --server-threads N --server-cores N. Exits 1 when a goal
+// is missed, naming each.
 // Google Benchmark's flags (passed by scripts/bench) are ignored.
 #include "services/rooms/protocol/ByteReader.h"
 #include "services/rooms/protocol/ClientMessages.h"
@@ -56,8 +60,12 @@ struct Options
     // Client threads spin: a few leave the server its core even on a small machine.
     int threads = static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 4u));
     int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
-    // The room service's (and the echo's) I/O threads in the latency phases: tessik-rooms' own default.
-    int serverThreads = static_cast<int>(Rooms::UsableCores());
+    // The room service's (and the echo's) I/O threads in the latency phases; 0: tessik-rooms' own
+    // default, one per core the server process may use.
+    int serverThreads = 0;
+    // When set, the server process runs on the first N cores this tool may use and the clients on
+    // the others, so that neither measures the other's load.
+    int serverCores = 0;
 };
 
 std::int64_t NowNs()
@@ -529,9 +537,10 @@ double IdlePhase(const Options& _options, std::uint16_t _port, pid_t _server)
     const double kernelPerConnection =
         static_cast<double>(KernelSocketBytes() - kernelBefore) / (2.0 * _options.idle);
     const double perConnection = static_cast<double>(after - before) * 1024.0 / _options.idle;
-    std::printf("idle:       %d connections, server RSS %ld -> %ld KiB: %.0f bytes per connection in the process "
-                "(goal <= 16384), %.0f with the kernel's socket memory\n",
-                _options.idle, before, after, perConnection, perConnection + kernelPerConnection);
+    std::printf(
+        "idle:       %d connections, server RSS %ld -> %ld KiB: %.0f bytes per connection in the process "
+        "(goal <= 16384), %.0f with the kernel's socket memory\n",
+        _options.idle, before, after, perConnection, perConnection + kernelPerConnection);
     return perConnection;
 }
 
@@ -544,19 +553,20 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
     std::atomic<int> open{0};
     for (int i = 0; i < connections; ++i)
     {
-        auto connection = std::make_shared<Connection>(
-            _pool.Io(static_cast<std::size_t>(i)),
-            [](Connection& _self, std::span<const std::uint8_t> _payload)
-            {
-                // Decoded into reused storage, exactly as the relay's receiver does: equal baselines.
-                thread_local Rooms::RemoteCall call;
-                thread_local std::vector<Rooms::Argument> arguments;
-                Rooms::ByteReader reader(_payload.subspan(1));
-                Rooms::RemoteCall::Fields(call, reader);
-                Rooms::ByteReader(call.encodedArguments).Arguments(arguments);
-                if (_self.measuring)
-                    _self.latencies.push_back(NowNs() - StampOf(arguments));
-            });
+        auto connection =
+            std::make_shared<Connection>(_pool.Io(static_cast<std::size_t>(i)),
+                                         [](Connection& _self, std::span<const std::uint8_t> _payload)
+                                         {
+                                             // Decoded into reused storage, exactly as the relay's receiver
+                                             // does: equal baselines.
+                                             thread_local Rooms::RemoteCall call;
+                                             thread_local std::vector<Rooms::Argument> arguments;
+                                             Rooms::ByteReader reader(_payload.subspan(1));
+                                             Rooms::RemoteCall::Fields(call, reader);
+                                             Rooms::ByteReader(call.encodedArguments).Arguments(arguments);
+                                             if (_self.measuring)
+                                                 _self.latencies.push_back(NowNs() - StampOf(arguments));
+                                         });
         all.push_back(connection);
         asio::post(_pool.Io(static_cast<std::size_t>(i)), [connection, endpoint, &open]
                    { connection->Open(endpoint, [&open](Connection&) { ++open; }); });
@@ -652,20 +662,20 @@ double RandomJoinPhase(const Options& _options, ClientPool& _pool, std::uint16_t
     std::atomic<int> left{0};
     std::atomic<std::uint64_t> refused{0};
     std::atomic<bool> joining{false};
-    auto flood = std::make_shared<Connection>(
-        _pool.Io(0),
-        [&](Connection& _self, std::span<const std::uint8_t> _payload)
-        {
-            static const auto joinRandom = Encode(Rooms::JoinRandomRoom{});
-            const auto type = static_cast<Rooms::MessageType>(_payload[0]);
-            if (type == Rooms::MessageType::LeftRoom)
-                ++left;
-            else if (type == Rooms::MessageType::OperationFailed && joining)
-            {
-                refused.fetch_add(1, std::memory_order_relaxed);
-                _self.Send(joinRandom); // one answered, one more asked
-            }
-        });
+    auto flood =
+        std::make_shared<Connection>(_pool.Io(0),
+                                     [&](Connection& _self, std::span<const std::uint8_t> _payload)
+                                     {
+                                         static const auto joinRandom = Encode(Rooms::JoinRandomRoom{});
+                                         const auto type = static_cast<Rooms::MessageType>(_payload[0]);
+                                         if (type == Rooms::MessageType::LeftRoom)
+                                             ++left;
+                                         else if (type == Rooms::MessageType::OperationFailed && joining)
+                                         {
+                                             refused.fetch_add(1, std::memory_order_relaxed);
+                                             _self.Send(joinRandom); // one answered, one more asked
+                                         }
+                                     });
     const int closedRooms = _options.closedRooms;
     asio::post(_pool.Io(0),
                [flood, endpoint, closedRooms]
@@ -673,8 +683,8 @@ double RandomJoinPhase(const Options& _options, ClientPool& _pool, std::uint16_t
                    flood->Open(endpoint,
                                [closedRooms](Connection& _self)
                                {
-                                   _self.Send(Encode(
-                                       Rooms::Hello{Rooms::Limits::ProtocolVersion, "flood", "1", "flood", 60000}));
+                                   _self.Send(Encode(Rooms::Hello{Rooms::Limits::ProtocolVersion, "flood",
+                                                                  "1", "flood", 60000}));
                                    const Rooms::RoomOptions closed{
                                        .maxPlayers = 2, .isOpen = false, .emptyRoomTtlMs = 300000};
                                    for (int i = 0; i < closedRooms; ++i)
@@ -714,9 +724,10 @@ double RandomJoinPhase(const Options& _options, ClientPool& _pool, std::uint16_t
     std::vector<std::shared_ptr<Connection>> floods{flood};
     CloseAll(floods, nullptr);
     const double p99 = samples.PercentileUs(0.99);
-    std::printf("random:     %d closed rooms in one lobby, %.0f random joins/s there; an honest pair in another "
-                "lobby: %zu calls, p50 %.0f us, p99 %.0f us (goal < 2000 us)\n",
-                closedRooms, joinsPerSecond, samples.nanoseconds.size(), samples.PercentileUs(0.5), p99);
+    std::printf(
+        "random:     %d closed rooms in one lobby, %.0f random joins/s there; an honest pair in another "
+        "lobby: %zu calls, p50 %.0f us, p99 %.0f us (goal < 2000 us)\n",
+        closedRooms, joinsPerSecond, samples.nanoseconds.size(), samples.PercentileUs(0.5), p99);
     return p99;
 }
 
@@ -795,11 +806,12 @@ double ThroughputPhase(const Options& _options, ClientPool& _pool, std::uint16_t
         asio::post(connection->timer.get_executor(), [connection] { connection->onWritten = nullptr; });
     CloseAll(all, nullptr);
     const double callsPerSecond = static_cast<double>(last - first) / seconds;
-    std::printf("throughput: %d rooms x 2 clients, window %llu, %llu call(s) per write: %.0f relayed calls/s, "
-                "server CPU %.0f%% of one core\n",
-                _options.throughputRooms, static_cast<unsigned long long>(Window),
-                static_cast<unsigned long long>(_batch), callsPerSecond,
-                100.0 * (cpuAfter.cpuSeconds - cpuBefore.cpuSeconds) / seconds);
+    std::printf(
+        "throughput: %d rooms x 2 clients, window %llu, %llu call(s) per write: %.0f relayed calls/s, "
+        "server CPU %.0f%% of one core\n",
+        _options.throughputRooms, static_cast<unsigned long long>(Window),
+        static_cast<unsigned long long>(_batch), callsPerSecond,
+        100.0 * (cpuAfter.cpuSeconds - cpuBefore.cpuSeconds) / seconds);
     return callsPerSecond;
 }
 
@@ -829,12 +841,14 @@ int main(int argc, char** argv)
                       : flag == "--threads"          ? &options.threads
                       : flag == "--repeat"           ? &options.repeat
                       : flag == "--server-threads"   ? &options.serverThreads
+                      : flag == "--server-cores"     ? &options.serverCores
                                                      : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[++i], *target))
         {
             std::fprintf(stderr,
                          "usage: %s [--rooms N] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
-                         "[--closed-rooms N] [--threads N] [--repeat N] [--server-threads N]\n",
+                         "[--closed-rooms N] [--threads N] [--repeat N] [--server-threads N] "
+                         "[--server-cores N]\n",
                          argv[0]);
             return 2;
         }
@@ -842,30 +856,54 @@ int main(int argc, char** argv)
 
     // Both ends of every idle connection live on this machine: each process needs one descriptor
     // per connection, beyond the usual default of 1024.
+    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * options.rooms) + 64);
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-    const auto needed = static_cast<rlim_t>(std::max(options.idle, 4 * options.rooms) + 64);
+    if (const rlimit raised{needed, std::max(needed, limit.rlim_max)};
+        limit.rlim_max >= needed || setrlimit(RLIMIT_NOFILE, &raised) != 0)
+        setrlimit(RLIMIT_NOFILE, &limit); // the hard limit only moves with the privilege to raise it
+    getrlimit(RLIMIT_NOFILE, &limit);
     if (limit.rlim_cur < needed)
     {
         std::fprintf(stderr, "load: %llu descriptors allowed, %llu needed; lowering --idle and --rooms\n",
                      static_cast<unsigned long long>(limit.rlim_cur),
                      static_cast<unsigned long long>(needed));
         options.idle = std::min(options.idle, static_cast<int>(limit.rlim_cur) - 64);
-        options.rooms = std::min(options.rooms, (static_cast<int>(limit.rlim_cur) - 64) / 4);
+        options.rooms = std::min(options.rooms, (static_cast<int>(limit.rlim_cur) - 64) / 2);
     }
 
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return 1;
+    cpu_set_t serverCpus;
+    cpu_set_t clientCpus;
+    sched_getaffinity(0, sizeof clientCpus, &clientCpus);
+    serverCpus = clientCpus;
+    if (options.serverCores > 0 && options.serverCores < CPU_COUNT(&clientCpus))
+    {
+        CPU_ZERO(&serverCpus);
+        for (int cpu = 0, given = 0; cpu < CPU_SETSIZE && given < options.serverCores; ++cpu)
+        {
+            if (CPU_ISSET(cpu, &clientCpus))
+            {
+                CPU_SET(cpu, &serverCpus);
+                CPU_CLR(cpu, &clientCpus);
+                ++given;
+            }
+        }
+    }
     const pid_t server = fork(); // before any thread of ours exists
     if (server == 0)
     {
         close(pipeEnds[0]);
+        sched_setaffinity(0, sizeof serverCpus, &serverCpus);
+        if (options.serverThreads == 0)
+            options.serverThreads = static_cast<int>(Rooms::UsableCores());
         RunServerProcess(pipeEnds[1], options.serverThreads);
     }
     close(pipeEnds[1]);
+    sched_setaffinity(0, sizeof clientCpus, &clientCpus);
     serverProcess = server;
     std::uint16_t ports[3];
     if (read(pipeEnds[0], ports, sizeof ports) != sizeof ports)
@@ -875,9 +913,12 @@ int main(int argc, char** argv)
     }
     close(pipeEnds[0]);
     std::printf(
-        "room service pid %d on 127.0.0.1:%u with %d I/O threads (echo on %u, the same; one thread on "
-        "%u), %d client threads\n",
-        server, ports[0], options.serverThreads, ports[1], ports[2], options.threads);
+        "room service pid %d on 127.0.0.1:%u with %s I/O threads on %d cores (echo on %u, the same; one "
+        "thread on %u), %d client threads on %d cores\n",
+        server, ports[0],
+        options.serverThreads == 0 ? "its default (one per core)"
+                                   : std::to_string(options.serverThreads).c_str(),
+        CPU_COUNT(&serverCpus), ports[1], ports[2], options.threads, CPU_COUNT(&clientCpus));
 
     int failures = 0;
     {
