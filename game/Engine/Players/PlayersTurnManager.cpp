@@ -4,6 +4,7 @@
 #include "core/Engine/GameState/GameStateManager.h"
 #include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Common/Hierarchy.h"
+#include "game/Engine/Common/PauseWithTheGame.h"
 #include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
@@ -63,6 +64,7 @@ void PlayersTurnManager::SubscribeToEvents()
         countdownCompletedEventHandlerToken =
             SubscribeDeferred(queue, sessionCountDown->CountDownCompletedEvent, this,
                               &PlayersTurnManager::HandleTimerCountDownCompleted);
+        PauseWithTheGame(queue, *Core::Engine::GameStateController::Instance(), *sessionCountDown);
     }
 }
 
