@@ -7,6 +7,7 @@
 #include "game/Engine/Common/PauseWithTheGame.h"
 #include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
 #include "game/Engine/Gameplay/GameplayController.h"
+#include "game/Engine/Gameplay/GameplayGamePiecesInARowBehaviour.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
@@ -112,6 +113,13 @@ void PlayersTurnManager::EndTurn(PlayerController*,
     {
         sessionCountDown->Stop();
     }
+    // A move that completes a row decides the round: nobody is on turn and no clock runs while the
+    // win rules announce the end.
+    if (GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(*previousPlayer) !=
+        GamePiecesInARowType::NotInARow)
+    {
+        return;
+    }
     StartTurn();
 }
 
@@ -122,7 +130,8 @@ void PlayersTurnManager::EndGameByTimeout()
         return;
     }
     SetActivePlayerIndex(activePlayerIndex + 1);
-    endGameTriggeredEventArgs->SetEndGameType(this, std::make_shared<EndGameTimedOutModel>(activePlayer));
+    endGameTriggeredEventArgs->SetEndGameType(
+        this, std::make_shared<EndGameTimedOutModel>(activePlayer, previousPlayer));
     Core::Engine::EndGameController::Instance()->EndGameTriggered(this, *endGameTriggeredEventArgs);
 }
 
