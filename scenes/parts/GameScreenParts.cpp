@@ -56,25 +56,29 @@ void AddStats(ComposedScene& _scene, const char* _name, Engine::PlayerController
         &_player;
 }
 
-void AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, Engine::PlayerController& _player, float _x,
+void AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat, float _x,
                      Runtime::Color _color)
 {
+    Engine::PlayerController& player = *_scene.seats[_seat];
+    // The computer's turn is its time to think, not the person's turn.
+    const bool person = _scene.seatKinds[_seat] == SeatKind::Human;
     auto& banner = Panel(_hud, "Banner", _x, 12, 300, 96, Muted);
     auto& name = banner.Owner().AddComponent<UI::UIHUDPlayerNameBehaviour>();
     name.uiController = _scene.uiController;
-    name.playerController = &_player;
+    name.playerController = &player;
     name.nameText = &Label(banner.Owner(), "", 16, 6, 200, 40, 28, TextAnchor::MiddleLeft);
     name.nameText->Color(_color);
 
     auto& score = banner.Owner().AddComponent<UI::UIHUDPlayerScoreBehaviour>();
-    score.playerController = &_player;
+    score.playerController = &player;
     Label(banner.Owner(), "Wins", 200, 6, 90, 24, 16, TextAnchor::MiddleRight);
     score.scoreValueText = &Label(banner.Owner(), "0", 200, 28, 90, 36, 30, TextAnchor::MiddleRight);
 
-    auto& turnText = Label(banner.Owner(), "Your turn", 16, 52, 200, 32, 20, TextAnchor::MiddleLeft);
+    auto& turnText = Label(banner.Owner(), person ? "Your turn" : "Thinking...", 16, 52, 200, 32, 20,
+                           TextAnchor::MiddleLeft);
     turnText.Color(Gold);
     auto& turn = banner.Owner().AddComponent<UI::UIHUDPlayerTurnBehaviour>();
-    turn.playerController = &_player;
+    turn.playerController = &player;
     turn.backgroundBanner = &banner;
     turn.turnText = &turnText.Owner();
     turn.playerTurnColor = {0.22f, 0.30f, 0.46f, 1};
@@ -131,10 +135,10 @@ void AddEffects(ComposedScene& _scene)
 void AddHud(ComposedScene& _scene, bool _sessionTimer)
 {
     auto& hud = AddCanvas(_scene, "HUD").Owner();
-    AddPlayerBanner(_scene, hud, *_scene.seats[0], 12, Green);
+    AddPlayerBanner(_scene, hud, 0, 12, Green);
     auto& right = hud.CreateChild("Right");
     right.AddComponent<Runtime::RectTransform>().Place({1, 1}, {-324, 0}, {324, 120}, {0, 1});
-    AddPlayerBanner(_scene, right, *_scene.seats[1], 12, Red);
+    AddPlayerBanner(_scene, right, 1, 12, Red);
 
     auto& timers = hud.CreateChild("Timers");
     timers.AddComponent<Runtime::RectTransform>().Place({0.5f, 1}, {0, -12}, {300, 96}, {0.5f, 1});

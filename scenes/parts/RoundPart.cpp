@@ -387,6 +387,7 @@ void AddRound(ComposedScene& _scene, const VersusSceneSettings& _round, const Se
         RequirePerfectBoard(_round.gameSettings.BoardSize());
     }
     RoundBuilder(_scene, _round, _seats).Build();
+    _scene.seatKinds = {_seats[0].kind, _seats[1].kind};
 }
 
 } // namespace Quorvel::Game::Tessik::Scenes

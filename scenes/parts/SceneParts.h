@@ -71,8 +71,9 @@ struct ComposedScene
     Core::Engine::UIController* uiController = nullptr;
     // Where the pieces' sounds play through; null without the game's system set-up.
     Runtime::MixerGroup* effects = nullptr;
-    // Made by AddRound, in turn order.
+    // Made by AddRound, in turn order, with who plays them.
     std::array<Engine::PlayerController*, 2> seats{};
+    std::array<SeatKind, 2> seatKinds{};
     // Made by AddHud.
     Runtime::GameObject* hud = nullptr;
 
