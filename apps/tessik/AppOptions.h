@@ -20,6 +20,7 @@ struct AppOptions
     std::string scene = defaultScene;
     std::optional<std::uint64_t> frames;
     std::string screenshot; // PNG path; with --headless the frames are drawn off-screen
+    std::string backend;    // "embedded" or http://HOST:PORT; empty: the environment's or the stored one
 
     void Declare(CommandLine& commandLine);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ public:
     std::string UserId() override { return {}; }
     std::string UserDisplayName() override { return {}; }
     std::string LocalUserName() override { return {}; }
+};
+
+// The device's platform, as the sign-in takes it: the desktop's unless a test or a port sets another.
+class SocialPlatform
+{
+public:
+    static std::shared_ptr<ISocialPlatform> Active();
+    static void Use(std::shared_ptr<ISocialPlatform> _platform);
 };
 
 } // namespace Quorvel::Core::Online

@@ -20,7 +20,7 @@ public:
     std::string prodTitleID = "7A51";
     std::string devTitleID = "D3E5";
     // The device's social platform; the desktop has none.
-    std::shared_ptr<ISocialPlatform> socialPlatform = std::make_shared<DesktopSocialPlatform>();
+    std::shared_ptr<ISocialPlatform> socialPlatform = SocialPlatform::Active();
 
     void Init() override {}
     void BehaviourUpdate() override;
