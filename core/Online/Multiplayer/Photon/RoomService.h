@@ -5,5 +5,5 @@
 
 namespace Quorvel::Core::Online::Multiplayer
 {
-namespace RoomService = ::Rooms;
+namespace RoomService = ::Tessik::Rooms;
 } // namespace Quorvel::Core::Online::Multiplayer
