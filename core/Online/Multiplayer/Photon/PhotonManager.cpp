@@ -1,5 +1,6 @@
 #include "core/Online/Multiplayer/Photon/PhotonManager.h"
 
+#include "core/Engine/Profile/PlayerOneProfileManager.h"
 #include "core/Online/Multiplayer/Photon/MultiplayerCommonManager.h"
 #include "core/Online/Multiplayer/Photon/PhotonController.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
@@ -29,7 +30,15 @@ void PhotonManager::OnSingletonAwake()
     auto& view = Owner().AddComponent<PhotonView>();
     view.viewID = photonViewID;
     lobbySceneName = World().Scenes().ActiveScene().name;
-    PlayerNickNameSource::RetrievedEvent().Subscribe(playerProfileRetrieved);
+    // Directly, not deferred: the log-in starts during the profile's raise.
+    if (auto* profiles = Engine::PlayerOneProfileManager::Instance())
+    {
+        playerProfileController = profiles->PlayerProfileController();
+    }
+    if (auto* controller = playerProfileController.Get())
+    {
+        controller->PlayerProfileRetrievedEvent.Subscribe(playerProfileRetrieved);
+    }
     World().Scenes().SceneLoadedEvent.Subscribe(sceneLoaded);
     subscribed = true;
     if (auto* network = PhotonNetwork::Instance())
@@ -70,7 +79,10 @@ void PhotonManager::Unsubscribe()
         return;
     }
     subscribed = false;
-    PlayerNickNameSource::RetrievedEvent().Unsubscribe(playerProfileRetrieved);
+    if (auto* controller = playerProfileController.Get())
+    {
+        controller->PlayerProfileRetrievedEvent.Unsubscribe(playerProfileRetrieved);
+    }
     World().Scenes().SceneLoadedEvent.Unsubscribe(sceneLoaded);
 }
 
@@ -94,14 +106,18 @@ std::int32_t PhotonManager::NumberOfPlayersInRoom() const
 }
 
 void PhotonManager::HandlePlayerProfileRetrieved(Runtime::EventSender,
-                                                 PlayerNickNameRetrievedEventArgs& _args)
+                                                 Engine::PlayerProfileRetrievedEventArgs& _args)
 {
     auto* client = PhotonNetwork::Client();
     if (client == nullptr)
     {
         return;
     }
-    std::string nickName = _args.DisplayName();
+    if (!_args.PlayerProfile())
+    {
+        return;
+    }
+    std::string nickName = _args.PlayerProfile()->DisplayName;
     if (debugBuild && localBuild)
     {
         std::mt19937 random(std::random_device{}());

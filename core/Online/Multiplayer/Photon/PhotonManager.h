@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/Engine/Profile/PlayerProfileController.h"
+#include "core/Engine/Profile/PlayerProfileRetrievedEventArgs.h"
 #include "core/Online/Multiplayer/Photon/Behaviours/PhotonPersistentGameObjectSingleton.h"
 #include "core/Online/Multiplayer/Photon/PhotonConfig.h"
-#include "core/Online/Multiplayer/Photon/PlayerNickNameSource.h"
 #include "runtime/events/EventCallback.h"
+#include "runtime/object/Ref.h"
 #include "runtime/scene/SceneEventArgs.h"
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 namespace Quorvel::Core::Online::Multiplayer
 {
 
-// Configures the room-service connection, starts the log-in when player one's name is known, services
+// Configures the room-service connection, starts the log-in when player one's profile arrives, services
 // the client once per frame, and leaves the service when a scene outside the online flow loads. Made in
 // the lobby; survives the room and game scenes.
 class PhotonManager : public PhotonPersistentGameObjectSingleton<PhotonManager>
@@ -38,7 +40,8 @@ public:
     bool IsInARoom() const;
     std::int32_t NumberOfPlayersInRoom() const;
 
-    void HandlePlayerProfileRetrieved(Runtime::EventSender _sender, PlayerNickNameRetrievedEventArgs& _args);
+    void HandlePlayerProfileRetrieved(Runtime::EventSender _sender,
+                                      Engine::PlayerProfileRetrievedEventArgs& _args);
     void HandleSceneLoaded(const Runtime::Scene& _scene);
 
 protected:
@@ -53,8 +56,9 @@ private:
     std::string lobbySceneName;
     std::string activeScene;
     bool subscribed = false;
-    Runtime::EventCallback<PlayerNickNameRetrievedEventArgs> playerProfileRetrieved{
-        [this](Runtime::EventSender _sender, PlayerNickNameRetrievedEventArgs& _args)
+    Runtime::Ref<Engine::PlayerProfileController> playerProfileController;
+    Runtime::EventCallback<Engine::PlayerProfileRetrievedEventArgs> playerProfileRetrieved{
+        [this](Runtime::EventSender _sender, Engine::PlayerProfileRetrievedEventArgs& _args)
         { HandlePlayerProfileRetrieved(_sender, _args); }};
     Runtime::EventCallback<Runtime::SceneLoadedEventArgs> sceneLoaded{
         [this](Runtime::EventSender, Runtime::SceneLoadedEventArgs& _args)

@@ -1,4 +1,3 @@
-#include "core/Online/Multiplayer/Photon/PlayerNickNameSource.h"
 #include "services/rooms/client/TcpTransport.h"
 #include "tests/core/CoreTestWorld.h"
 #include "tests/core/Online/Multiplayer/RoomTestPeer.h"
@@ -52,7 +51,7 @@ protected:
         game.world.Scenes().LoadScene(LobbyScene);
         game.world.Scenes().ApplyPendingLoad();
         game.Frames(1);
-        PlayerNickNameSource::Retrieved(nullptr, "Alice");
+        lobby->RetrieveProfile("Alice");
     }
 
     // Frames of the device, with every peer serviced in step, until the condition holds.
@@ -136,7 +135,7 @@ TEST_F(PhotonMatchmakingTest, LeavingTheOnlineFlowDisconnectsAndRemovesTheManage
     ASSERT_NE(PhotonManager::Instance(), nullptr);
     EXPECT_FALSE(PhotonManager::Instance()->IsLoggedIn());
     EXPECT_EQ(PhotonManager::Instance()->NumberOfPlayersInRoom(), 0);
-    PlayerNickNameSource::Retrieved(nullptr, "Alice");
+    lobby->RetrieveProfile("Alice");
     EXPECT_TRUE(RunUntil([&] { return PhotonManager::Instance()->IsInARoom(); }));
 }
 
@@ -159,7 +158,7 @@ TEST_F(PhotonMatchmakingTest, AServiceThatIsDownReportsTheFailureWithItsCause)
         [&](Runtime::EventSender, PhotonLoginResultEventArgs& _args) { results.push_back(_args.Result()); });
     lobby->controller->LoginResultEvent.Subscribe(onResult);
     game.Frames(1);
-    PlayerNickNameSource::Retrieved(nullptr, "Alice");
+    lobby->RetrieveProfile("Alice");
     // The refusal arrives over a real socket, in real time.
     for (int frame = 0; frame < 5000 && results.empty(); ++frame)
     {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
+#include "core/Engine/Profile/PlayerOneProfileManager.h"
+#include "core/Engine/Profile/PlayerProfileController.h"
 #include "core/Online/Multiplayer/Photon/Login/PhotonLoginBehaviour.h"
 #include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingAutoRoomBehaviour.h"
 #include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingBehaviour.h"
@@ -24,6 +26,7 @@ namespace Quorvel::Core::Tests
 {
 
 namespace RoomService = Online::Multiplayer::RoomService;
+using RoomService::LocalRoomHost;
 
 inline constexpr const char* TestAppId = "tessik";
 
@@ -88,6 +91,10 @@ struct LobbyObjects
                  const Online::Multiplayer::PhotonConfig& _config, bool _automatic)
     {
         using namespace Online::Multiplayer;
+        Runtime::GameObject& profile = _world.CreateGameObject("PlayerOneProfile");
+        profileController = &profile.AddComponent<Engine::PlayerProfileController>();
+        profileController->updateManager = &_updateManager;
+        profile.AddComponent<Engine::PlayerOneProfileManager>().updateManager = &_updateManager;
         Runtime::GameObject& root = _world.CreateGameObject("Online");
         controller = &root.AddComponent<PhotonController>();
         controller->updateManager = &_updateManager;
@@ -102,6 +109,17 @@ struct LobbyObjects
             root.CreateChild("AutoRoom").AddComponent<PhotonMatchMakingAutoRoomBehaviour>();
     }
 
+    // Player one's profile arrives, as the online services announce it.
+    void RetrieveProfile(std::string _displayName) const
+    {
+        auto profile = std::make_shared<Engine::PlayerProfile>();
+        profile->DisplayName = std::move(_displayName);
+        Engine::PlayerProfileRetrievedEventArgs args(nullptr, Engine::PlayerOneProfileManager::Instance(),
+                                                     std::move(profile), Engine::RetrievalSource::Local);
+        profileController->PlayerProfileRetrieved(nullptr, args);
+    }
+
+    Engine::PlayerProfileController* profileController = nullptr;
     Online::Multiplayer::PhotonController* controller = nullptr;
     Online::Multiplayer::PhotonManager* manager = nullptr;
 };
