@@ -30,6 +30,14 @@ namespace Quorvel::Game::Tessik::Online::Multiplayer
 class MultiplayerPlayerInputManager : public Core::Online::Multiplayer::PhotonBehaviourBase
 {
 public:
+    MultiplayerPlayerInputManager() = default;
+    // A copy (the room service's instantiation) keeps the scene's settings; it binds in its own Awake.
+    MultiplayerPlayerInputManager(const MultiplayerPlayerInputManager& _other)
+        : PhotonBehaviourBase(_other), debugText(_other.debugText), debugCanvas(_other.debugCanvas),
+          enableDebugDisplay(_other.enableDebugDisplay)
+    {
+    }
+
     // Set in the scene.
     Runtime::Ref<Runtime::TextLabel> debugText;
     Runtime::Ref<Runtime::Canvas> debugCanvas;
