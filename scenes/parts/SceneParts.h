@@ -49,6 +49,9 @@ enum class SeatKind : std::uint8_t
     Human,
     Computer,
     Perfect,
+    // A player of the room: this device's own player in seat one, the other device's in seat two.
+    // Their presses come through the networked player objects, and the turn cycle is the networked one.
+    Network,
 };
 
 struct Seat
