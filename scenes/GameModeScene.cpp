@@ -27,6 +27,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     AddRound(scene, _settings.round, _settings.seats);
     AddSession(scene, *_settings.session, _settings.sessionRounds);
     AddEffects(scene);
+    AddBoardMarks(scene);
     AddHud(scene, _settings.sessionRounds);
     if (_settings.sessionRounds)
     {

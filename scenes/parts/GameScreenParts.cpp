@@ -12,6 +12,7 @@
 #include "game/Engine/Game/Session/StatCurrentGameWin.h"
 #include "game/Engine/Game/Session/StatSessionWins.h"
 #include "game/Engine/Players/PlayerController.h"
+#include "game/UI/Board/UIBoardMarksBehaviour.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerScoreBehaviour.h"
@@ -102,10 +103,23 @@ struct ResultTexts
     Runtime::TextLabel* time;
 };
 
+constexpr float ResultWidth = 340;
+
+// A result panel beside the board (right of it, below the banner) so that the board and its winning
+// row stay in sight.
+GameObject& ResultPanel(GameObject& _canvas, const char* _name, float _height)
+{
+    auto& panel = Panel(_canvas, _name, 0, 0, ResultWidth, _height, SolidPanelColor).Owner();
+    panel.GetComponent<Runtime::RectTransform>()->Place({1, 0.5f}, {-12, -20}, {ResultWidth, _height},
+                                                        {1, 0.5f});
+    return panel;
+}
+
 ResultTexts AddResultTexts(GameObject& _panel)
 {
-    ResultTexts texts{&Label(_panel, "", 0, 24, 520, 56, 40), &Label(_panel, "", 0, 92, 520, 36, 24),
-                      &Label(_panel, "", 0, 134, 520, 36, 24), &Label(_panel, "", 0, 176, 520, 36, 24)};
+    ResultTexts texts{
+        &Label(_panel, "", 0, 20, ResultWidth, 44, 28), &Label(_panel, "", 0, 74, ResultWidth, 30, 20),
+        &Label(_panel, "", 0, 106, ResultWidth, 30, 20), &Label(_panel, "", 0, 138, ResultWidth, 30, 20)};
     texts.winner->Color(Gold);
     return texts;
 }
@@ -132,6 +146,12 @@ void AddEffects(ComposedScene& _scene)
     _scene.AddRegistered<Engine::AudioSfxManager>(sfx).soundEfectMixer = EffectsMixer();
 }
 
+void AddBoardMarks(ComposedScene& _scene)
+{
+    _scene.root.CreateChild("BoardMarks").AddComponent<UI::UIBoardMarksBehaviour>().pieceDiameter =
+        _scene.pieceDiameter;
+}
+
 void AddHud(ComposedScene& _scene, bool _sessionTimer)
 {
     auto& hud = AddCanvas(_scene, "HUD").Owner();
@@ -155,11 +175,13 @@ void AddHud(ComposedScene& _scene, bool _sessionTimer)
     }
 
     auto& notices = hud.CreateChild("Notices");
-    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 24}, {520, 56}, {0.5f, 0});
-    auto& illegal = Panel(notices, "IllegalMove", 0, 0, 520, 56, Red).Owner();
-    Label(illegal, "Illegal move", 0, 0, 520, 56, 26);
-    illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>().uiController = _scene.uiController;
-    auto& phase = Panel(notices, "Phase", 0, 0, 520, 56, Accent).Owner();
+    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 24}, {640, 80}, {0.5f, 0});
+    auto& illegal = Panel(notices, "IllegalMove", 0, 0, 640, 80, Red).Owner();
+    Label(illegal, "Illegal move", 0, 4, 640, 36, 24);
+    auto& illegalMove = illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>();
+    illegalMove.uiController = _scene.uiController;
+    illegalMove.reasonText = &Label(illegal, "", 0, 40, 640, 32, 20);
+    auto& phase = Panel(notices, "Phase", 60, 24, 520, 56, Accent).Owner();
     auto& phaseMenu = phase.AddComponent<UI::UIGamePhaseMenuBehaviour>();
     phaseMenu.uiController = _scene.uiController;
     phaseMenu.activeTime = 2;
@@ -171,7 +193,7 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
 {
     auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
     auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
-    auto& panel = CentredPanel(canvas, "GameOverPanel", 520, 320).Owner();
+    auto& panel = ResultPanel(canvas, "GameOverPanel", 320);
     auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
     gameOver.gameOverController = &controller;
     const ResultTexts texts = AddResultTexts(panel);
@@ -179,14 +201,14 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
     gameOver.textTypeLineWinner = texts.kind;
     gameOver.moveCountText = texts.moves;
     gameOver.textGameTime = texts.time;
-    LoadButton(_scene, panel, "Play Again", 40, 236, _sceneName);
-    LoadButton(_scene, panel, "Main Menu", 280, 236, MainMenuSceneName);
+    LoadButton(_scene, panel, "Play Again", 70, 186, _sceneName);
+    LoadButton(_scene, panel, "Main Menu", 70, 248, MainMenuSceneName);
 }
 
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName)
 {
     auto& canvas = AddCanvas(_scene, "RoundCompleted", 1).Owner();
-    auto& panel = CentredPanel(canvas, "RoundCompletedPanel", 520, 280).Owner();
+    auto& panel = ResultPanel(canvas, "RoundCompletedPanel", 230);
     auto& completed = panel.AddComponent<UI::UIGameSessionRoundCompletedBehaviour>();
     completed.uiController = _scene.uiController;
     completed.activeTime = 3;
@@ -196,7 +218,7 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
     completed.textWinnerAlignmentType = texts.kind;
     completed.moveCountText = texts.moves;
     completed.textGameTime = texts.time;
-    Label(panel, "Next round...", 0, 226, 520, 36, 20).Color(Muted);
+    Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(Muted);
 }
 
 void AddPauseMenu(ComposedScene& _scene)
