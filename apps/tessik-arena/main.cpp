@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <fmt/format.h>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -78,13 +77,18 @@ int Run(const ArenaOptions& _options)
 
 int main(int argc, char** argv)
 {
+    ArenaOptions options;
+    Tessik::CommandLine commandLine("tessik-arena", "[options] OPPONENT OPPONENT");
+    options.Declare(commandLine);
+    if (auto exitCode = commandLine.Run(argc, argv))
+        return *exitCode;
     try
     {
-        return Run(ArenaOptions::Parse(std::vector<std::string>(argv + 1, argv + argc)));
+        options.Complete();
+        return Run(options);
     }
     catch (const std::invalid_argument& error)
     {
-        std::cerr << "tessik-arena: " << error.what() << "\n" << ArenaOptions::Usage();
-        return 2;
+        return commandLine.Reject(error.what());
     }
 }

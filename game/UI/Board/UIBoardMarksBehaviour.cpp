@@ -41,7 +41,7 @@ bool Contains(const std::vector<CellPosition>& _cells, CellPosition _cell)
 std::size_t MovesSoFar()
 {
     std::size_t moves = 0;
-    for (const auto& player : Engine::PlayersTurnManager::Instance()->Players())
+    for (const auto& player : Engine::PlayersTurnManager::Required().Players())
     {
         moves += player->MetaData()->PlayerMoves.size();
     }
@@ -95,7 +95,7 @@ std::vector<CellPosition> UIBoardMarksBehaviour::WinningRow(const std::vector<Ce
 
 void UIBoardMarksBehaviour::Start()
 {
-    const auto& tiles = Engine::LevelPropsTilesManager::Instance()->Tiles();
+    const auto& tiles = Engine::LevelPropsTilesManager::Required().Tiles();
     const auto destination = Runtime::SpriteShapes::Ring(MarkPixels, 10, MarkPixels / (pieceDiameter * 0.7f));
     for (std::size_t i = 0; i < tiles.size(); ++i)
     {
@@ -105,7 +105,7 @@ void UIBoardMarksBehaviour::Start()
                             LastMoveColor, sortingOrder);
     const auto ring = Runtime::SpriteShapes::Ring(MarkPixels, 12, MarkPixels / (pieceDiameter * 1.35f));
     const auto piecesPerPlayer =
-        static_cast<std::size_t>(Engine::GameSettingsManager::Instance()->Settings().GamePiecesPerPlayer());
+        static_cast<std::size_t>(Engine::GameSettingsManager::Required().Settings().GamePiecesPerPlayer());
     for (std::size_t i = 0; i < piecesPerPlayer; ++i)
     {
         rowMarks.emplace_back(&AddMark(ring, RowColor, sortingOrder + 1));
@@ -160,7 +160,7 @@ void UIBoardMarksBehaviour::Update()
     const SelectionKey key{player,
                            metaData ? metaData->SeletedPiece.Get() : nullptr,
                            metaData ? metaData->SelectedTile : nullptr,
-                           Engine::GameplayManager::Instance()->Phase(),
+                           Engine::GameplayManager::Required().Phase(),
                            moves,
                            gameState->State() == Core::Engine::GameState::Started};
     if (!(key == shownSelection))
@@ -177,14 +177,14 @@ void UIBoardMarksBehaviour::ShowDestinations(const SelectionKey& _key)
     std::size_t shown = 0;
     if (_key.piece != nullptr && _key.target == nullptr && _key.started)
     {
-        const auto& tiles = Engine::LevelPropsTilesManager::Instance()->Tiles();
+        const auto& tiles = Engine::LevelPropsTilesManager::Required().Tiles();
         const Engine::LevelPropsTileData* from = _key.piece->MetaData()->TileData;
         const bool sliding = dynamic_cast<const Engine::GamePhaseOnBoard*>(_key.phase) != nullptr;
         std::vector<CellPosition> destinations;
         if (sliding && from != nullptr)
         {
-            const auto board = Engine::LevelPropsTilesManager::Instance()->CurrentBoardState(
-                Engine::PlayersTurnManager::Instance()->StartingPlayer());
+            const auto board = Engine::LevelPropsTilesManager::Required().CurrentBoardState(
+                Engine::PlayersTurnManager::Required().StartingPlayer());
             destinations = Engine::GameplayHelpers::GetFreeNeighbours(from->CellPosition(), board.tileStates);
         }
         else if (!sliding && from == nullptr)
@@ -208,7 +208,7 @@ void UIBoardMarksBehaviour::ShowDestinations(const SelectionKey& _key)
 void UIBoardMarksBehaviour::ShowLastMove(std::size_t _moves)
 {
     shownMoves = _moves;
-    const Engine::PlayerController* mover = Engine::PlayersTurnManager::Instance()->PreviousPlayer();
+    const Engine::PlayerController* mover = Engine::PlayersTurnManager::Required().PreviousPlayer();
     if (mover == nullptr || mover->MetaData()->PlayerMoves.empty())
     {
         lastMoveMark->Owner().SetActive(false);
@@ -220,8 +220,8 @@ void UIBoardMarksBehaviour::ShowLastMove(std::size_t _moves)
 void UIBoardMarksBehaviour::ShowWinningRow()
 {
     lastMoveMark->Owner().SetActive(false);
-    const int rowLength = Engine::GameSettingsManager::Instance()->Settings().WinRowCount();
-    for (const auto& player : Engine::PlayersTurnManager::Instance()->Players())
+    const int rowLength = Engine::GameSettingsManager::Required().Settings().WinRowCount();
+    for (const auto& player : Engine::PlayersTurnManager::Required().Players())
     {
         const auto rowType = Engine::GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(*player);
         if (rowType == Engine::GamePiecesInARowType::NotInARow)
@@ -264,13 +264,13 @@ void UIBoardMarksBehaviour::Hide(std::vector<Runtime::Ref<Runtime::SpriteRendere
 
 void UIBoardMarksBehaviour::Place(Runtime::SpriteRenderer& _mark, CellPosition _cell) const
 {
-    const auto& tiles = Engine::LevelPropsTilesManager::Instance()->Tiles();
+    const auto& tiles = Engine::LevelPropsTilesManager::Required().Tiles();
     const auto found = tiles.find(_cell);
     if (found == tiles.end())
     {
         return;
     }
-    _mark.Transform().Position(Engine::LevelPropsTileLineManger::Instance()->PointPosition(*found->second));
+    _mark.Transform().Position(Engine::LevelPropsTileLineManger::Required().PointPosition(*found->second));
     _mark.Owner().SetActive(true);
 }
 
