@@ -19,6 +19,8 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
 #include "game/UI/HUD/UIHUDSessionTimerBehaviour.h"
+#include "game/UI/Menus/UIGameEscapeBehaviour.h"
+#include "game/UI/Menus/UILeaveGameBehaviour.h"
 #include "game/UI/Panels/UIGameOverArcadeBehaviour.h"
 #include "game/UI/Panels/UIGamePhaseMenuBehaviour.h"
 #include "game/UI/Panels/UIGameSessionRoundCompletedBehaviour.h"
@@ -230,9 +232,23 @@ void AddPauseMenu(ComposedScene& _scene)
     auto& panel = CentredPanel(pause, "PausePanel", 420, 260).Owner();
     Label(panel, "Paused", 0, 24, 420, 56, 40);
     auto& ok = MakeButton(panel, "OK", 110, 104, 200, 52, Green);
-    LoadButton(_scene, panel, "Main Menu", 110, 170, MainMenuSceneName);
+    auto& leave =
+        MakeButton(panel, "Main Menu", 110, 170, 200, 52).Owner().AddComponent<UI::UILeaveGameBehaviour>();
+    leave.sceneName = MainMenuSceneName;
+
+    // Leaving a round in progress asks first.
+    auto& confirm = CentredPanel(pause, "LeaveGame", 460, 230).Owner();
+    confirm.GetComponent<Runtime::Image>()->Color(SolidPanelColor);
+    Label(confirm, "Leave this game?", 0, 20, 460, 48, 32);
+    Label(confirm, "The round in progress is lost.", 0, 70, 460, 32, 20).Color(Muted);
+    leave.leaveButton = &MakeButton(confirm, "Leave", 30, 140, 190, 52, Red);
+    leave.stayButton = &MakeButton(confirm, "Stay", 240, 140, 190, 52, Green);
+    leave.confirmPanel = &confirm;
+    confirm.SetActive(false);
+
     pause.AddComponent<Core::UI::UIGameMenuPauseMenuBehaviour>().okButton = &ok;
     pause.SetActive(false);
+    canvas.AddComponent<UI::UIGameEscapeBehaviour>().pauseMenu = &pause;
 
     auto& open = MakeButton(*_scene.hud, "II", 0, 0, 56, 48, Muted);
     open.Owner().GetComponent<Runtime::RectTransform>()->Place({1, 1}, {-336, -12}, {56, 48}, {1, 1});
