@@ -176,18 +176,19 @@ void AddHud(ComposedScene& _scene, bool _sessionTimer)
             &Label(sessionTimer, "", 150, 0, 150, 40, 24, TextAnchor::MiddleLeft);
     }
 
+    // Below the board: the phase notice, and under it the illegal-move notice, so that both can show.
     auto& notices = hud.CreateChild("Notices");
-    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 24}, {640, 80}, {0.5f, 0});
-    auto& illegal = Panel(notices, "IllegalMove", 0, 0, 640, 80, Red).Owner();
-    Label(illegal, "Illegal move", 0, 4, 640, 36, 24);
-    auto& illegalMove = illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>();
-    illegalMove.uiController = _scene.uiController;
-    illegalMove.reasonText = &Label(illegal, "", 0, 40, 640, 32, 20);
-    auto& phase = Panel(notices, "Phase", 60, 24, 520, 56, Accent).Owner();
+    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 8}, {640, 112}, {0.5f, 0});
+    auto& phase = Panel(notices, "Phase", 140, 0, 360, 44, Accent).Owner();
     auto& phaseMenu = phase.AddComponent<UI::UIGamePhaseMenuBehaviour>();
     phaseMenu.uiController = _scene.uiController;
     phaseMenu.activeTime = 2;
-    phaseMenu.phaseText = &Label(phase, "", 0, 0, 520, 56, 26);
+    phaseMenu.phaseText = &Label(phase, "", 0, 0, 360, 44, 22);
+    auto& illegal = Panel(notices, "IllegalMove", 0, 48, 640, 64, Red).Owner();
+    Label(illegal, "Illegal move", 0, 2, 640, 30, 22);
+    auto& illegalMove = illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>();
+    illegalMove.uiController = _scene.uiController;
+    illegalMove.reasonText = &Label(illegal, "", 0, 32, 640, 28, 18);
     _scene.hud = &hud;
 }
 
@@ -237,12 +238,13 @@ void AddPauseMenu(ComposedScene& _scene)
     leave.sceneName = MainMenuSceneName;
 
     // Leaving a round in progress asks first.
-    auto& confirm = CentredPanel(pause, "LeaveGame", 460, 230).Owner();
+    // Over the whole pause panel, so that only the question shows.
+    auto& confirm = CentredPanel(pause, "LeaveGame", 460, 280).Owner();
     confirm.GetComponent<Runtime::Image>()->Color(SolidPanelColor);
-    Label(confirm, "Leave this game?", 0, 20, 460, 48, 32);
-    Label(confirm, "The round in progress is lost.", 0, 70, 460, 32, 20).Color(Muted);
-    leave.leaveButton = &MakeButton(confirm, "Leave", 30, 140, 190, 52, Red);
-    leave.stayButton = &MakeButton(confirm, "Stay", 240, 140, 190, 52, Green);
+    Label(confirm, "Leave this game?", 0, 36, 460, 48, 32);
+    Label(confirm, "The round in progress is lost.", 0, 90, 460, 32, 20).Color(Muted);
+    leave.leaveButton = &MakeButton(confirm, "Leave", 30, 170, 190, 52, Red);
+    leave.stayButton = &MakeButton(confirm, "Stay", 240, 170, 190, 52, Green);
     leave.confirmPanel = &confirm;
     confirm.SetActive(false);
 
