@@ -29,6 +29,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     AddSession(scene, *_settings.session, _settings.sessionRounds);
     AddOnlineGame(scene, _settings.sceneName);
     AddEffects(scene);
+    AddBoardMarks(scene);
     AddHud(scene, _settings.sessionRounds);
     if (_settings.sessionRounds)
     {

@@ -14,6 +14,7 @@
 #include "game/Engine/Game/Session/StatCurrentGameWin.h"
 #include "game/Engine/Game/Session/StatSessionWins.h"
 #include "game/Engine/Players/PlayerController.h"
+#include "game/UI/Board/UIBoardMarksBehaviour.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerRankBehaviour.h"
@@ -21,6 +22,8 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
 #include "game/UI/HUD/UIHUDSessionTimerBehaviour.h"
+#include "game/UI/Menus/UIGameEscapeBehaviour.h"
+#include "game/UI/Menus/UILeaveGameBehaviour.h"
 #include "game/UI/Panels/UIGameOverArcadeBehaviour.h"
 #include "game/UI/Panels/UIGamePhaseMenuBehaviour.h"
 #include "game/UI/Panels/UIGameSessionRoundCompletedBehaviour.h"
@@ -127,10 +130,23 @@ struct ResultTexts
     Runtime::TextLabel* time;
 };
 
+constexpr float ResultWidth = 340;
+
+// A result panel beside the board (right of it, below the banner) so that the board and its winning
+// row stay in sight.
+GameObject& ResultPanel(GameObject& _canvas, const char* _name, float _height)
+{
+    auto& panel = Panel(_canvas, _name, 0, 0, ResultWidth, _height, SolidPanelColor).Owner();
+    panel.GetComponent<Runtime::RectTransform>()->Place({1, 0.5f}, {-12, -20}, {ResultWidth, _height},
+                                                        {1, 0.5f});
+    return panel;
+}
+
 ResultTexts AddResultTexts(GameObject& _panel)
 {
-    ResultTexts texts{&Label(_panel, "", 0, 24, 520, 56, 40), &Label(_panel, "", 0, 92, 520, 36, 24),
-                      &Label(_panel, "", 0, 134, 520, 36, 24), &Label(_panel, "", 0, 176, 520, 36, 24)};
+    ResultTexts texts{
+        &Label(_panel, "", 0, 20, ResultWidth, 44, 28), &Label(_panel, "", 0, 74, ResultWidth, 30, 20),
+        &Label(_panel, "", 0, 106, ResultWidth, 30, 20), &Label(_panel, "", 0, 138, ResultWidth, 30, 20)};
     texts.winner->Color(Gold);
     return texts;
 }
@@ -158,6 +174,12 @@ void AddEffects(ComposedScene& _scene)
     _scene.AddRegistered<Engine::AudioSfxManager>(sfx).soundEfectMixer = EffectsMixer();
 }
 
+void AddBoardMarks(ComposedScene& _scene)
+{
+    _scene.root.CreateChild("BoardMarks").AddComponent<UI::UIBoardMarksBehaviour>().pieceDiameter =
+        _scene.pieceDiameter;
+}
+
 void AddHud(ComposedScene& _scene, bool _sessionTimer)
 {
     auto& hud = AddCanvas(_scene, "HUD").Owner();
@@ -180,16 +202,19 @@ void AddHud(ComposedScene& _scene, bool _sessionTimer)
             &Label(sessionTimer, "", 150, 0, 150, 40, 24, TextAnchor::MiddleLeft);
     }
 
+    // Below the board: the phase notice, and under it the illegal-move notice, so that both can show.
     auto& notices = hud.CreateChild("Notices");
-    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 24}, {520, 56}, {0.5f, 0});
-    auto& illegal = Panel(notices, "IllegalMove", 0, 0, 520, 56, Red).Owner();
-    Label(illegal, "Illegal move", 0, 0, 520, 56, 26);
-    illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>().uiController = _scene.uiController;
-    auto& phase = Panel(notices, "Phase", 0, 0, 520, 56, Accent).Owner();
+    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 8}, {640, 112}, {0.5f, 0});
+    auto& phase = Panel(notices, "Phase", 140, 0, 360, 44, Accent).Owner();
     auto& phaseMenu = phase.AddComponent<UI::UIGamePhaseMenuBehaviour>();
     phaseMenu.uiController = _scene.uiController;
     phaseMenu.activeTime = 2;
-    phaseMenu.phaseText = &Label(phase, "", 0, 0, 520, 56, 26);
+    phaseMenu.phaseText = &Label(phase, "", 0, 0, 360, 44, 22);
+    auto& illegal = Panel(notices, "IllegalMove", 0, 48, 640, 64, Red).Owner();
+    Label(illegal, "Illegal move", 0, 2, 640, 30, 22);
+    auto& illegalMove = illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>();
+    illegalMove.uiController = _scene.uiController;
+    illegalMove.reasonText = &Label(illegal, "", 0, 32, 640, 28, 18);
     _scene.hud = &hud;
 }
 
@@ -197,7 +222,7 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
 {
     auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
     auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
-    auto& panel = CentredPanel(canvas, "GameOverPanel", 520, 320).Owner();
+    auto& panel = ResultPanel(canvas, "GameOverPanel", 336);
     auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
     gameOver.gameOverController = &controller;
     const ResultTexts texts = AddResultTexts(panel);
@@ -206,17 +231,17 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
     gameOver.moveCountText = texts.moves;
     gameOver.textGameTime = texts.time;
     // Filled once the online upload has been answered and the player data fetched again.
-    gameOver.textPlayerDataPlayerLevel = &Label(panel, "", 0, 206, 520, 28, 18);
+    gameOver.textPlayerDataPlayerLevel = &Label(panel, "", 0, 166, ResultWidth, 24, 18);
     gameOver.textPlayerDataPlayerLevel->Color(Accent);
     gameOver.playerDataPlayerLevelName = Core::Online::PlayFabPlayerDataNames::PlayerLevel;
-    LoadButton(_scene, panel, "Play Again", 40, 236, _sceneName);
-    LoadButton(_scene, panel, "Main Menu", 280, 236, MainMenuSceneName);
+    LoadButton(_scene, panel, "Play Again", 70, 198, _sceneName);
+    LoadButton(_scene, panel, "Main Menu", 70, 260, MainMenuSceneName);
 }
 
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName)
 {
     auto& canvas = AddCanvas(_scene, "RoundCompleted", 1).Owner();
-    auto& panel = CentredPanel(canvas, "RoundCompletedPanel", 520, 280).Owner();
+    auto& panel = ResultPanel(canvas, "RoundCompletedPanel", 230);
     auto& completed = panel.AddComponent<UI::UIGameSessionRoundCompletedBehaviour>();
     completed.uiController = _scene.uiController;
     completed.activeTime = 3;
@@ -226,7 +251,7 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
     completed.textWinnerAlignmentType = texts.kind;
     completed.moveCountText = texts.moves;
     completed.textGameTime = texts.time;
-    Label(panel, "Next round...", 0, 226, 520, 36, 20).Color(Muted);
+    Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(Muted);
 }
 
 void AddPauseMenu(ComposedScene& _scene)
@@ -238,9 +263,24 @@ void AddPauseMenu(ComposedScene& _scene)
     auto& panel = CentredPanel(pause, "PausePanel", 420, 260).Owner();
     Label(panel, "Paused", 0, 24, 420, 56, 40);
     auto& ok = MakeButton(panel, "OK", 110, 104, 200, 52, Green);
-    LoadButton(_scene, panel, "Main Menu", 110, 170, MainMenuSceneName);
+    auto& leave =
+        MakeButton(panel, "Main Menu", 110, 170, 200, 52).Owner().AddComponent<UI::UILeaveGameBehaviour>();
+    leave.sceneName = MainMenuSceneName;
+
+    // Leaving a round in progress asks first.
+    // Over the whole pause panel, so that only the question shows.
+    auto& confirm = CentredPanel(pause, "LeaveGame", 460, 280).Owner();
+    confirm.GetComponent<Runtime::Image>()->Color(SolidPanelColor);
+    Label(confirm, "Leave this game?", 0, 36, 460, 48, 32);
+    Label(confirm, "The round in progress is lost.", 0, 90, 460, 32, 20).Color(Muted);
+    leave.leaveButton = &MakeButton(confirm, "Leave", 30, 170, 190, 52, Red);
+    leave.stayButton = &MakeButton(confirm, "Stay", 240, 170, 190, 52, Green);
+    leave.confirmPanel = &confirm;
+    confirm.SetActive(false);
+
     pause.AddComponent<Core::UI::UIGameMenuPauseMenuBehaviour>().okButton = &ok;
     pause.SetActive(false);
+    canvas.AddComponent<UI::UIGameEscapeBehaviour>().pauseMenu = &pause;
 
     auto& open = MakeButton(*_scene.hud, "II", 0, 0, 56, 48, Muted);
     open.Owner().GetComponent<Runtime::RectTransform>()->Place({1, 1}, {-336, -12}, {56, 48}, {1, 1});

@@ -90,6 +90,8 @@ struct ComposedScene
     // Made by AddRound, in turn order, with who plays them.
     std::array<Engine::PlayerController*, 2> seats{};
     std::array<SeatKind, 2> seatKinds{};
+    // World units, made by AddRound.
+    float pieceDiameter = 0;
     // Made by AddHud.
     Runtime::GameObject* hud = nullptr;
     // What the online root holds (the run's, made by the first scene); null without it.
@@ -142,6 +144,8 @@ void AddStatusLine(ComposedScene& _scene);
 void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds);
 // The effects manager, on the shared effects mixer.
 void AddEffects(ComposedScene& _scene);
+// The marks on the board: the selected piece's destinations, the last move, the winning row.
+void AddBoardMarks(ComposedScene& _scene);
 // Both players' banners, the turn timer (and the session timer), the phase and illegal-move notices.
 void AddHud(ComposedScene& _scene, bool _sessionTimer);
 // The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.

@@ -41,6 +41,8 @@ TEST_F(RoundEndOnScreenTest, AfterTheWinningMoveNobodyIsOnTurnAndTheWinCountsAtO
     const double left = TurnClock().Duration();
     Seconds(2);
     EXPECT_EQ(TurnClock().Duration(), left);
+    for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
+        EXPECT_FALSE(label->Text().starts_with("00:")) << "no clock is shown";
     EXPECT_EQ(WinsOf(winner), "1") << "counted when the round is decided, not in the next round";
     EXPECT_EQ(WinsOf(loser), "0");
 }
@@ -69,6 +71,15 @@ TEST_F(RoundEndOnScreenTest, TheComputersBannerSaysItIsThinking)
     }
     EXPECT_EQ(thinking, 1);
     EXPECT_EQ(yourTurn, 1);
+}
+
+TEST_F(RoundEndOnScreenTest, AnIllegalPressSaysWhyNothingMoved)
+{
+    Load("TwoPlayers3x3");
+    PressAt(PointPosition({1, -1}));
+    Frames(2);
+    EXPECT_TRUE(Shows("Illegal move"));
+    EXPECT_TRUE(Shows("Choose one of your pieces first"));
 }
 
 TEST(RowNamesTest, RawNamesNeverReachTheScreen)
