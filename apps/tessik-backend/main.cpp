@@ -2,8 +2,8 @@
 //   tessik-backend --port P --db sqlite:FILE | postgres://... [--host H] [--threads N] [--titles FILE]
 
 #include "apps/command-line/CommandLine.h"
-#include "core/BackendService.h"
-#include "server/HttpServer.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/server/HttpServer.h"
 
 #include <atomic>
 #include <charconv>

@@ -32,8 +32,8 @@ int main(int argc, char** argv)
 {
     std::optional<std::uint16_t> port;
     std::string host = "0.0.0.0";
-    Rooms::ServerConfig config;
-    int threads = static_cast<int>(Rooms::UsableCores());
+    Tessik::Rooms::ServerConfig config;
+    int threads = static_cast<int>(Tessik::Rooms::UsableCores());
 
     Tessik::CommandLine commandLine("tessik-rooms", "--port P [options]");
     commandLine.AddValue("--port", "P", "TCP port to listen on (0 picks a free one and prints it)",
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try
     {
-        Rooms::TcpServer server({asio::ip::make_address(host), *port}, std::move(config), threads);
+        Tessik::Rooms::TcpServer server({asio::ip::make_address(host), *port}, std::move(config), threads);
         std::printf("tessik-rooms: listening on %s:%u with %d I/O threads\n", host.c_str(),
                     static_cast<unsigned>(server.Port()), threads);
         std::fflush(stdout);

@@ -187,6 +187,27 @@ void InputState::PressKey(KeyCode key)
         return;
     liveHeld.set(Index(key));
     pressedSinceFrame.set(Index(key));
+    AddStroke({key});
+}
+
+void InputState::RepeatKey(KeyCode key)
+{
+    if (key != KeyCode::None && key < KeyCode::Count && liveHeld.test(Index(key)))
+        AddStroke({key});
+}
+
+void InputState::AddStroke(KeyStroke stroke)
+{
+    if (pendingStrokeCount < maxKeyStrokes)
+        pendingStrokes[pendingStrokeCount++] = stroke;
+}
+
+void InputState::TypeText(std::string_view utf8)
+{
+    if (utf8.empty())
+        return;
+    pendingText.append(utf8);
+    AddStroke({KeyCode::None, static_cast<std::uint32_t>(pendingText.size())});
 }
 
 void InputState::ReleaseKey(KeyCode key)
@@ -304,6 +325,12 @@ void InputState::BeginFrame()
     mousePosition = liveMouse;
     scrollDelta = pendingScroll;
     pendingScroll = {};
+    // Swapped, so both strings keep their capacity and a steady frame allocates nothing.
+    typedText.swap(pendingText);
+    pendingText.clear();
+    strokes = pendingStrokes;
+    strokeCount = pendingStrokeCount;
+    pendingStrokeCount = 0;
 
     // Drop fingers whose end was reported last frame, then report the rest.
     int kept = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/input/Clipboard.h"
 #include "runtime/input/Gamepad.h"
 #include "runtime/input/InputAxis.h"
 #include "runtime/input/KeyCode.h"
@@ -10,8 +11,10 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,14 @@ namespace Runtime
 //   release, even when both happened between the same two frames.
 // Screen positions are pixels with the origin at the bottom left (the SDL pump flips its y).
 // Reading allocates nothing.
+// One editing stroke of a frame: a key press or one of the system's repeats, or (key None) text typed,
+// which is TextTyped() from the previous text stroke's textEnd up to this one's.
+struct KeyStroke
+{
+    KeyCode key = KeyCode::None;
+    std::uint32_t textEnd = 0;
+};
+
 class InputState
 {
 public:
@@ -34,8 +45,12 @@ public:
     static constexpr int maxGamepads = 4;
     // The right stick's vertical axis (up positive), which the leaderboard scrolls with.
     static constexpr const char* VerticalRightStick = "Vertical_RightStick";
+    static constexpr std::size_t maxKeyStrokes = 32;
 
     InputState();
+    // Holds a pointer to its own clipboard, so it stays where it was made.
+    InputState(const InputState&) = delete;
+    InputState& operator=(const InputState&) = delete;
 
     // ---- frame side ----
     bool GetKey(KeyCode key) const { return held.test(Index(key)); }
@@ -77,7 +92,29 @@ public:
         return gamepads.at(static_cast<std::size_t>(slot));
     }
 
+    // ---- text entry ----
+    // What was typed since the last frame, as UTF-8 (from the system's text input, so keyboard
+    // layouts and input methods apply).
+    std::string_view TextTyped() const { return typedText; }
+    // The editing strokes since the last frame, in order: each key press, each of the system's key
+    // repeats (the held key state ignores repeats) and each piece of typed text. At most
+    // maxKeyStrokes a frame; typed text past the last text stroke still is in TextTyped().
+    std::span<const KeyStroke> KeyStrokes() const { return {strokes.data(), strokeCount}; }
+    // A text field asks for text input while it has the focus; the SDL pump turns the system's on.
+    bool TextInputWanted() const { return textInputWanted; }
+    void TextInputWanted(bool _wanted) { textInputWanted = _wanted; }
+    std::string ClipboardText() const { return clipboard->Text(); }
+    void ClipboardText(std::string_view _text) { clipboard->Text(_text); }
+
     // ---- device side ----
+    void TypeText(std::string_view utf8);
+    // The system repeated a held key.
+    void RepeatKey(KeyCode key);
+    // The clipboard to use from now on; null goes back to the state's own in-memory one.
+    void UseClipboard(Clipboard* _clipboard)
+    {
+        clipboard = _clipboard != nullptr ? _clipboard : &ownClipboard;
+    }
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     void MoveMouse(Vector2 screenPosition);
@@ -116,6 +153,7 @@ private:
     float StickValue(const InputAxis& axis) const;
     Finger* FindFinger(int fingerId);
     void SetGamepadKey(int button);
+    void AddStroke(KeyStroke stroke);
 
     // live device state
     KeySet liveHeld;
@@ -126,6 +164,9 @@ private:
     std::array<Finger, maxTouches> fingers{};
     int fingerCount = 0;
     std::array<std::optional<Gamepad>, maxGamepads> gamepads;
+    std::string pendingText;
+    std::array<KeyStroke, maxKeyStrokes> pendingStrokes{};
+    std::size_t pendingStrokeCount = 0;
 
     // this frame's snapshot
     KeySet held;
@@ -136,6 +177,13 @@ private:
     Vector2 scrollDelta;
     std::array<Touch, maxTouches> touches{};
     int touchCount = 0;
+    std::string typedText;
+    std::array<KeyStroke, maxKeyStrokes> strokes{};
+    std::size_t strokeCount = 0;
+
+    bool textInputWanted = false;
+    MemoryClipboard ownClipboard;
+    Clipboard* clipboard = &ownClipboard;
 
     std::map<std::string, InputAxis, std::less<>> axes;
 };

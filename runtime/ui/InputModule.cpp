@@ -4,6 +4,7 @@
 #include "runtime/object/World.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/ui/Selectable.h"
 
 #include <cmath>
 
@@ -54,7 +55,13 @@ void InputModule::Process(EventSystem& _events)
     // Pointers hit what is on the screen now, not as it was last drawn.
     Canvas::ForceUpdateCanvases();
     ProcessPointer(_events, input);
-    ProcessNavigation(_events, direction);
+    // Letters and arrows are a text field's own while it is selected.
+    const GameObject* selected = _events.CurrentSelected();
+    const Selectable* control = selected != nullptr ? selected->GetComponent<Selectable>() : nullptr;
+    if (control != nullptr && control->TakesText())
+        lastDirection = direction;
+    else
+        ProcessNavigation(_events, direction);
     if (input.HasAxis(submitButton) && input.GetButtonDown(submitButton))
         _events.Submit();
 }

@@ -58,6 +58,8 @@ public:
     virtual void OnDeselect();
     // Controls that take drags (a scrollbar's handle) keep the pointer from the scroll view behind.
     virtual bool TakesDrag() const { return false; }
+    // Controls that take typed text (a text field) keep the keys from navigation while selected.
+    virtual bool TakesText() const { return false; }
 
 protected:
     Selectable() = default;

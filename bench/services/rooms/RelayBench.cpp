@@ -9,7 +9,7 @@
 namespace
 {
 
-using namespace Rooms;
+using namespace Tessik::Rooms;
 
 class CountingLink final : public PeerLink
 {

@@ -43,6 +43,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 using asio::ip::tcp;
+namespace Rooms = Tessik::Rooms;
 
 struct Options
 {

@@ -91,6 +91,22 @@ float AxisValue(Uint8 _axis, Sint16 _raw)
     return _axis == SDL_CONTROLLER_AXIS_LEFTY || _axis == SDL_CONTROLLER_AXIS_RIGHTY ? -value : value;
 }
 
+// The system clipboard; SDL reaches it only while its video subsystem runs, and gives "" otherwise.
+class SdlClipboard : public Clipboard
+{
+public:
+    std::string Text() const override
+    {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text != nullptr ? text : "";
+        SDL_free(text);
+        return copy;
+    }
+    void Text(std::string_view _text) override { SDL_SetClipboardText(std::string(_text).c_str()); }
+};
+
+SdlClipboard systemClipboard;
+
 } // namespace
 
 KeyCode SdlInputPump::KeyFor(SDL_Scancode _scancode)
@@ -112,6 +128,8 @@ SdlInputPump::SdlInputPump(ScreenSize _screen) : screen(_screen)
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         Log::Warning(std::string("SDL events did not start; input is off: ") + SDL_GetError());
     controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    // Desktop SDL starts with text input on; it follows the focused text field instead.
+    SDL_StopTextInput();
     if (!controllersStarted)
         Log::Warning(std::string("Game controllers are off: ") + SDL_GetError());
 }
@@ -140,6 +158,12 @@ Vector2 SdlInputPump::ScreenPoint(Uint32 _windowId, float _x, float _y) const
 
 void SdlInputPump::Pump(InputState& _input)
 {
+    _input.UseClipboard(&systemClipboard);
+    if (_input.TextInputWanted() != textInputOn)
+    {
+        textInputOn = _input.TextInputWanted();
+        textInputOn ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         Handle(event, _input);
@@ -154,9 +178,15 @@ void SdlInputPump::Handle(const SDL_Event& _event, InputState& _input)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (const KeyCode key = KeyFor(_event.key.keysym.scancode);
-            key != KeyCode::None && _event.key.repeat == 0)
-            _event.type == SDL_KEYDOWN ? _input.PressKey(key) : _input.ReleaseKey(key);
+        if (const KeyCode key = KeyFor(_event.key.keysym.scancode); key == KeyCode::None)
+            break;
+        else if (_event.type == SDL_KEYUP)
+            _input.ReleaseKey(key);
+        else
+            _event.key.repeat == 0 ? _input.PressKey(key) : _input.RepeatKey(key);
+        break;
+    case SDL_TEXTINPUT:
+        _input.TypeText(_event.text.text);
         break;
     case SDL_MOUSEMOTION:
         if (_event.motion.which != SDL_TOUCH_MOUSEID) // touches arrive as touches too

@@ -13,7 +13,8 @@ namespace Runtime
 {
 
 // Feeds SDL's events into the input state once per frame: keys, mouse buttons, motion and wheel,
-// touches, and game controllers as they come and go. SDL's y runs down; the input state's runs up,
+// touches, game controllers as they come and go, typed text (while the input state asks for it) and
+// the system clipboard. SDL's y runs down; the input state's runs up,
 // so positions are flipped against the height of the event's window (or the given screen size for
 // events of no window).
 class SdlInputPump : public InputSource
@@ -44,6 +45,7 @@ private:
     int nextFingerId = 0;
     bool controllersStarted = false;
     bool quitRequested = false;
+    bool textInputOn = false;
 };
 
 } // namespace Runtime

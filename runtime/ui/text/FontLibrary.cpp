@@ -79,4 +79,13 @@ TTF_Font* FontLibrary::Font(int _pixelSize, FontStyle _style)
     return font;
 }
 
+int FontLibrary::TextWidth(std::string_view _text, int _pixelSize, FontStyle _style)
+{
+    TTF_Font* font = _text.empty() ? nullptr : Font(_pixelSize, _style);
+    int width = 0, height = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, std::string(_text).c_str(), &width, &height) != 0)
+        return 0;
+    return width;
+}
+
 } // namespace Runtime

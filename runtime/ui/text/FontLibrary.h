@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -42,6 +43,8 @@ public:
 
     // Null when no font could be opened.
     TTF_Font* Font(int _pixelSize, FontStyle _style);
+    // The width in pixels of one line of plain text; 0 without a font.
+    int TextWidth(std::string_view _text, int _pixelSize, FontStyle _style = FontStyle::Normal);
 
     // Glyph runs rasterised so far, counted by the text code; a steady frame adds none.
     std::uint64_t Rasterisations() const { return rasterisations; }

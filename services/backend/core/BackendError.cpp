@@ -1,4 +1,4 @@
-#include "BackendError.h"
+#include "services/backend/core/BackendError.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "BackendService.h"
+#include "services/backend/core/BackendService.h"
 
-#include "Crypto.h"
-#include "DisplayNameRule.h"
-#include "RequestReader.h"
-#include "storage/StorageError.h"
+#include "services/backend/core/Crypto.h"
+#include "services/backend/core/DisplayNameRule.h"
+#include "services/backend/core/RequestReader.h"
+#include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
 #include <set>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BackendError.h"
-#include "BackendSettings.h"
-#include "Operation.h"
-#include "storage/Storage.h"
+#include "services/backend/core/BackendError.h"
+#include "services/backend/core/BackendSettings.h"
+#include "services/backend/core/Operation.h"
+#include "services/backend/storage/Storage.h"
 
 #include <atomic>
 #include <memory>

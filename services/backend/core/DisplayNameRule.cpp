@@ -1,4 +1,4 @@
-#include "DisplayNameRule.h"
+#include "services/backend/core/DisplayNameRule.h"
 
 #include <cstdint>
 

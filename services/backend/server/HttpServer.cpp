@@ -1,7 +1,7 @@
-#include "HttpServer.h"
+#include "services/backend/server/HttpServer.h"
 
-#include "RequestDecoder.h"
-#include "core/BackendError.h"
+#include "services/backend/core/BackendError.h"
+#include "services/backend/server/RequestDecoder.h"
 
 #include <httplib.h>
 #include <stdexcept>

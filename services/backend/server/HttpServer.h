@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BackendService.h"
+#include "services/backend/core/BackendService.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "SchemaMigrations.h"
+#include "services/backend/storage/SchemaMigrations.h"
 
-#include "SqlDatabase.h"
-#include "StorageError.h"
+#include "services/backend/storage/SqlDatabase.h"
+#include "services/backend/storage/StorageError.h"
 
 #include <array>
 #include <string>

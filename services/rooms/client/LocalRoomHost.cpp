@@ -3,7 +3,7 @@
 #include "services/rooms/client/LocalTransport.h"
 #include "services/rooms/protocol/ReadFrames.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 LocalRoomHost::LocalRoomHost(ServerConfig _config, Clock _clock)
@@ -79,4 +79,4 @@ void LocalRoomHost::Close(PeerId _peer)
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

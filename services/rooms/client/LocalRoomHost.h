@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 class LocalTransport;
@@ -51,4 +51,4 @@ private:
     PeerId nextPeer = 1;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -2,7 +2,7 @@
 
 #include "services/rooms/client/LocalRoomHost.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 LocalTransport::~LocalTransport()
@@ -66,4 +66,4 @@ void LocalTransport::Poll()
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

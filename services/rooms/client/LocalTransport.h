@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 class LocalRoomHost;
@@ -34,4 +34,4 @@ private:
     std::vector<std::uint8_t> delivering;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -3,7 +3,7 @@
 #include "services/rooms/protocol/Limits.h"
 #include "services/rooms/server/TcpSession.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 IoWorker::IoWorker()
@@ -79,4 +79,4 @@ void IoWorker::FlushQueued()
     toFlush.clear();
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

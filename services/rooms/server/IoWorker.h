@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 class TcpSession;
@@ -58,4 +58,4 @@ private:
     std::thread thread;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

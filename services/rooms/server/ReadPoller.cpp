@@ -3,7 +3,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 namespace
@@ -95,4 +95,4 @@ void ReadPoller::Pass()
     Arm();
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

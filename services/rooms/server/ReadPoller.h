@@ -8,7 +8,7 @@
 #include <sys/epoll.h>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Tells the server which connections have bytes to read, from an edge-triggered epoll set of its
@@ -47,4 +47,4 @@ private:
     bool stopped = false;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 Room::Actor& Room::AddActor(std::string_view _nickname, PeerId _peer, std::uint64_t _rejoinToken)
@@ -115,4 +115,4 @@ void Room::ClearObjects()
     bufferedBytes = 0;
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // One room's state: its places (active and inactive), flags, scene and the cached events a late
@@ -86,4 +86,4 @@ private:
     std::int32_t nextActor = 1;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

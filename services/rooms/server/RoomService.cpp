@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 namespace
@@ -708,4 +708,4 @@ std::uint64_t RoomService::NewRejoinToken()
     return token;
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

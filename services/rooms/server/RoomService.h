@@ -15,7 +15,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The room service's whole behaviour, apart from any transport: peers say hello, meet in rooms and
@@ -115,4 +115,4 @@ private:
     std::random_device tokenSource; // rejoin tokens are secrets: never from a predictable generator
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 struct ServerConfig
@@ -22,4 +22,4 @@ struct ServerConfig
     std::size_t maxCachedBytes = 256u << 20;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -2,7 +2,7 @@
 
 #include "services/rooms/server/TcpSession.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 namespace
@@ -260,4 +260,4 @@ void TcpServer::Close(PeerId _peer)
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <sys/socket.h>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 namespace
@@ -195,4 +195,4 @@ void TcpSession::Abort()
     server.Closed(*this);
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 class IoWorker;
@@ -70,4 +70,4 @@ private:
     std::atomic<bool> closing{false};
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -37,6 +37,36 @@ TEST(InputStateTest, DownAndUpLastOneFrameEvenForATapBetweenFrames)
     EXPECT_FALSE(input.GetMouseButtonDown(0));
 }
 
+TEST(InputStateTest, StrokesKeepPressesRepeatsAndTypedTextInOrderForOneFrame)
+{
+    InputState input;
+    input.TypeText("ab");
+    input.PressKey(KeyCode::Backspace);
+    input.RepeatKey(KeyCode::Backspace);
+    input.RepeatKey(KeyCode::Delete); // not held: no repeat
+    input.TypeText("\xC3\xA9");
+    input.BeginFrame();
+    EXPECT_EQ(input.TextTyped(), "ab\xC3\xA9");
+    const auto strokes = input.KeyStrokes();
+    ASSERT_EQ(strokes.size(), 4u);
+    EXPECT_EQ(strokes[0].key, KeyCode::None);
+    EXPECT_EQ(strokes[0].textEnd, 2u);
+    EXPECT_EQ(strokes[1].key, KeyCode::Backspace);
+    EXPECT_EQ(strokes[2].key, KeyCode::Backspace);
+    EXPECT_EQ(strokes[3].textEnd, 4u);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Backspace)) << "repeats leave the held state alone";
+
+    for (std::size_t i = 0; i < InputState::maxKeyStrokes + 5; ++i)
+        input.TypeText("x");
+    input.BeginFrame();
+    EXPECT_EQ(input.KeyStrokes().size(), InputState::maxKeyStrokes);
+    EXPECT_EQ(input.TextTyped().size(), InputState::maxKeyStrokes + 5) << "no typed text is lost";
+
+    input.BeginFrame();
+    EXPECT_TRUE(input.TextTyped().empty());
+    EXPECT_TRUE(input.KeyStrokes().empty());
+}
+
 TEST(InputStateTest, EveryStandardNameIsConfigured)
 {
     InputState input;

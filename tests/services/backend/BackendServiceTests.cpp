@@ -1,6 +1,6 @@
 #include "ServiceFixture.h"
-#include "core/Crypto.h"
-#include "storage/TransactionMode.h"
+#include "services/backend/core/Crypto.h"
+#include "services/backend/storage/TransactionMode.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #include "ServiceFixture.h"
-#include "client/HttpTransport.h"
-#include "core/HttpProtocol.h"
-#include "server/HttpServer.h"
+#include "services/backend/client/HttpTransport.h"
+#include "services/backend/core/HttpProtocol.h"
+#include "services/backend/server/HttpServer.h"
 
 #include <filesystem>
 #include <fstream>

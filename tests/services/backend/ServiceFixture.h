@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestDatabase.h"
-#include "core/BackendService.h"
-#include "core/SharedSecretIdentityVerifier.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/core/SharedSecretIdentityVerifier.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Rooms = Tessik::Rooms;
+
 namespace
 {
 

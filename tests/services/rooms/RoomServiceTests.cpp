@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Rooms::Testing
+namespace Tessik::Rooms::Testing
 {
 namespace
 {
@@ -536,4 +536,4 @@ TEST_F(RoomServiceTest, FloodingClientIsCutOffWhileItsRoomKeepsPlaying)
 }
 
 } // namespace
-} // namespace Rooms::Testing
+} // namespace Tessik::Rooms::Testing

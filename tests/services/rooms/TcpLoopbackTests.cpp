@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <thread>
 
-namespace Rooms::Testing
+namespace Tessik::Rooms::Testing
 {
 namespace
 {
@@ -378,4 +378,4 @@ TEST(TcpClientTest, ServerThatNeverAnswersOrIsNotThereIsReported)
 }
 
 } // namespace
-} // namespace Rooms::Testing
+} // namespace Tessik::Rooms::Testing

@@ -52,6 +52,32 @@ TEST_F(SdlInputPumpTest, KeysDriveTheNamedAxesAndButtons)
     EXPECT_TRUE(input.GetKey(KeyCode::Return));
 }
 
+TEST_F(SdlInputPumpTest, TypedTextAndKeyRepeatsArriveAsEditingStrokes)
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    Push(key);
+    key.key.repeat = 1;
+    Push(key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "\xC3\xA9", sizeof text.text.text);
+    Push(text);
+    Frame();
+    EXPECT_EQ(input.TextTyped(), "\xC3\xA9");
+    ASSERT_EQ(input.KeyStrokes().size(), 3u);
+    EXPECT_EQ(input.KeyStrokes()[1].key, KeyCode::Backspace) << "the repeat";
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Backspace));
+
+    input.TextInputWanted(true);
+    Frame();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    input.TextInputWanted(false);
+    Frame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(SdlInputPumpTest, TheMouseAndTouchesArriveWithYUp)
 {
     SDL_Event press{};
