@@ -62,9 +62,14 @@ Runtime::Routine AITileSelectionBehaviour::SelectGameTile()
     {
         co_await Runtime::NextFrame{};
     }
-    // A result the worker publishes after this point is dropped with the routine.
-    const LevelPropsTileData* tile =
-        result.IsReady() ? board.Tile(result.Value()) : LiveBoardRules::SelectRandomFreeTile();
+    // A result the worker publishes after this point is dropped with the routine. When the piece's
+    // decision already named the point (every on-board move), a worker that never ran (a busy pool)
+    // changes nothing: a random free point would not be a neighbour of the piece, and the turn would
+    // run out.
+    const LevelPropsTileData* chosen = playerController->MetaData()->SelectedTile;
+    const LevelPropsTileData* tile = result.IsReady()    ? board.Tile(result.Value())
+                                     : chosen != nullptr ? chosen
+                                                         : LiveBoardRules::SelectRandomFreeTile();
     if (tile != nullptr)
     {
         AISyntheticPress::OnTile(this, *inputMouseDownEventsArgs, *playerController, *tile);
