@@ -1,20 +1,13 @@
 #include "scenes/ComputerScene.h"
 
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
-#include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
-#include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
-#include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
-#include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AIMinMaxManager.h"
-#include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
-#include "game/Engine/AI/Managers/AISettingsManager.h"
 #include "game/Engine/Input/PlayerInputManager.h"
-#include "game/Engine/Players/PlayerAIManager.h"
 #include "game/Engine/Players/PlayerController.h"
-#include "game/Engine/Players/PlayerTwoManager.h"
 #include "game/Engine/Settings/GameSettingsManager.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/World.h"
+#include "scenes/parts/ComputerSeat.h"
 
 #include <stdexcept>
 
@@ -26,38 +19,6 @@ using namespace Engine;
 namespace
 {
 
-Core::Engine::UpdateManager& SceneUpdateManager(Runtime::World& _world)
-{
-    auto* updateManager = _world.FindObjectOfType<Core::Engine::UpdateManager>();
-    if (updateManager == nullptr)
-    {
-        throw std::logic_error("ComputerScene - the scene has no update manager");
-    }
-    return *updateManager;
-}
-
-template <class T> T& AddManager(Runtime::GameObject& _object, Core::Engine::UpdateManager& _updateManager)
-{
-    T& manager = _object.AddComponent<T>();
-    manager.updateManager = &_updateManager;
-    return manager;
-}
-
-// The AI's settings and its two boards-states managers, once per scene, beside the scene's root.
-void AddComputerManagers(Runtime::World& _world, const AISettings& _aiSettings)
-{
-    if (_world.FindObjectOfType<AIMinMaxManager>() != nullptr)
-    {
-        return;
-    }
-    Core::Engine::UpdateManager& updateManager = SceneUpdateManager(_world);
-    Runtime::GameObject& ai = updateManager.Owner().CreateChild("AI");
-    AddManager<AIMinMaxManager>(ai, updateManager);
-    AddManager<AISettingsManager>(ai, updateManager).gameSettings = _aiSettings;
-    AddManager<AIMinMaxDeployPhaseBoardStatesManager>(ai, updateManager);
-    AddManager<AIMinMaxOnBoardPhaseBoardStatesManager>(ai, updateManager);
-}
-
 // The seat's mouse no longer plays for it.
 void RemoveHumanInput(Runtime::World& _world, Runtime::GameObject& _seat)
 {
@@ -68,35 +29,6 @@ void RemoveHumanInput(Runtime::World& _world, Runtime::GameObject& _seat)
 }
 
 } // namespace
-
-void HandSeatToComputer(Runtime::World& _world, PlayerController& _player, const AISettings& _aiSettings)
-{
-    const Runtime::World::AwakeBatch batch(_world);
-    AddComputerManagers(_world, _aiSettings);
-    Runtime::GameObject& seat = _player.Owner();
-    RemoveHumanInput(_world, seat);
-    auto& pieceSelection = seat.AddComponent<AIGamePieceSelectionBehaviour>();
-    pieceSelection.playerController = &_player;
-    pieceSelection.aiSettings = _aiSettings;
-    auto& tileSelection = seat.AddComponent<AITileSelectionBehaviour>();
-    tileSelection.playerController = &_player;
-    tileSelection.aiSettings = _aiSettings;
-}
-
-void HandSeatToPerfectPlayer(Runtime::World& _world, PlayerController& _player)
-{
-    // Checked before the seat changes, so a refused seat keeps its human input.
-    const auto* settings = _world.FindObjectOfType<GameSettingsManager>();
-    const Vector2Int board = settings == nullptr ? Vector2Int{} : settings->Settings().BoardSize();
-    if (board.x * board.y > PerfectPlayer::MaxCells)
-    {
-        throw std::invalid_argument(
-            "HandSeatToPerfectPlayer - the perfect player solves boards of at most 9 points");
-    }
-    const Runtime::World::AwakeBatch batch(_world);
-    RemoveHumanInput(_world, _player.Owner());
-    _player.Owner().AddComponent<AIPerfectPlayerBehaviour>().playerController = &_player;
-}
 
 ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerPlayer,
                                     std::int32_t _winRowCount, float _pointSpacing)
@@ -110,26 +42,37 @@ ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerP
 
 void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _settings)
 {
+    ComposedScene scene = AddEngineRoot(_world, SystemSetUp::None);
+    AddRound(scene, _settings.versus, {Seat{}, Seat{_settings.opponent, _settings.aiSettings}});
+    AddStatusLine(scene);
+}
+
+// The loaded scene is searched here, unlike in a part: the scene was built without knowing that a
+// seat would change hands. It has one update manager, so the search cannot pick the wrong one.
+void HandSeatToComputer(Runtime::World& _world, PlayerController& _player, const AISettings& _aiSettings)
+{
     const Runtime::World::AwakeBatch batch(_world);
-    BuildVersusScene(_world, _settings.versus);
-
-    // Player two's manager, not yet created, is swapped before anything reads it.
-    auto* playerTwo = _world.FindObjectOfType<PlayerTwoManager>();
-    if (playerTwo == nullptr)
+    if (_world.FindObjectOfType<AIMinMaxManager>() == nullptr)
     {
-        throw std::logic_error("ComputerScene - the versus scene has no player two");
+        auto* updateManager = _world.FindObjectOfType<Core::Engine::UpdateManager>();
+        if (updateManager == nullptr)
+        {
+            throw std::logic_error("ComputerScene - the scene has no update manager");
+        }
+        AddComputerManagers(updateManager->Owner(), *updateManager, _aiSettings);
     }
-    Runtime::GameObject& seatRoot = playerTwo->Owner();
-    _world.DestroyImmediate(*playerTwo);
-    AddManager<PlayerAIManager>(seatRoot, SceneUpdateManager(_world));
+    RemoveHumanInput(_world, _player.Owner());
+    AddComputerPlayer(_player, _aiSettings);
+}
 
-    PlayerController& seat = *seatRoot.GetComponentInChildren<PlayerController>();
-    if (_settings.opponent == ComputerOpponent::Perfect)
-    {
-        HandSeatToPerfectPlayer(_world, seat);
-        return;
-    }
-    HandSeatToComputer(_world, seat, _settings.aiSettings);
+void HandSeatToPerfectPlayer(Runtime::World& _world, PlayerController& _player)
+{
+    // Checked before the seat changes, so a refused seat keeps its human input.
+    const auto* settings = _world.FindObjectOfType<GameSettingsManager>();
+    RequirePerfectBoard(settings == nullptr ? Vector2Int{} : settings->Settings().BoardSize());
+    const Runtime::World::AwakeBatch batch(_world);
+    RemoveHumanInput(_world, _player.Owner());
+    AddPerfectPlayer(_player);
 }
 
 int HandHumanSeatsToComputer(Runtime::World& _world, const AISettings& _aiSettings)

@@ -2,6 +2,7 @@
 
 #include "game/Engine/AI/AISettings.h"
 #include "scenes/VersusScene.h"
+#include "scenes/parts/SceneParts.h"
 
 namespace Runtime
 {
@@ -16,20 +17,15 @@ class PlayerController;
 namespace Quorvel::Game::Tessik::Scenes
 {
 
-// Who plays the computer's seat: the tree search, or the perfect player of the small board.
-enum class ComputerOpponent : std::uint8_t
-{
-    MinMax,
-    Perfect,
-};
-
 // A versus round in which player two is the computer.
 struct ComputerSceneSettings
 {
     VersusSceneSettings versus;
     // The search's settings; the perfect player reads none.
     Engine::AISettings aiSettings;
-    ComputerOpponent opponent = ComputerOpponent::MinMax;
+    // Who plays the computer's seat: the tree search (Computer), or the perfect player of the small
+    // board (Perfect).
+    SeatKind opponent = SeatKind::Computer;
 };
 
 // The shipped computer rounds: square boards, two players, 30 seconds a turn, the computer as player
@@ -37,21 +33,19 @@ struct ComputerSceneSettings
 ComputerSceneSettings ComputerRound(std::int32_t _side, std::int32_t _piecesPerPlayer,
                                     std::int32_t _winRowCount, float _pointSpacing);
 
-// Builds the versus round and hands player two's seat to the computer: its manager becomes the
-// PlayerAIManager (ID -1), its human input goes, and the two AI behaviours come with the AI's
-// managers, or the perfect player's behaviour.
+// The engine root, the round with a human seat and the computer's seat (its manager the
+// PlayerAIManager, ID -1), and a status line.
 void BuildComputerScene(Runtime::World& _world, const ComputerSceneSettings& _settings);
 
-// Hands one seat to the computer: its human input goes and the two AI behaviours come; the scene
-// gets the AI's managers unless it has them. Before the scene is created, or in a running round
-// (the seat then decides from its next turn start, or from a direct SelectGamePiece).
+// Hands one seat of a loaded scene to the computer: its human input goes and the two AI behaviours
+// come; the scene gets the AI's managers unless it has them. The seat then decides from its next turn
+// start, or from a direct SelectGamePiece.
 void HandSeatToComputer(Runtime::World& _world, Engine::PlayerController& _player,
                         const Engine::AISettings& _aiSettings);
 
-// Hands one seat to the perfect opponent: its human input goes and the perfect player's behaviour
-// comes. Small boards only: on a larger one it throws std::invalid_argument and changes nothing.
-// Before the scene is created, or in a running round (the seat then plays from its next turn start,
-// or from a direct PlayTurn).
+// Hands one seat of a loaded scene to the perfect opponent: its human input goes and the perfect
+// player's behaviour comes. Small boards only: on a larger one it throws std::invalid_argument and
+// changes nothing. The seat then plays from its next turn start, or from a direct PlayTurn.
 void HandSeatToPerfectPlayer(Runtime::World& _world, Engine::PlayerController& _player);
 
 // Hands every seat that a person plays on this device to the computer, in a scene already loaded

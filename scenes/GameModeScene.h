@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Game/Session/SessionConfig.h"
-#include "scenes/ComputerScene.h"
 #include "scenes/VersusScene.h"
+#include "scenes/parts/SceneParts.h"
 
 #include <string>
 
@@ -20,10 +19,7 @@ struct GameModeSceneSettings
 {
     std::string sceneName;
     VersusSceneSettings round;
-    // Player two is the computer, playing with these settings.
-    bool computerOpponent = false;
-    Engine::AISettings aiSettings;
-    ComputerOpponent opponent = ComputerOpponent::MinMax;
+    Seats seats;
     // The session asset the mode's scenes share; it lives for the whole run.
     Engine::SessionConfig* session = nullptr;
     // Session rounds show the round-completed panel and go on to the next round by themselves, and
@@ -31,8 +27,9 @@ struct GameModeSceneSettings
     bool sessionRounds = false;
 };
 
-// The round of the versus builder, with the session, the players' statistics, the HUD, the phase and
-// illegal-move notices, the pause menu, the result panel, the effects mixer and the music.
+// The engine root with the game's system set-up, the round, the session with the players'
+// statistics, the effects, the HUD with the phase and illegal-move notices, the result panel, the
+// pause menu and the music.
 void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _settings);
 
 } // namespace Quorvel::Game::Tessik::Scenes

@@ -30,4 +30,7 @@ inline constexpr std::array<GameMode, 4> GameModes{{
 
 inline constexpr std::array<std::string_view, 2> BoardSizes{"3x3", "5x5"};
 
+inline constexpr const char* MainMenuSceneName = "MainMenu";
+inline constexpr const char* SessionEndSceneName = "SessionEnd";
+
 } // namespace Quorvel::Game::Tessik::Scenes

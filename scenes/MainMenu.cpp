@@ -12,7 +12,7 @@
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
-#include "scenes/OfflineScene.h"
+#include "scenes/parts/SceneParts.h"
 
 #include <utility>
 #include <vector>
@@ -31,7 +31,7 @@ bool IsRegistered(Runtime::World& _world, const GameMode& _mode)
     return _world.Scenes().Registry().Contains(std::string(_mode.prefix) + std::string(BoardSizes[0]));
 }
 
-void BuildModesPanel(OfflineScene& _scene, Runtime::GameObject& _panel, Runtime::GameObject& _options)
+void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime::GameObject& _options)
 {
     Label(_panel, "Choose a game", 0, 20, PanelWidth, 40, 28);
     float y = 76;
@@ -80,7 +80,7 @@ void BuildModesPanel(OfflineScene& _scene, Runtime::GameObject& _panel, Runtime:
 
     auto& play = MakeButton(_panel, "Play", 80, y, PanelWidth - 160, 56, Green);
     auto& load = play.Owner().AddComponent<Core::UI::UICommonButtonLoadGameSceneBehaviour>();
-    load.uiController = &_scene.uiController;
+    load.uiController = _scene.uiController;
     load.sceneName = std::string(GameModes[0].prefix) + std::string(BoardSizes[0]);
     load.actionInput = "Submit";
     load.loadingText = &Label(_panel, "", 0, y + 60, PanelWidth, 30, 18);
@@ -109,14 +109,14 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 
 void BuildMainMenu(Runtime::World& _world)
 {
-    OfflineScene scene(_world, true);
+    ComposedScene scene = AddEngineRoot(_world, SystemSetUp::GameWithResolution);
     auto* metaData = scene.root.GetComponentInChildren<Core::CoreSystem::SystemMetaData>(true);
     metaData->GameSceneName = std::string(GameModes[0].prefix) + std::string(BoardSizes[0]);
-    auto& composer = scene.root.CreateChild("SceneName").AddComponent<UI::UIMenuSceneNameComposerManager>();
-    composer.updateManager = &scene.updateManager;
+    auto& composer =
+        scene.AddRegistered<UI::UIMenuSceneNameComposerManager>(scene.root.CreateChild("SceneName"));
     composer.sceneNamePrefix = std::string(GameModes[0].prefix);
 
-    auto& canvas = scene.AddCanvas("MainMenu");
+    auto& canvas = AddCanvas(scene, "MainMenu");
     auto& background = canvas.Owner().CreateChild("Background");
     background.AddComponent<Runtime::RectTransform>().Stretch();
     background.AddComponent<Runtime::Image>().Color(Background);
@@ -139,7 +139,7 @@ void BuildMainMenu(Runtime::World& _world)
     versionText.Color(Muted);
     version.AddComponent<Core::Engine::AppInfoDisplayBehaviour>().versionText = &versionText;
 
-    scene.AddMusic();
+    AddMusic(scene);
 }
 
 const Runtime::SceneRegistration mainMenu(MainMenuSceneName, BuildMainMenu);

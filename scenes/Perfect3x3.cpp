@@ -14,7 +14,7 @@ const Runtime::SceneRegistration scene("Perfect3x3",
                                        {
                                            GameModeSceneSettings settings =
                                                GameModeSettings(GameModes[3], "3x3");
-                                           settings.opponent = ComputerOpponent::Perfect;
+                                           settings.seats[1].kind = SeatKind::Perfect;
                                            BuildGameModeScene(_world, settings);
                                        });
 

@@ -5,8 +5,9 @@
 #include "game/UI/Session/UIComponentSessionRoundStatsScrollViewBehaviour.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "runtime/ui/LayoutGroup.h"
+#include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
-#include "scenes/OfflineScene.h"
+#include "scenes/parts/SceneParts.h"
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -76,8 +77,8 @@ std::string LastSessionScene()
 
 void BuildSessionEnd(Runtime::World& _world)
 {
-    OfflineScene scene(_world, false);
-    auto& canvas = scene.AddCanvas("SessionEnd").Owner();
+    ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    auto& canvas = AddCanvas(scene, "SessionEnd").Owner();
     auto& background = canvas.CreateChild("Background");
     background.AddComponent<Runtime::RectTransform>().Stretch();
     background.AddComponent<Runtime::Image>().Color(Background);
@@ -88,14 +89,14 @@ void BuildSessionEnd(Runtime::World& _world)
 
     auto& again = MakeButton(panel, "New Session", 140, 530, 220, 52, Green);
     auto& loadAgain = again.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
-    loadAgain.uiController = &scene.uiController;
+    loadAgain.uiController = scene.uiController;
     loadAgain.sceneName = LastSessionScene();
     auto& menu = MakeButton(panel, "Main Menu", 400, 530, 220, 52);
     auto& loadMenu = menu.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
-    loadMenu.uiController = &scene.uiController;
+    loadMenu.uiController = scene.uiController;
     loadMenu.sceneName = MainMenuSceneName;
     loadMenu.actionInput = "Submit";
-    scene.AddMusic();
+    AddMusic(scene);
 }
 
 const Runtime::SceneRegistration sessionEnd(SessionEndSceneName, BuildSessionEnd);

@@ -31,9 +31,9 @@ struct VersusSceneSettings
 VersusSceneSettings VersusSettings(std::int32_t _side, std::int32_t _piecesPerPlayer,
                                    std::int32_t _winRowCount, float _pointSpacing);
 
-// Builds a round for two people on one device: the board's points and lines, two human players with
-// their pieces, input, selection and recorders, the turn cycle, both phases and the tree that switches
-// them, game state and end of game, and a status line.
+// A round for two people on one device (the engine root, the round with two human seats, a status
+// line): the board's points and lines, two players with their pieces, input, selection and recorders,
+// the turn cycle, both phases and the tree that switches them, game state and end of game.
 void BuildVersusScene(Runtime::World& _world, const VersusSceneSettings& _settings);
 
 } // namespace Quorvel::Game::Tessik::Scenes

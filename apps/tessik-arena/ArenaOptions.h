@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apps/command-line/CommandLine.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,9 +23,9 @@ struct ArenaOptions
     bool seeded = false;
     std::vector<std::string> opponents; // two of: specified, random, perfect
 
-    static std::string Usage();
-    // Throws std::invalid_argument with a message for the user.
-    static ArenaOptions Parse(const std::vector<std::string>& _arguments);
+    void Declare(Tessik::CommandLine& _commandLine);
+    // After parsing: fills in the board's defaults. Throws std::invalid_argument with a message for the user.
+    void Complete();
 };
 
 } // namespace TessikArena

@@ -1,15 +1,18 @@
 // tessik-backend: the account backend's HTTP server.
 //   tessik-backend --port P --db sqlite:FILE | postgres://... [--host H] [--threads N] [--titles FILE]
 
-#include "core/BackendService.h"
-#include "server/HttpServer.h"
+#include "apps/command-line/CommandLine.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/server/HttpServer.h"
 
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <pthread.h>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 using namespace Tessik::Backend;
@@ -29,25 +32,14 @@ void Log(const std::string& _line)
     std::fprintf(stderr, "tessik-backend: %s\n", _line.c_str());
 }
 
-int Usage(const char* _problem)
+int ParseInt(std::string_view _text, int _min, int _max)
 {
-    std::fprintf(
-        stderr,
-        "tessik-backend: %s\n"
-        "usage: tessik-backend --port P --db sqlite:FILE|postgres://... [--host 127.0.0.1] [--threads 32] "
-        "[--titles FILE]\n",
-        _problem);
-    return 2;
-}
-
-bool ParseInt(const char* _text, int _min, int _max, int& _value)
-{
-    char* end = nullptr;
-    const long value = std::strtol(_text, &end, 10);
-    if (end == _text || *end != '\0' || value < _min || value > _max)
-        return false;
-    _value = static_cast<int>(value);
-    return true;
+    int value = 0;
+    const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), value);
+    if (error != std::errc{} || end != _text.data() + _text.size() || value < _min || value > _max)
+        throw std::invalid_argument("needs a number from " + std::to_string(_min) + " to " +
+                                    std::to_string(_max));
+    return value;
 }
 
 } // namespace
@@ -55,27 +47,22 @@ bool ParseInt(const char* _text, int _min, int _max, int& _value)
 int main(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc)
-            return Usage(("missing value after " + flag).c_str());
-        const char* value = argv[++i];
-        if (flag == "--port" && !ParseInt(value, 0, 65535, options.server.port))
-            return Usage("--port needs a number from 0 to 65535");
-        else if (flag == "--threads" && !ParseInt(value, 1, 1024, options.server.threads))
-            return Usage("--threads needs a number from 1 to 1024");
-        else if (flag == "--host")
-            options.server.host = value;
-        else if (flag == "--db")
-            options.database = value;
-        else if (flag == "--titles")
-            options.titles = value;
-        else if (flag != "--port" && flag != "--threads")
-            return Usage(("unknown option " + flag).c_str());
-    }
+    Tessik::CommandLine commandLine("tessik-backend", "--db sqlite:FILE|postgres://... [options]");
+    commandLine.AddValue("--port", "P", "TCP port to listen on, 8080 by default (0 picks a free one)",
+                         [&](std::string_view _value) { options.server.port = ParseInt(_value, 0, 65535); });
+    commandLine.AddValue("--db", "URL", "the storage: sqlite:FILE or postgres://...",
+                         [&](std::string_view _value) { options.database = _value; });
+    commandLine.AddValue("--host", "ADDRESS", "address to bind, 127.0.0.1 by default",
+                         [&](std::string_view _value) { options.server.host = _value; });
+    commandLine.AddValue("--threads", "N", "threads serving requests, 8 by default",
+                         [&](std::string_view _value)
+                         { options.server.threads = ParseInt(_value, 1, 1024); });
+    commandLine.AddValue("--titles", "FILE", "serve only the titles in this catalogue",
+                         [&](std::string_view _value) { options.titles = _value; });
+    if (auto exitCode = commandLine.Run(argc, argv))
+        return *exitCode;
     if (options.database.empty())
-        return Usage("--db is required");
+        return commandLine.Reject("--db is required (try --help)");
 
     // Signals are taken by one thread with sigwait, so stopping never runs inside a signal handler.
     sigset_t signals;

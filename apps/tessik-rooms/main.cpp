@@ -1,4 +1,5 @@
 // tessik-rooms: the room service on TCP, on a few I/O threads (see services/rooms/server/README.md).
+#include "apps/command-line/CommandLine.h"
 #include "services/rooms/server/TcpServer.h"
 #include "services/rooms/server/UsableCores.h"
 
@@ -6,91 +7,50 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 #include <pthread.h>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace
 {
 
-void PrintUsage()
+template <typename Number> Number ParseNumber(std::string_view _text, Number _min, Number _max)
 {
-    std::fputs(
-        "usage: tessik-rooms --port P [--host ADDRESS] [--region TEXT] [--app-id ID]... [--threads N]\n"
-        "  --port P        TCP port to listen on (0 picks a free one and prints it)\n"
-        "  --host ADDRESS  address to bind, 0.0.0.0 by default\n"
-        "  --region TEXT   region reported to clients, \"local\" by default\n"
-        "  --app-id ID     accept only this application id (repeatable; any by default)\n"
-        "  --threads N     I/O threads, one per core it may use by default\n",
-        stderr);
-}
-
-template <typename Number> bool ParseNumber(std::string_view _text, Number& _value)
-{
-    const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), _value);
-    return error == std::errc{} && end == _text.data() + _text.size();
+    Number value{};
+    const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), value);
+    if (error != std::errc{} || end != _text.data() + _text.size() || value < _min || value > _max)
+        throw std::invalid_argument("takes " + std::to_string(_min) + " to " + std::to_string(_max) +
+                                    ", not '" + std::string(_text) + "'");
+    return value;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::uint16_t port = 0;
-    bool havePort = false;
+    std::optional<std::uint16_t> port;
     std::string host = "0.0.0.0";
-    Rooms::ServerConfig config;
-    int threads = static_cast<int>(Rooms::UsableCores());
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string_view option = argv[i];
-        if (option == "--help" || option == "-h")
-        {
-            PrintUsage();
-            return 0;
-        }
-        if (i + 1 >= argc)
-        {
-            std::fprintf(stderr, "tessik-rooms: %s needs a value\n", argv[i]);
-            PrintUsage();
-            return 2;
-        }
-        const std::string_view value = argv[++i];
-        if (option == "--port")
-        {
-            havePort = ParseNumber(value, port);
-            if (!havePort)
-            {
-                std::fprintf(stderr, "tessik-rooms: not a port number: %s\n", argv[i]);
-                return 2;
-            }
-        }
-        else if (option == "--host")
-            host = value;
-        else if (option == "--region")
-            config.region = value;
-        else if (option == "--app-id")
-            config.allowedAppIds.emplace_back(value);
-        else if (option == "--threads")
-        {
-            if (!ParseNumber(value, threads) || threads < 1 || threads > 256)
-            {
-                std::fprintf(stderr, "tessik-rooms: --threads takes 1 to 256: %s\n", argv[i]);
-                return 2;
-            }
-        }
-        else
-        {
-            std::fprintf(stderr, "tessik-rooms: unknown option %s\n", argv[i - 1]);
-            PrintUsage();
-            return 2;
-        }
-    }
-    if (!havePort)
-    {
-        PrintUsage();
-        return 2;
-    }
+    Tessik::Rooms::ServerConfig config;
+    int threads = static_cast<int>(Tessik::Rooms::UsableCores());
+
+    Tessik::CommandLine commandLine("tessik-rooms", "--port P [options]");
+    commandLine.AddValue("--port", "P", "TCP port to listen on (0 picks a free one and prints it)",
+                         [&](std::string_view _value)
+                         { port = ParseNumber<std::uint16_t>(_value, 0, 65535); });
+    commandLine.AddValue("--host", "ADDRESS", "address to bind, 0.0.0.0 by default",
+                         [&](std::string_view _value) { host = _value; });
+    commandLine.AddValue("--region", "TEXT", "region reported to clients, \"local\" by default",
+                         [&](std::string_view _value) { config.region = _value; });
+    commandLine.AddValue("--app-id", "ID", "accept only this application id (repeatable; any by default)",
+                         [&](std::string_view _value) { config.allowedAppIds.emplace_back(_value); });
+    commandLine.AddValue("--threads", "N", "I/O threads, one per core it may use by default",
+                         [&](std::string_view _value) { threads = ParseNumber(_value, 1, 256); });
+    if (auto exitCode = commandLine.Run(argc, argv))
+        return *exitCode;
+    if (!port)
+        return commandLine.Reject("--port is required (try --help)");
 
     // Blocked before the I/O threads exist, so they inherit it and only the wait below takes them.
     sigset_t stopSignals;
@@ -100,7 +60,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try
     {
-        Rooms::TcpServer server({asio::ip::make_address(host), port}, std::move(config), threads);
+        Tessik::Rooms::TcpServer server({asio::ip::make_address(host), *port}, std::move(config), threads);
         std::printf("tessik-rooms: listening on %s:%u with %d I/O threads\n", host.c_str(),
                     static_cast<unsigned>(server.Port()), threads);
         std::fflush(stdout);
@@ -112,7 +72,7 @@ int main(int argc, char** argv)
     catch (const std::exception& error)
     {
         std::fprintf(stderr, "tessik-rooms: cannot serve on %s:%u: %s\n", host.c_str(),
-                     static_cast<unsigned>(port), error.what());
+                     static_cast<unsigned>(*port), error.what());
         return 1;
     }
     return 0;

@@ -47,8 +47,6 @@ std::pair<int, int> Size(std::string_view text)
 
 void AppOptions::Declare(CommandLine& commandLine)
 {
-    commandLine.AddSwitch("--help", "show this help", showHelp);
-    commandLine.AddSwitch("--version", "print the version", showVersion);
     commandLine.AddSwitch("--headless", "no window or sound; simulated clock, as fast as possible", headless);
     commandLine.AddSwitch("--autoplay",
                           "the computer plays every local seat; prints the moves and the result", autoplay);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/tessik/CommandLine.h"
+#include "apps/command-line/CommandLine.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,8 +15,6 @@ struct AppOptions
 {
     static constexpr const char* defaultScene = "MainMenu";
 
-    bool showHelp = false;
-    bool showVersion = false;
     bool headless = false;
     bool autoplay = false;
     std::string scene = defaultScene;

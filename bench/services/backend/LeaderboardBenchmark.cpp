@@ -2,9 +2,9 @@
 // and through the game's embedded transport (ticket check and JSON included); and a page of the
 // ranking at a random depth.
 #include "Percentiles.h"
-#include "client/EmbeddedTransport.h"
-#include "core/BackendService.h"
-#include "storage/TransactionMode.h"
+#include "services/backend/client/EmbeddedTransport.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/storage/TransactionMode.h"
 
 #include <filesystem>
 #include <random>

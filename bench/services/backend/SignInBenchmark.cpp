@@ -1,9 +1,9 @@
 // Device-id sign-in of existing players over HTTP, the server pinned to one core.
 #include "Percentiles.h"
-#include "ServerProcess.h"
-#include "client/HttpTransport.h"
-#include "core/BackendService.h"
-#include "core/Crypto.h"
+#include "services/backend/client/HttpTransport.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/core/Crypto.h"
+#include "tests/services/backend/ServerProcess.h"
 
 #include <filesystem>
 #include <sched.h>

@@ -9,7 +9,7 @@
 namespace
 {
 
-using namespace Rooms;
+using namespace Tessik::Rooms;
 
 class CountingLink final : public PeerLink
 {
@@ -43,7 +43,7 @@ void BM_ServiceRelaysCall(benchmark::State& _state)
     const auto now = RoomService::Clock::now();
     for (PeerId peer : {1u, 2u})
     {
-        service.Connect(peer, now);
+        service.Connect(peer, "bench", now);
         service.Receive(peer, Frame(Hello{Limits::ProtocolVersion, "bench", "1", "p", 10000}), now);
         service.Receive(peer, Frame(JoinOrCreateRoom{"hall", {}}), now);
     }
@@ -59,6 +59,35 @@ void BM_ServiceRelaysCall(benchmark::State& _state)
     benchmark::DoNotOptimize(link.bytes);
 }
 BENCHMARK(BM_ServiceRelaysCall);
+
+// A random join in a lobby that one client filled with closed rooms: what the service lock is held
+// for per join, so what every other lobby waits.
+void BM_RandomJoinBesideClosedRooms(benchmark::State& _state)
+{
+    CountingLink link;
+    ServerConfig config;
+    config.messagesPerSecond = 1e12;
+    config.messageBurst = 1e12;
+    config.rooms = {.total = 1000000, .perAddress = 1000000, .perConnection = 1000000};
+    RoomService service(config, link);
+    const auto now = RoomService::Clock::now();
+    service.Connect(1, "flood", now);
+    service.Receive(1, Frame(Hello{Limits::ProtocolVersion, "bench", "1", "p", 10000}), now);
+    const RoomOptions closed{.maxPlayers = 2, .isOpen = false, .emptyRoomTtlMs = 300000};
+    for (std::int64_t i = 0; i < _state.range(0); ++i)
+    {
+        const std::string name = "closed-" + std::to_string(i);
+        service.Receive(1, Frame(CreateRoom{name, closed}), now);
+        service.Receive(1, Frame(LeaveRoom{}), now);
+    }
+    const auto join = Frame(JoinRandomRoom{});
+    for (auto _ : _state)
+    {
+        service.Receive(1, join, now); // answered "no match found"
+    }
+    benchmark::DoNotOptimize(link.bytes);
+}
+BENCHMARK(BM_RandomJoinBesideClosedRooms)->Arg(1000)->Arg(90000);
 
 // Both sides through the in-process transport: send, relay, decode and deliver to a listener.
 void BM_ClientToClientCall(benchmark::State& _state)

@@ -1,6 +1,5 @@
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 
 namespace Quorvel::Game::Tessik::UI
@@ -12,8 +11,8 @@ void UIHUDPlayerNameBehaviour::Awake()
     if (auto* player = playerController.Get())
     {
         playerNameNetSysncEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->PlayerNameNetSyncEvent, this,
-                                      &UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync);
+            &DeferedEventQueueManagerRef().Subscribe(*player, player->PlayerNameNetSyncEvent, this,
+                                                     &UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync);
     }
 }
 

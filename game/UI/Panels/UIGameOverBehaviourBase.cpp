@@ -2,7 +2,6 @@
 
 #include "core/Engine/GameState/GameStateController.h"
 #include "core/Engine/Stats/PlayerOneStatsManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/UI/Panels/UIResultTexts.h"
 #include "runtime/object/GameObject.h"
 
@@ -36,8 +35,8 @@ void UIGameOverBehaviourBase::SubscribeToEvents()
     if (auto* controller = Core::Engine::GameStateController::Instance())
     {
         gameStateEndedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), controller->GameStateEndedEvent, this,
-                                      &UIGameOverBehaviourBase::HandleGameStateEnded);
+            &DeferedEventQueueManagerRef().Subscribe(*controller, controller->GameStateEndedEvent, this,
+                                                     &UIGameOverBehaviourBase::HandleGameStateEnded);
     }
 }
 

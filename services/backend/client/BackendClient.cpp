@@ -1,4 +1,4 @@
-#include "BackendClient.h"
+#include "services/backend/client/BackendClient.h"
 
 namespace Tessik::Backend
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackendTransport.h"
-#include "core/BackendError.h"
+#include "services/backend/client/BackendTransport.h"
+#include "services/backend/core/BackendError.h"
 
 #include <condition_variable>
 #include <deque>

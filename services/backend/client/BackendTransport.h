@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Operation.h"
+#include "services/backend/core/Operation.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

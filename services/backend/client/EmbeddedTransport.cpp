@@ -1,7 +1,7 @@
-#include "EmbeddedTransport.h"
+#include "services/backend/client/EmbeddedTransport.h"
 
-#include "core/BackendError.h"
-#include "storage/StorageError.h"
+#include "services/backend/core/BackendError.h"
+#include "services/backend/storage/StorageError.h"
 
 namespace Tessik::Backend
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackendTransport.h"
-#include "core/BackendService.h"
+#include "services/backend/client/BackendTransport.h"
+#include "services/backend/core/BackendService.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "HttpTransport.h"
+#include "services/backend/client/HttpTransport.h"
 
-#include "core/BackendError.h"
-#include "core/HttpProtocol.h"
+#include "services/backend/core/BackendError.h"
+#include "services/backend/core/HttpProtocol.h"
 
 #include <httplib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackendTransport.h"
+#include "services/backend/client/BackendTransport.h"
 
 #include <memory>
 #include <string>

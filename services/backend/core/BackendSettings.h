@@ -1,10 +1,10 @@
 #pragma once
 
-#include "IdentityVerifier.h"
-#include "RefusingIdentityVerifier.h"
-#include "TimeFormat.h"
-#include "TitleCatalog.h"
-#include "script/CloudScriptRunner.h"
+#include "services/backend/core/IdentityVerifier.h"
+#include "services/backend/core/RefusingIdentityVerifier.h"
+#include "services/backend/core/TimeFormat.h"
+#include "services/backend/core/TitleCatalog.h"
+#include "services/backend/script/CloudScriptRunner.h"
 
 #include <cstdio>
 #include <functional>

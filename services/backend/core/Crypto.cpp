@@ -1,4 +1,4 @@
-#include "Crypto.h"
+#include "services/backend/core/Crypto.h"
 
 #include <cerrno>
 #include <openssl/crypto.h>

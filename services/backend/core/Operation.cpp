@@ -1,4 +1,4 @@
-#include "Operation.h"
+#include "services/backend/core/Operation.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "RefusingIdentityVerifier.h"
+#include "services/backend/core/RefusingIdentityVerifier.h"
 
-#include "BackendError.h"
+#include "services/backend/core/BackendError.h"
 
 namespace Tessik::Backend
 {

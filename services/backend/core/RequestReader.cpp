@@ -1,4 +1,4 @@
-#include "RequestReader.h"
+#include "services/backend/core/RequestReader.h"
 
 namespace Tessik::Backend
 {

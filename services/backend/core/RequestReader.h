@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackendError.h"
+#include "services/backend/core/BackendError.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-#include "SharedSecretIdentityVerifier.h"
+#include "services/backend/core/SharedSecretIdentityVerifier.h"
 
-#include "BackendError.h"
-#include "Crypto.h"
+#include "services/backend/core/BackendError.h"
+#include "services/backend/core/Crypto.h"
 
 namespace Tessik::Backend
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IdentityVerifier.h"
+#include "services/backend/core/IdentityVerifier.h"
 
 namespace Tessik::Backend
 {

@@ -1,4 +1,4 @@
-#include "StatisticReset.h"
+#include "services/backend/core/StatisticReset.h"
 
 #include <chrono>
 

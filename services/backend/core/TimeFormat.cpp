@@ -1,4 +1,4 @@
-#include "TimeFormat.h"
+#include "services/backend/core/TimeFormat.h"
 
 #include <chrono>
 #include <cstdio>

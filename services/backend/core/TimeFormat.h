@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/StorageRecords.h"
+#include "services/backend/storage/StorageRecords.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "TitleCatalog.h"
+#include "services/backend/core/TitleCatalog.h"
 
-#include "script/TitleScript.h"
+#include "services/backend/script/TitleScript.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TitleSettings.h"
+#include "services/backend/core/TitleSettings.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatisticReset.h"
+#include "services/backend/core/StatisticReset.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "CloudScriptRunner.h"
+#include "services/backend/script/CloudScriptRunner.h"
 
-#include "core/BackendError.h"
+#include "services/backend/core/BackendError.h"
 
 #include <algorithm>
 #include <cmath>

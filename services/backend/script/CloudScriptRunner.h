@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CloudScriptApi.h"
+#include "services/backend/script/CloudScriptApi.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

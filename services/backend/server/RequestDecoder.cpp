@@ -1,6 +1,6 @@
-#include "RequestDecoder.h"
+#include "services/backend/server/RequestDecoder.h"
 
-#include "core/BackendError.h"
+#include "services/backend/core/BackendError.h"
 
 namespace Tessik::Backend
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/HttpProtocol.h"
-#include "core/Operation.h"
+#include "services/backend/core/HttpProtocol.h"
+#include "services/backend/core/Operation.h"
 
 #include <nlohmann/json.hpp>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "PostgresDatabase.h"
+#include "services/backend/storage/PostgresDatabase.h"
 
-#include "StorageError.h"
+#include "services/backend/storage/StorageError.h"
 
 #include <optional>
 #include <pqxx/pqxx>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionPool.h"
-#include "SqlDatabase.h"
+#include "services/backend/storage/ConnectionPool.h"
+#include "services/backend/storage/SqlDatabase.h"
 
 #include <string>
 

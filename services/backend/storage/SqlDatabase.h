@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SqlValue.h"
-#include "TransactionMode.h"
+#include "services/backend/storage/SqlValue.h"
+#include "services/backend/storage/TransactionMode.h"
 
 #include <memory>
 #include <span>

@@ -1,10 +1,10 @@
-#include "SqlStorage.h"
+#include "services/backend/storage/SqlStorage.h"
 
-#include "PostgresDatabase.h"
-#include "RankKey.h"
-#include "SchemaMigrations.h"
-#include "SqliteDatabase.h"
-#include "StorageError.h"
+#include "services/backend/storage/PostgresDatabase.h"
+#include "services/backend/storage/RankKey.h"
+#include "services/backend/storage/SchemaMigrations.h"
+#include "services/backend/storage/SqliteDatabase.h"
+#include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SqlDatabase.h"
-#include "Storage.h"
+#include "services/backend/storage/SqlDatabase.h"
+#include "services/backend/storage/Storage.h"
 
 namespace Tessik::Backend
 {

@@ -1,6 +1,6 @@
-#include "SqlValue.h"
+#include "services/backend/storage/SqlValue.h"
 
-#include "StorageError.h"
+#include "services/backend/storage/StorageError.h"
 
 #include <charconv>
 

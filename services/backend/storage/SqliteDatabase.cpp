@@ -1,6 +1,6 @@
-#include "SqliteDatabase.h"
+#include "services/backend/storage/SqliteDatabase.h"
 
-#include "StorageError.h"
+#include "services/backend/storage/StorageError.h"
 
 #include <chrono>
 #include <cstdlib>

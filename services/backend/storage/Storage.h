@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StorageTransaction.h"
-#include "TransactionMode.h"
+#include "services/backend/storage/StorageTransaction.h"
+#include "services/backend/storage/TransactionMode.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StorageRecords.h"
+#include "services/backend/storage/StorageRecords.h"
 
 #include <span>
 #include <vector>

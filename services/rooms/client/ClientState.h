@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 enum class ClientState : std::uint8_t
@@ -16,4 +16,4 @@ enum class ClientState : std::uint8_t
     Leaving,
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

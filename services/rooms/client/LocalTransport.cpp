@@ -2,7 +2,7 @@
 
 #include "services/rooms/client/LocalRoomHost.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 LocalTransport::~LocalTransport()
@@ -15,7 +15,7 @@ void LocalTransport::Open(TransportHandler& _handler)
     Close();
     handler = &_handler;
     closedByHost = false;
-    peer = host.Attach(*this);
+    peer = host.Attach(*this, address);
     opening = true;
 }
 
@@ -66,4 +66,4 @@ void LocalTransport::Poll()
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

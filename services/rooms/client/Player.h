@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // A player of the current room as this client knows it.
@@ -16,4 +16,4 @@ struct Player
     bool isMasterClient = false;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 namespace
@@ -599,4 +599,4 @@ template <typename NotifyOne> void RoomClient::Notify(NotifyOne&& _notify)
     snapshot.clear();
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The game's side of the room service. Serviced once per frame on the main thread, which is where
@@ -167,4 +167,4 @@ private:
     int deliveryDepth = 0;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

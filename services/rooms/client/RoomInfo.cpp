@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 int RoomInfo::PlayerCount() const
@@ -18,4 +18,4 @@ const Player* RoomInfo::FindPlayer(std::int32_t _actorNumber) const
     return it == players.end() ? nullptr : &*it;
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The room this client is in, kept up to date from the server's notifications.
@@ -25,4 +25,4 @@ struct RoomInfo
     const Player* FindPlayer(std::int32_t _actorNumber) const;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

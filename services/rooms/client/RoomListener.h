@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The room service's notifications. Every one is delivered on the thread that services the
@@ -42,4 +42,4 @@ protected:
     ~RoomListener() = default;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

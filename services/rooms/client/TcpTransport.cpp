@@ -1,6 +1,6 @@
 #include "services/rooms/client/TcpTransport.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 namespace
@@ -152,4 +152,4 @@ void TcpTransport::Poll()
     io.poll();
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

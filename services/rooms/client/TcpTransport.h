@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The room service over TCP. Its io_context runs only inside Poll, on the caller's thread.
@@ -41,4 +41,4 @@ private:
     std::vector<std::uint8_t> inflight;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // What a transport reports, always from inside Transport::Poll and so on the polling thread.
@@ -34,4 +34,4 @@ public:
     virtual void Poll() = 0;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cmath>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 std::span<const std::uint8_t> ByteReader::Take(std::size_t _count)
@@ -161,4 +161,4 @@ void ByteReader::ExpectEnd() const
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

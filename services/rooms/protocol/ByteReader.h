@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Reads one frame's payload; every read past the end or outside a cap throws ProtocolError, so a
@@ -122,4 +122,4 @@ template <typename Item> void ByteReader::operator()(std::vector<Item>& _items, 
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -5,7 +5,7 @@
 
 #include <bit>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 void ByteWriter::BeginFrame(std::uint8_t _messageType)
@@ -118,4 +118,4 @@ void ByteWriter::Raw(std::span<const std::uint8_t> _bytes)
     bytes.insert(bytes.end(), _bytes.begin(), _bytes.end());
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Builds length-prefixed frames in network byte order into a buffer it keeps and reuses, so a
@@ -93,4 +93,4 @@ template <typename Item> void ByteWriter::operator()(const std::vector<Item>& _i
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -2,7 +2,7 @@
 
 #include "services/rooms/protocol/DecodeVariant.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 ClientMessage DecodeClientMessage(std::span<const std::uint8_t> _payload)
@@ -10,4 +10,4 @@ ClientMessage DecodeClientMessage(std::span<const std::uint8_t> _payload)
     return DecodeVariant<ClientMessage>(_payload);
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Requests from a client. Their texts are views: into the caller's strings while a client encodes,
@@ -223,4 +223,4 @@ template <typename Message> void EncodeFrame(ByteWriter& _writer, const Message&
     _writer.EndFrame();
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Decodes a payload into whichever alternative of Variant has the payload's first byte as its Type.
@@ -40,4 +40,4 @@ template <typename Variant> Variant DecodeVariant(std::span<const std::uint8_t> 
     return result;
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -3,7 +3,7 @@
 #include "services/rooms/protocol/Limits.h"
 #include "services/rooms/protocol/ProtocolError.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 void FrameDecoder::Append(std::span<const std::uint8_t> _bytes)
@@ -51,4 +51,4 @@ void FrameDecoder::Reset()
     readOffset = 0;
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

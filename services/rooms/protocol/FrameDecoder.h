@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Splits a byte stream into frame payloads (4-byte big-endian length, then the payload). Bytes are
@@ -27,4 +27,4 @@ private:
     std::size_t readOffset = 0;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Rooms::Limits
+namespace Tessik::Rooms::Limits
 {
 
 // Raised whenever a message changes shape; a server refuses every other version.
@@ -31,4 +31,4 @@ inline constexpr std::chrono::milliseconds MinDisconnectTimeout{1000};
 inline constexpr std::chrono::milliseconds MaxDisconnectTimeout{120 * 1000};
 inline constexpr std::chrono::milliseconds DefaultDisconnectTimeout{10 * 1000};
 
-} // namespace Rooms::Limits
+} // namespace Tessik::Rooms::Limits

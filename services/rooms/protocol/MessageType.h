@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The first payload byte of every frame. Client requests are below 64, server messages from 64.
@@ -38,4 +38,4 @@ enum class MessageType : std::uint8_t
     Pong = 77,
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

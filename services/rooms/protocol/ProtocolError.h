@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Thrown by the decoders for any frame that does not follow PROTOCOL.md; the server answers it by
@@ -13,9 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // A frame announced above the cap: refused before its payload is read.
@@ -25,4 +25,4 @@ public:
     using ProtocolError::ProtocolError;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // How a host takes in a connection's bytes: appends them and hands every whole payload to
@@ -35,4 +35,4 @@ void ReadFrames(FrameDecoder& _decoder, std::span<const std::uint8_t> _bytes, Op
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

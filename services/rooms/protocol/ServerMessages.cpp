@@ -2,7 +2,7 @@
 
 #include "services/rooms/protocol/DecodeVariant.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 void RemoteCallEvent::WriteRelayed(ByteWriter& _writer, std::int32_t _sender, std::int32_t _viewId,
@@ -21,4 +21,4 @@ ServerMessage DecodeServerMessage(std::span<const std::uint8_t> _payload)
     return DecodeVariant<ServerMessage>(_payload);
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

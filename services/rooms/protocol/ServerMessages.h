@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // Messages from the server. They own their texts: a client keeps what they describe. Fields are
@@ -234,4 +234,4 @@ using ServerMessage =
 // Throws ProtocolError for an unknown type, a malformed body or trailing bytes.
 ServerMessage DecodeServerMessage(std::span<const std::uint8_t> _payload);
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

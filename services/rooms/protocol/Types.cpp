@@ -1,6 +1,6 @@
 #include "services/rooms/protocol/Types.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 std::string_view ToString(ReturnCode _code)
@@ -73,4 +73,4 @@ std::string_view ToString(DisconnectCause _cause)
     return "Unknown";
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 struct Vector3
@@ -88,4 +88,4 @@ enum class DisconnectCause : std::uint8_t
 
 std::string_view ToString(DisconnectCause _cause);
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 class TcpSession;
@@ -43,7 +43,7 @@ public:
     void ScheduleFlush(std::shared_ptr<TcpSession> _session);
 
 private:
-    bool ReadFrom(PeerId _peer);
+    bool ReadFrom(PeerId _peer, bool _hungUp);
     void FlushQueued();
 
     // Declared first so that it outlives every socket and timer made on it.
@@ -58,4 +58,4 @@ private:
     std::thread thread;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

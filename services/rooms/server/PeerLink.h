@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 using PeerId = std::uint64_t;
@@ -21,4 +21,4 @@ public:
     virtual void Close(PeerId _peer) = 0;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

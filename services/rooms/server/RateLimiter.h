@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // A token bucket: a connection may send `burst` messages at once and `rate` per second after that.
@@ -37,4 +37,4 @@ private:
     TimePoint last;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -15,7 +15,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The room service's whole behaviour, apart from any transport: peers say hello, meet in rooms and
@@ -30,7 +30,8 @@ public:
 
     RoomService(ServerConfig _config, PeerLink& _link);
 
-    void Connect(PeerId _peer, TimePoint _now);
+    // `_address` names the client's host (for IPv6 its /64): its connections share one fair share.
+    void Connect(PeerId _peer, std::string _address, TimePoint _now);
     // One frame's payload. Misbehaviour closes the connection through the link.
     void Receive(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now);
     // The transport lost the connection; a player in a room keeps an inactive place if the room allows it.
@@ -43,11 +44,13 @@ public:
 private:
     struct Peer
     {
-        Peer(PeerId _id, TimePoint _now, RateLimiter _limiter) : id(_id), lastHeard(_now), limiter(_limiter)
+        Peer(PeerId _id, std::string _address, TimePoint _now, RateLimiter _limiter)
+            : id(_id), holder{_id, std::move(_address)}, lastHeard(_now), limiter(_limiter)
         {
         }
 
         PeerId id = 0;
+        FairBudget::Holder holder; // what the budgets charge this connection as
         bool welcomed = false;
         std::string lobby; // app id and game version: clients of different versions never meet
         std::string nickname;
@@ -61,6 +64,9 @@ private:
     struct Lobby
     {
         std::map<std::string, std::unique_ptr<Room>, std::less<>> rooms;
+        // The open, visible, non-full rooms by age: a random join takes the first, whatever
+        // number of closed or full rooms the lobby holds.
+        std::map<std::uint64_t, Room*> joinableAtRandom;
     };
 
     void Handle(Peer& _peer, const Hello& _hello, TimePoint _now);
@@ -85,9 +91,10 @@ private:
     void Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created);
     void Exit(Peer& _peer, bool _keepPlace, TimePoint _now);
     void ForgetActor(Room& _room, std::int32_t _actor);
-    bool CacheHasRoomFor(std::size_t _bytes) const { return cachedBytes + _bytes <= config.maxCachedBytes; }
     void ElectMaster(Room& _room);
     void RemoveIfAbandoned(Room& _room);
+    // After anything that may change whether the room takes random joins (players, flags).
+    void UpdateRandomJoinIndex(Room& _room);
     void RemovePeer(PeerId _peer, TimePoint _now);
     void ExpirePeers(TimePoint _now);
     void ExpireRooms(TimePoint _now);
@@ -100,10 +107,12 @@ private:
 
     ServerConfig config;
     PeerLink& link;
+    // Before the rooms, which hold charges to them.
+    FairBudget roomBudget;
+    FairBudget inactivePlaceBudget;
+    FairBudget cacheBudget; // what rooms keep for late joiners
     std::unordered_map<PeerId, Peer> peers;
     std::unordered_map<std::string, Lobby> lobbies;
-    std::size_t roomCount = 0;
-    std::size_t cachedBytes = 0; // what every room keeps for late joiners
     std::uint64_t nextRoomSequence = 1;
     ByteWriter scratch;
     std::vector<PeerId> expiredPeers; // reused by Tick
@@ -115,4 +124,4 @@ private:
     std::random_device tokenSource; // rejoin tokens are secrets: never from a predictable generator
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -2,7 +2,7 @@
 
 #include "services/rooms/server/TcpSession.h"
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 namespace
@@ -12,6 +12,26 @@ constexpr std::chrono::milliseconds TickInterval{100};
 constexpr std::chrono::milliseconds ClosingGrace{2000};
 // Accepting fails at once and again while the process is out of descriptors; wait before retrying.
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+
+// What the fair shares are counted per: the IPv4 host, or the IPv6 /64 (one subscriber's network,
+// whose other addresses cost an attacker nothing).
+std::string ShareAddress(const asio::ip::tcp::socket& _socket)
+{
+    asio::error_code error;
+    const asio::ip::address address = _socket.remote_endpoint(error).address();
+    if (error)
+    {
+        return {};
+    }
+    if (address.is_v6() && !address.to_v6().is_v4_mapped())
+    {
+        auto bytes = address.to_v6().to_bytes();
+        std::fill(bytes.begin() + 8, bytes.end(), 0);
+        return asio::ip::address_v6(bytes).to_string() + "/64";
+    }
+    return address.is_v6() ? asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string()
+                           : address.to_string();
+}
 
 } // namespace
 
@@ -96,12 +116,13 @@ void TcpServer::Accept()
                                   return;
                               }
                               const PeerId id = nextPeer++;
+                              std::string address = ShareAddress(_socket);
                               auto session =
                                   std::make_shared<TcpSession>(*this, target, std::move(_socket), id);
                               {
                                   const ServiceCall call(*this, Acceptor());
                                   sessions.emplace(id, session);
-                                  service.Connect(id, RoomService::Clock::now());
+                                  service.Connect(id, std::move(address), RoomService::Clock::now());
                               }
                               asio::post(target.Io(), [session] { session->Start(); });
                               Accept();
@@ -260,4 +281,4 @@ void TcpServer::Close(PeerId _peer)
     }
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 class TcpSession;
@@ -91,4 +91,4 @@ private:
     bool stopping = false;
 };
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

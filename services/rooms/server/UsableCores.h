@@ -4,7 +4,7 @@
 #include <sched.h>
 #include <thread>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 
 // The cores this process may run on: taskset narrows them, hardware_concurrency does not see it.
@@ -19,4 +19,4 @@ inline unsigned UsableCores()
     return static_cast<unsigned>(CPU_COUNT(&set));
 }
 
-} // namespace Rooms
+} // namespace Tessik::Rooms

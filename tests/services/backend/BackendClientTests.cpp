@@ -1,6 +1,6 @@
 #include "ServiceFixture.h"
-#include "client/BackendClient.h"
-#include "client/EmbeddedTransport.h"
+#include "services/backend/client/BackendClient.h"
+#include "services/backend/client/EmbeddedTransport.h"
 
 #include <chrono>
 #include <thread>

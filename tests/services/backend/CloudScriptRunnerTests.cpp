@@ -1,5 +1,5 @@
-#include "core/BackendError.h"
-#include "script/CloudScriptRunner.h"
+#include "services/backend/core/BackendError.h"
+#include "services/backend/script/CloudScriptRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // libFuzzer target: arbitrary requests through the decoder and on into the service, which must
 // answer each with a result or a BackendError and nothing else.
 #include "TestDatabase.h"
-#include "core/BackendService.h"
-#include "server/RequestDecoder.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/server/RequestDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "ServerProcess.h"
 #include "TestDatabase.h"
-#include "client/HttpTransport.h"
-#include "core/BackendError.h"
+#include "services/backend/client/HttpTransport.h"
+#include "services/backend/core/BackendError.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The storage suite: built twice, against SQLite and against PostgreSQL.
 #include "TestDatabase.h"
-#include "storage/SchemaMigrations.h"
-#include "storage/SqlStorage.h"
-#include "storage/StorageError.h"
+#include "services/backend/storage/SchemaMigrations.h"
+#include "services/backend/storage/SqlStorage.h"
+#include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
 #include <atomic>

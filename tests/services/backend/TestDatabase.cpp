@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 
-#include "core/Crypto.h"
-#include "storage/PostgresDatabase.h"
-#include "storage/SqliteDatabase.h"
+#include "services/backend/core/Crypto.h"
+#include "services/backend/storage/PostgresDatabase.h"
+#include "services/backend/storage/SqliteDatabase.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/SqlDatabase.h"
+#include "services/backend/storage/SqlDatabase.h"
 
 #include <filesystem>
 #include <memory>

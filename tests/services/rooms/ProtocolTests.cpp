@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace Rooms
+namespace Tessik::Rooms
 {
 namespace
 {
@@ -201,4 +201,4 @@ TEST(RoomProtocol, WriterRefusesWhatTheReaderWouldRefuse)
 }
 
 } // namespace
-} // namespace Rooms
+} // namespace Tessik::Rooms

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-namespace Rooms::Testing
+namespace Tessik::Rooms::Testing
 {
 
 bool RecordingListener::Saw(const std::string& _event) const
@@ -103,4 +103,4 @@ std::string Describe(const Argument& _argument)
         _argument);
 }
 
-} // namespace Rooms::Testing
+} // namespace Tessik::Rooms::Testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Rooms::Testing
+namespace Tessik::Rooms::Testing
 {
 
 // Writes every notification as a short line, so a test states the expected sequence in plain text.
@@ -40,4 +40,4 @@ public:
 
 std::string Describe(const Argument& _argument);
 
-} // namespace Rooms::Testing
+} // namespace Tessik::Rooms::Testing

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Rooms::Testing
+namespace Tessik::Rooms::Testing
 {
 
 // A client and the record of everything it was told.
@@ -33,4 +33,4 @@ inline RoomOptions TwoPlayers(std::uint32_t _playerTtlMs = 0, std::uint32_t _emp
     return options;
 }
 
-} // namespace Rooms::Testing
+} // namespace Tessik::Rooms::Testing

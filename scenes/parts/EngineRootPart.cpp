@@ -1,5 +1,3 @@
-#include "scenes/OfflineScene.h"
-
 #include "core/System/App/AppInfoManager.h"
 #include "core/System/EngineManager.h"
 #include "core/System/Input/InputManager.h"
@@ -10,10 +8,13 @@
 #include "game/Engine/Game/Session/GlobalSessionManager.h"
 #include "game/Engine/Preferences/PlayerPrefManager.h"
 #include "game/Platform/RuntimeScreen.h"
+#include "runtime/audio/AudioMixer.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/audio/ClipSynthesizer.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/InputModule.h"
+#include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/SceneParts.h"
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -32,34 +33,52 @@ std::shared_ptr<const Core::Engine::AppInfo> GameAppInfo()
     return info;
 }
 
-Runtime::GameObject& BuildPersistentManagers(Runtime::World& _world)
+void AddPersistentManagers(Runtime::World& _world)
 {
     // Later scenes bring copies of these; the singleton rule destroys them at creation.
     _world.CreateGameObject("GlobalSceneManager").AddComponent<Core::CoreSystem::GlobalSceneManager>();
     _world.CreateGameObject("GlobalSessionManager").AddComponent<Engine::GlobalSessionManager>();
     _world.CreateGameObject("PlayerPrefManager").AddComponent<Engine::PlayerPrefManager>();
-    return _world.CreateGameObject("Engine");
 }
 
-} // namespace
-
-OfflineScene::OfflineScene(Runtime::World& _world, bool _autoSetResolution)
-    : world(_world), root(BuildPersistentManagers(_world)),
-      updateManager(root.AddComponent<Core::Engine::UpdateManager>()),
-      uiController(root.CreateChild("UI").AddComponent<Core::Engine::UIController>())
+void AddSystem(ComposedScene& _scene, bool _autoSetResolution)
 {
     Platform::RuntimeScreen::Install();
-    root.AddComponent<Core::CoreSystem::EngineManager>();
-    auto& system = root.CreateChild("System");
+    _scene.root.AddComponent<Core::CoreSystem::EngineManager>();
+    auto& system = _scene.root.CreateChild("System");
     auto& metaData = system.AddComponent<Core::CoreSystem::SystemMetaData>();
     metaData.autoSetResolution = _autoSetResolution;
     system.AddComponent<Core::CoreSystem::SystemManager>();
     system.AddComponent<Core::Engine::AppInfoManager>().appInfo = GameAppInfo();
     system.AddComponent<Core::CoreSystem::InputManager>();
+    _scene.effects = &EffectsMixer()->Master();
 }
 
-Runtime::Canvas& OfflineScene::AddCanvas(const char* _name, int _sortingOrder)
+} // namespace
+
+ComposedScene AddEngineRoot(Runtime::World& _world, SystemSetUp _system)
 {
+    const bool game = _system != SystemSetUp::None;
+    if (game)
+    {
+        AddPersistentManagers(_world);
+    }
+    Runtime::GameObject& root = _world.CreateGameObject("Engine");
+    ComposedScene scene{_world, root, root.AddComponent<Core::Engine::UpdateManager>(),
+                        root.AddComponent<SceneAssets>()};
+    if (game)
+    {
+        auto& uiController = root.CreateChild("UI").AddComponent<Core::Engine::UIController>();
+        uiController.updateManager = &scene.updateManager;
+        scene.uiController = &uiController;
+        AddSystem(scene, _system == SystemSetUp::GameWithResolution);
+    }
+    return scene;
+}
+
+Runtime::Canvas& AddCanvas(ComposedScene& _scene, const char* _name, int _sortingOrder)
+{
+    Runtime::World& world = _scene.world;
     auto& canvas = world.CreateGameObject(_name).AddComponent<Runtime::Canvas>();
     canvas.SortingLayerName("Menu");
     canvas.SortingOrder(_sortingOrder);
@@ -73,9 +92,9 @@ Runtime::Canvas& OfflineScene::AddCanvas(const char* _name, int _sortingOrder)
     return canvas;
 }
 
-void OfflineScene::AddMusic()
+void AddMusic(ComposedScene& _scene)
 {
-    auto& music = world.CreateGameObject("Music");
+    auto& music = _scene.world.CreateGameObject("Music");
     auto& source = music.AddComponent<Runtime::AudioSource>();
     source.Clip(Runtime::ClipSynthesizer::Music());
     source.Loop(true);

@@ -1,4 +1,4 @@
-#include "scenes/VersusStatusLabel.h"
+#include "scenes/parts/VersusStatusLabel.h"
 
 #include "core/Engine/GameState/GameStateController.h"
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"

@@ -1,0 +1,220 @@
+
+#include "core/Engine/Stats/PlayerOneStatsManager.h"
+#include "core/Engine/Stats/PlayerTwoStatsManager.h"
+#include "core/Engine/Stats/StatElapseTime.h"
+#include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
+#include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
+#include "core/System/Scene/Menu/UIGameMenuPauseMenuBehaviour.h"
+#include "game/Engine/Audio/AudioSfxManager.h"
+#include "game/Engine/Game/Session/SessionController.h"
+#include "game/Engine/Game/Session/SessionFrameStatsBehaviour.h"
+#include "game/Engine/Game/Session/SessionManager.h"
+#include "game/Engine/Game/Session/StatCurrentGameWin.h"
+#include "game/Engine/Game/Session/StatSessionWins.h"
+#include "game/Engine/Players/PlayerController.h"
+#include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
+#include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
+#include "game/UI/HUD/UIHUDPlayerScoreBehaviour.h"
+#include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
+#include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
+#include "game/UI/HUD/UIHUDSessionTimerBehaviour.h"
+#include "game/UI/Panels/UIGameOverArcadeBehaviour.h"
+#include "game/UI/Panels/UIGamePhaseMenuBehaviour.h"
+#include "game/UI/Panels/UIGameSessionRoundCompletedBehaviour.h"
+#include "runtime/audio/AudioSource.h"
+#include "scenes/GameModes.h"
+#include "scenes/MenuKit.h"
+#include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/SceneParts.h"
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+
+using namespace MenuKit;
+using Runtime::GameObject;
+using Runtime::TextAnchor;
+
+namespace
+{
+
+template <class TStats>
+void AddStats(ComposedScene& _scene, const char* _name, Engine::PlayerController& _player)
+{
+    auto& stats = _scene.root.CreateChild(_name);
+    _scene.AddRegistered<TStats>(stats);
+    auto add = [&]<class TStat>(const char* _statName, const char* _displayName) -> TStat&
+    {
+        auto& stat = stats.CreateChild(_statName).AddComponent<TStat>();
+        stat.statsManagerGameObject = &stats;
+        stat.Name(_statName);
+        stat.DisplayName(_displayName);
+        return stat;
+    };
+    add.template operator()<Core::Engine::StatElapseTime>("GameTime", "Game Time");
+    add.template operator()<Engine::StatCurrentGameWin>("CurrentGameWin", "Win").playerController = &_player;
+    add.template operator()<Engine::StatSessionWins>("SessionWins", "Session Wins").playerController =
+        &_player;
+}
+
+void AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat, float _x,
+                     Runtime::Color _color)
+{
+    Engine::PlayerController& player = *_scene.seats[_seat];
+    // The computer's turn is its time to think, not the person's turn.
+    const bool person = _scene.seatKinds[_seat] == SeatKind::Human;
+    auto& banner = Panel(_hud, "Banner", _x, 12, 300, 96, Muted);
+    auto& name = banner.Owner().AddComponent<UI::UIHUDPlayerNameBehaviour>();
+    name.uiController = _scene.uiController;
+    name.playerController = &player;
+    name.nameText = &Label(banner.Owner(), "", 16, 6, 200, 40, 28, TextAnchor::MiddleLeft);
+    name.nameText->Color(_color);
+
+    auto& score = banner.Owner().AddComponent<UI::UIHUDPlayerScoreBehaviour>();
+    score.playerController = &player;
+    Label(banner.Owner(), "Wins", 200, 6, 90, 24, 16, TextAnchor::MiddleRight);
+    score.scoreValueText = &Label(banner.Owner(), "0", 200, 28, 90, 36, 30, TextAnchor::MiddleRight);
+
+    auto& turnText = Label(banner.Owner(), person ? "Your turn" : "Thinking...", 16, 52, 200, 32, 20,
+                           TextAnchor::MiddleLeft);
+    turnText.Color(Gold);
+    auto& turn = banner.Owner().AddComponent<UI::UIHUDPlayerTurnBehaviour>();
+    turn.playerController = &player;
+    turn.backgroundBanner = &banner;
+    turn.turnText = &turnText.Owner();
+    turn.playerTurnColor = {0.22f, 0.30f, 0.46f, 1};
+}
+
+Runtime::Button& LoadButton(ComposedScene& _scene, GameObject& _panel, const char* _text, float _x, float _y,
+                            const std::string& _sceneName)
+{
+    auto& button = MakeButton(_panel, _text, _x, _y, 200, 52);
+    auto& load = button.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
+    load.uiController = _scene.uiController;
+    load.sceneName = _sceneName;
+    return button;
+}
+
+struct ResultTexts
+{
+    Runtime::TextLabel* winner;
+    Runtime::TextLabel* kind;
+    Runtime::TextLabel* moves;
+    Runtime::TextLabel* time;
+};
+
+ResultTexts AddResultTexts(GameObject& _panel)
+{
+    ResultTexts texts{&Label(_panel, "", 0, 24, 520, 56, 40), &Label(_panel, "", 0, 92, 520, 36, 24),
+                      &Label(_panel, "", 0, 134, 520, 36, 24), &Label(_panel, "", 0, 176, 520, 36, 24)};
+    texts.winner->Color(Gold);
+    return texts;
+}
+
+} // namespace
+
+void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds)
+{
+    auto& session = _scene.root.CreateChild("Session");
+    _scene.AddRegistered<Engine::SessionController>(session);
+    auto& manager = _scene.AddRegistered<Engine::SessionManager>(session);
+    manager.sessionConfig = &_session;
+    // Single rounds count wins while the same scene is replayed and start afresh from the menu.
+    manager.resetSessionOnSceneChange = !_sessionRounds;
+    session.AddComponent<Engine::SessionFrameStatsBehaviour>();
+    AddStats<Core::Engine::PlayerOneStatsManager>(_scene, "PlayerOneStats", *_scene.seats[0]);
+    AddStats<Core::Engine::PlayerTwoStatsManager>(_scene, "PlayerTwoStats", *_scene.seats[1]);
+}
+
+void AddEffects(ComposedScene& _scene)
+{
+    auto& sfx = _scene.root.CreateChild("AudioSfx");
+    sfx.AddComponent<Runtime::AudioSource>();
+    _scene.AddRegistered<Engine::AudioSfxManager>(sfx).soundEfectMixer = EffectsMixer();
+}
+
+void AddHud(ComposedScene& _scene, bool _sessionTimer)
+{
+    auto& hud = AddCanvas(_scene, "HUD").Owner();
+    AddPlayerBanner(_scene, hud, 0, 12, Green);
+    auto& right = hud.CreateChild("Right");
+    right.AddComponent<Runtime::RectTransform>().Place({1, 1}, {-324, 0}, {324, 120}, {0, 1});
+    AddPlayerBanner(_scene, right, 1, 12, Red);
+
+    auto& timers = hud.CreateChild("Timers");
+    timers.AddComponent<Runtime::RectTransform>().Place({0.5f, 1}, {0, -12}, {300, 96}, {0.5f, 1});
+    auto& turnTimer = timers.CreateChild("TurnTimer");
+    Place(turnTimer, 0, 0, 300, 48);
+    turnTimer.AddComponent<UI::UIHUDPlayerTurnTimer>().timerText = &Label(turnTimer, "", 0, 0, 300, 48, 34);
+    if (_sessionTimer)
+    {
+        auto& sessionTimer = timers.CreateChild("SessionTimer");
+        Place(sessionTimer, 0, 50, 300, 40);
+        Label(sessionTimer, "Session", 0, 0, 140, 40, 18, TextAnchor::MiddleRight);
+        sessionTimer.AddComponent<UI::UIHUDSessionTimerBehaviour>().timerText =
+            &Label(sessionTimer, "", 150, 0, 150, 40, 24, TextAnchor::MiddleLeft);
+    }
+
+    auto& notices = hud.CreateChild("Notices");
+    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 24}, {520, 56}, {0.5f, 0});
+    auto& illegal = Panel(notices, "IllegalMove", 0, 0, 520, 56, Red).Owner();
+    Label(illegal, "Illegal move", 0, 0, 520, 56, 26);
+    illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>().uiController = _scene.uiController;
+    auto& phase = Panel(notices, "Phase", 0, 0, 520, 56, Accent).Owner();
+    auto& phaseMenu = phase.AddComponent<UI::UIGamePhaseMenuBehaviour>();
+    phaseMenu.uiController = _scene.uiController;
+    phaseMenu.activeTime = 2;
+    phaseMenu.phaseText = &Label(phase, "", 0, 0, 520, 56, 26);
+    _scene.hud = &hud;
+}
+
+void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
+{
+    auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
+    auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
+    auto& panel = CentredPanel(canvas, "GameOverPanel", 520, 320).Owner();
+    auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
+    gameOver.gameOverController = &controller;
+    const ResultTexts texts = AddResultTexts(panel);
+    gameOver.textWinner = texts.winner;
+    gameOver.textTypeLineWinner = texts.kind;
+    gameOver.moveCountText = texts.moves;
+    gameOver.textGameTime = texts.time;
+    LoadButton(_scene, panel, "Play Again", 40, 236, _sceneName);
+    LoadButton(_scene, panel, "Main Menu", 280, 236, MainMenuSceneName);
+}
+
+void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName)
+{
+    auto& canvas = AddCanvas(_scene, "RoundCompleted", 1).Owner();
+    auto& panel = CentredPanel(canvas, "RoundCompletedPanel", 520, 280).Owner();
+    auto& completed = panel.AddComponent<UI::UIGameSessionRoundCompletedBehaviour>();
+    completed.uiController = _scene.uiController;
+    completed.activeTime = 3;
+    completed.SceneName = _sceneName;
+    const ResultTexts texts = AddResultTexts(panel);
+    completed.textWinner = texts.winner;
+    completed.textWinnerAlignmentType = texts.kind;
+    completed.moveCountText = texts.moves;
+    completed.textGameTime = texts.time;
+    Label(panel, "Next round...", 0, 226, 520, 36, 20).Color(Muted);
+}
+
+void AddPauseMenu(ComposedScene& _scene)
+{
+    auto& canvas = AddCanvas(_scene, "PauseMenu", 2).Owner();
+    auto& pause = canvas.CreateChild("Pause");
+    pause.AddComponent<Runtime::RectTransform>().Stretch();
+    pause.AddComponent<Runtime::Image>().Color({0, 0, 0, 0.55f});
+    auto& panel = CentredPanel(pause, "PausePanel", 420, 260).Owner();
+    Label(panel, "Paused", 0, 24, 420, 56, 40);
+    auto& ok = MakeButton(panel, "OK", 110, 104, 200, 52, Green);
+    LoadButton(_scene, panel, "Main Menu", 110, 170, MainMenuSceneName);
+    pause.AddComponent<Core::UI::UIGameMenuPauseMenuBehaviour>().okButton = &ok;
+    pause.SetActive(false);
+
+    auto& open = MakeButton(*_scene.hud, "II", 0, 0, 56, 48, Muted);
+    open.Owner().GetComponent<Runtime::RectTransform>()->Place({1, 1}, {-336, -12}, {56, 48}, {1, 1});
+    open.Owner().AddComponent<Core::UI::UIButtonMainMenuNextPanelBehaviour>().nextPanel = &pause;
+}
+
+} // namespace Quorvel::Game::Tessik::Scenes

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/Engine/Common/MVCBase/UIController.h"
+#include "core/Engine/Common/MVCBase/UpdateManager.h"
+#include "game/Engine/AI/AISettings.h"
+#include "game/Engine/Game/Session/SessionConfig.h"
+#include "runtime/object/World.h"
+#include "runtime/ui/Canvas.h"
+#include "scenes/SceneAssets.h"
+#include "scenes/VersusScene.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Runtime
+{
+class MixerGroup;
+}
+
+namespace Quorvel::Game::Tessik::Engine
+{
+class PlayerController;
+}
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+
+// The parts a scene is composed of. Each part adds its objects once, in the order their creation
+// steps need, and takes what it needs from its arguments and from what earlier parts made (the
+// ComposedScene), never from a search of the world. See scenes/README.md for the list.
+
+// Who plays a seat. A new way to play (a player on another device) is one more case of AddSeat.
+enum class SeatKind : std::uint8_t
+{
+    Human,
+    Computer,
+    Perfect,
+};
+
+struct Seat
+{
+    SeatKind kind = SeatKind::Human;
+    // Read by a Computer seat only.
+    Engine::AISettings aiSettings;
+};
+
+using Seats = std::array<Seat, 2>;
+
+// What the engine root brings besides the root and its update manager.
+enum class SystemSetUp : std::uint8_t
+{
+    // The bare round of the versus and computer scenes.
+    None,
+    // The game's persistent managers, system set-up, version, input type, UI controller and the
+    // effects mixer.
+    Game,
+    // The same, and the system sets the screen resolution (the main menu).
+    GameWithResolution,
+};
+
+// What the parts made so far, for the parts after them.
+struct ComposedScene
+{
+    Runtime::World& world;
+    Runtime::GameObject& root;
+    // The scene's one update manager: every manager and controller registers with it.
+    Core::Engine::UpdateManager& updateManager;
+    SceneAssets& assets;
+    // Made by the game's system set-up; null without it.
+    Core::Engine::UIController* uiController = nullptr;
+    // Where the pieces' sounds play through; null without the game's system set-up.
+    Runtime::MixerGroup* effects = nullptr;
+    // Made by AddRound, in turn order, with who plays them.
+    std::array<Engine::PlayerController*, 2> seats{};
+    std::array<SeatKind, 2> seatKinds{};
+    // Made by AddHud.
+    Runtime::GameObject* hud = nullptr;
+
+    // Adds a controller or manager registered with the scene's update manager.
+    template <class T> T& AddRegistered(Runtime::GameObject& _object) const
+    {
+        T& added = _object.AddComponent<T>();
+        added.updateManager = &updateManager;
+        return added;
+    }
+};
+
+// Engine root: the root object with the scene's update manager and its assets, and the system set-up.
+// The online root and the room-service root, when they come, are the next parts of every scene with
+// the game's system set-up.
+ComposedScene AddEngineRoot(Runtime::World& _world, SystemSetUp _system);
+
+// The round: game state and end of game, the game settings, the gameplay hub, the board (points,
+// lines, input), the row check and the board recorder, the turn cycle, the two seats with their
+// pieces, and the phase tree. A Perfect seat on a board of more than 9 points throws
+// std::invalid_argument before anything is added.
+void AddRound(ComposedScene& _scene, const VersusSceneSettings& _round, const Seats& _seats);
+
+// A plain status line (whose turn, phase, seconds left, who won) for the scenes without a HUD.
+void AddStatusLine(ComposedScene& _scene);
+
+// The session with its frame statistics and both players' statistics. Single rounds count wins while
+// the same scene is replayed; session rounds keep their session across the scene change.
+void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds);
+// The effects manager, on the shared effects mixer.
+void AddEffects(ComposedScene& _scene);
+// Both players' banners, the turn timer (and the session timer), the phase and illegal-move notices.
+void AddHud(ComposedScene& _scene, bool _sessionTimer);
+// The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.
+void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
+// A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
+void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
+// The pause menu and the HUD's button that opens it.
+void AddPauseMenu(ComposedScene& _scene);
+// The background music, muted at its first frame when the stored preference is off.
+void AddMusic(ComposedScene& _scene);
+
+// A screen-space canvas with an event system reading the player's pointer and keys.
+Runtime::Canvas& AddCanvas(ComposedScene& _scene, const char* _name, int _sortingOrder = 0);
+
+} // namespace Quorvel::Game::Tessik::Scenes
