@@ -81,7 +81,11 @@ bool AudioDevice::Open(const char* _driver)
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, 1024) != 0)
+    // The dummy driver's thread sleeps a buffer's length at a time, and closing waits for its
+    // sleeps to end: a buffer of about a millisecond keeps a headless run's exit quick (1024 frames
+    // cost 50 ms at every exit). A real device keeps a length that never underruns.
+    const bool dummy = _driver != nullptr && std::string(_driver) == "dummy";
+    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, dummy ? 64 : 1024) != 0)
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

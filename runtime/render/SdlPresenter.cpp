@@ -40,12 +40,12 @@ void SdlPresenter::BeginFrame(World& _world)
 {
     if (_world.Input().GetKeyDown(KeyCode::F11) && screen.Mode() == ScreenMode::Window)
         screen.FullScreen(!screen.FullScreen());
-    _world.Screen() = {screen.Width(), screen.Height()};
+    _world.ViewportSize() = {screen.Width(), screen.Height()};
 }
 
 void SdlPresenter::Draw(World& _world)
 {
-    _world.Screen() = {screen.Width(), screen.Height()};
+    _world.ViewportSize() = {screen.Width(), screen.Height()};
     const Camera* camera = Camera::Main(_world);
     const WorldView view =
         camera != nullptr

@@ -9,7 +9,7 @@ namespace Runtime
 
 float Camera::Aspect() const
 {
-    return World().Screen().Aspect();
+    return World().ViewportSize().Aspect();
 }
 
 float Camera::OrthographicSizeInUse() const
@@ -25,7 +25,7 @@ Vector2 Camera::ViewSize() const
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const
 {
-    const ScreenSize& screen = World().Screen();
+    const ScreenSize& screen = World().ViewportSize();
     Vector2 view = ViewSize();
     Vector3 centre = Transform().Position();
     return {centre.x + (screenPoint.x / static_cast<float>(screen.width) - 0.5f) * view.x,
@@ -35,7 +35,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const
 {
-    const ScreenSize& screen = World().Screen();
+    const ScreenSize& screen = World().ViewportSize();
     Vector2 view = ViewSize();
     Vector3 centre = Transform().Position();
     return {((worldPoint.x - centre.x) / view.x + 0.5f) * static_cast<float>(screen.width),

@@ -61,14 +61,14 @@ void Canvas::ScaleFactor(float _scale)
 
 Vector2 Canvas::Size() const
 {
-    const ScreenSize& screen = World().Screen();
+    const ScreenSize& screen = World().ViewportSize();
     return {static_cast<float>(screen.width) / scaleFactor, static_cast<float>(screen.height) / scaleFactor};
 }
 
 SDL_FRect Canvas::CanvasToRenderer(const Rect& _rect) const
 {
     return {_rect.x * scaleFactor,
-            static_cast<float>(World().Screen().height) - (_rect.y + _rect.height) * scaleFactor,
+            static_cast<float>(World().ViewportSize().height) - (_rect.y + _rect.height) * scaleFactor,
             _rect.width * scaleFactor, _rect.height * scaleFactor};
 }
 
@@ -87,7 +87,7 @@ void Canvas::OnDisable()
 void Canvas::UpdateLayout()
 {
     if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->Enabled())
-        scaleFactor = scaler->ScaleFor(World().Screen());
+        scaleFactor = scaler->ScaleFor(World().ViewportSize());
     const Vector2 size = Size();
     const Rect whole{0, 0, size.x, size.y};
     if (RectTransform* root = GetComponent<RectTransform>())

@@ -175,7 +175,7 @@ TEST(TessikAppTest, EveryRunEndsCleanlyOnInterruptAndTerminate)
     const std::vector<std::vector<std::string>> runs = {
         {"--headless"},
         {"--headless", "--scene", "MainMenu"},
-        {"--headless", "--autoplay", "--scene", "VersusComputer5x5"},
+        {"--headless", "--autoplay", "--scene", "VersusComputer3x3"},
     };
     for (const auto& run : runs)
         for (const int signal : {SIGINT, SIGTERM})

@@ -16,7 +16,7 @@ using namespace Runtime;
 TEST(CameraTest, ScreenAndWorldConvertBothWays)
 {
     World world;
-    world.Screen() = {800, 400};
+    world.ViewportSize() = {800, 400};
     GameObject& object = world.CreateGameObject("camera");
     object.Transform().LocalPosition({10, 5, -10});
     Camera& camera = object.AddComponent<Camera>();
@@ -51,7 +51,7 @@ TEST(CameraTest, AFitAreaStaysInViewOnEveryScreenShape)
     };
     for (const Case& c : cases)
     {
-        world.Screen() = c.screen;
+        world.ViewportSize() = c.screen;
         EXPECT_FLOAT_EQ(camera.OrthographicSizeInUse(), c.size) << c.screen.width;
         EXPECT_GE(camera.ViewSize().x, 10.0f - 1e-4f);
         EXPECT_GE(camera.ViewSize().y, 7.0f - 1e-4f);

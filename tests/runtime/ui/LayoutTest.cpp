@@ -81,7 +81,7 @@ TEST(CanvasScaler, TheCanvasKeepsItsReferenceLayoutAtEveryWindowSize)
         GameObject& corner = ui.canvas->Owner().CreateChild("Top right");
         RectTransform& rect = corner.AddComponent<RectTransform>();
         rect.Place({1, 1}, {0, 0}, {100, 50}, {1, 1});
-        ui.world.Screen() = c.screen;
+        ui.world.ViewportSize() = c.screen;
         Canvas::ForceUpdateCanvases();
         EXPECT_NEAR(ui.canvas->ScaleFactor(), c.scale, 1e-3f) << c.screen.width << "x" << c.screen.height;
         // The corner control stays in the corner, at its size in screen pixels times the scale.
