@@ -2,6 +2,8 @@
 
 #include "runtime/object/World.h"
 
+#include <algorithm>
+
 namespace Runtime
 {
 
@@ -10,9 +12,15 @@ float Camera::Aspect() const
     return World().Screen().Aspect();
 }
 
+float Camera::OrthographicSizeInUse() const
+{
+    return std::max({orthographicSize, fitArea.y / 2.0f, fitArea.x / (2.0f * Aspect())});
+}
+
 Vector2 Camera::ViewSize() const
 {
-    return {2.0f * orthographicSize * Aspect(), 2.0f * orthographicSize};
+    const float size = OrthographicSizeInUse();
+    return {2.0f * size * Aspect(), 2.0f * size};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const

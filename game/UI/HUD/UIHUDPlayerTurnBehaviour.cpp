@@ -1,6 +1,6 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
+#include "core/Engine/GameState/GameStateManager.h"
 
 namespace Quorvel::Game::Tessik::UI
 {
@@ -11,12 +11,10 @@ void UIHUDPlayerTurnBehaviour::Awake()
     AttachToController(player);
     if (player)
     {
-        turnEndedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnEndedEvent, this,
-                                      &UIHUDPlayerTurnBehaviour::HandleTurnEnded);
-        turnStartedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnStartedEvent, this,
-                                      &UIHUDPlayerTurnBehaviour::HandleTurnStarted);
+        turnEndedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *player, player->TurnEndedEvent, this, &UIHUDPlayerTurnBehaviour::HandleTurnEnded);
+        turnStartedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *player, player->TurnStartedEvent, this, &UIHUDPlayerTurnBehaviour::HandleTurnStarted);
     }
 }
 
@@ -42,8 +40,18 @@ void UIHUDPlayerTurnBehaviour::HandleTurnEnded(Runtime::EventSender, Engine::Pla
     Show(defaultColor, false);
 }
 
+void UIHUDPlayerTurnBehaviour::Update()
+{
+    const auto* gameState = Core::Engine::GameStateManager::Instance();
+    if (shown && gameState != nullptr && gameState->State() == Core::Engine::GameState::Ended)
+    {
+        Show(defaultColor, false);
+    }
+}
+
 void UIHUDPlayerTurnBehaviour::Show(const Runtime::Color& _color, bool _turnText)
 {
+    shown = _turnText;
     if (backgroundBanner)
     {
         backgroundBanner->Color(_color);
