@@ -2,6 +2,7 @@
 
 #include "apps/tessik/AutoplayReport.h"
 #include "apps/tessik/StartScene.h"
+#include "runtime/events/EventCallback.h"
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/object/World.h"
 
@@ -14,6 +15,21 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
             Runtime::InputSource* input)
 {
     Runtime::World world;
+    // A scene that fails (a part it needs is missing) has said why in the log. Headless runs are checks,
+    // so they stop with exit code 1; a player gets the main menu, unless that is what failed.
+    bool failed = false;
+    Runtime::EventCallback<Runtime::SceneFailedEventArgs> onSceneFailed{
+        [&](Runtime::EventSender, Runtime::SceneFailedEventArgs& _args)
+        {
+            if (options.headless || _args.scene.name == AppOptions::defaultScene)
+            {
+                failed = true;
+                world.RequestQuit();
+            }
+            else
+                world.Scenes().LoadScene(AppOptions::defaultScene);
+        }};
+    world.Scenes().SceneFailedEvent.Subscribe(onSceneFailed);
     if (!StartScene(world, options.scene))
         return 1;
     if (options.autoplay && !StartAutoplay(world))
@@ -23,7 +39,7 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
     loop.SetInputSource(input);
     std::uint64_t frames = loop.Run(options.frames);
     std::printf("tessik: ran %llu frames\n", static_cast<unsigned long long>(frames));
-    return 0;
+    return failed ? 1 : 0;
 }
 
 } // namespace Tessik

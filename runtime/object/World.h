@@ -113,8 +113,8 @@ private:
     using Callback = void (Component::*)();
 
     void Call(Component& component, Callback callback, const char* name);
-    // Logs the exception being handled, thrown by that component's callback.
-    static void LogFailure(const Component& component, const char* name);
+    // Logs the exception being handled, thrown by that component's callback; a SceneError fails the scene.
+    void LogFailure(const Component& component, const char* name);
     void ComponentAttached(Component& component);
     void Awaken(Component& component);
     void Enable(Component& component);

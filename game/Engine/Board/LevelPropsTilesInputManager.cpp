@@ -30,14 +30,10 @@ void LevelPropsTilesInputManager::OnSingletonAwake()
 
 void LevelPropsTilesInputManager::Start()
 {
-    Runtime::EventHandler<PlayerInputMouseDownEventArgs>& token =
-        DeferedEventQueueManagerRef().AddEvent<PlayerInputMouseDownEventArgs>(
-            [this](Runtime::EventSender _sender, PlayerInputMouseDownEventArgs& _args)
-            { HandleMosueDown(_sender, _args); });
-    mouseDownEventHandlerToken = &token;
-    for (const Runtime::Ref<PlayerController>& player : PlayersTurnManager::Instance()->Players())
+    for (const Runtime::Ref<PlayerController>& player : PlayersTurnManager::Required().Players())
     {
-        player->MouseDownEvent.Subscribe(token);
+        mouseDownEventHandlerToken.push_back(&DeferedEventQueueManagerRef().Subscribe(
+            *player, player->MouseDownEvent, this, &LevelPropsTilesInputManager::HandleMosueDown));
     }
 }
 
@@ -49,14 +45,14 @@ void LevelPropsTilesInputManager::HandleMosueDown(Runtime::EventSender, PlayerIn
 LevelPropsTileData* LevelPropsTilesInputManager::CheckClickPosition(Runtime::Vector3 _touchPos,
                                                                     PlayerController* _player)
 {
-    Runtime::Tilemap& tilemap = *LevelPropsTilesManager::Instance()->GameTiles();
+    Runtime::Tilemap& tilemap = *LevelPropsTilesManager::Required().GameTiles();
     const Runtime::Vector3Int cell = tilemap.WorldToCell(_touchPos);
     const auto* tile = tilemap.GetTile<LevelPropsTile>(cell);
     if (tile == nullptr || !tilemapCollider || !tilemapCollider->OverlapPoint({_touchPos.x, _touchPos.y}))
     {
         return nullptr;
     }
-    LevelPropsTileData* selected = LevelPropsTilesManager::Instance()->Tiles().at(ToCellPosition(cell));
+    LevelPropsTileData* selected = LevelPropsTilesManager::Required().Tiles().at(ToCellPosition(cell));
     Runtime::GameObject* pressingPlayer = &_player->Owner();
 
     if (IsMoveLegal(*selected, *_player))
@@ -73,7 +69,7 @@ LevelPropsTileData* LevelPropsTilesInputManager::CheckClickPosition(Runtime::Vec
         illegalMoveEventArgs->SetPlayer(this, _player);
         illegalMoveEventArgs->SetPiece(this, piece);
         illegalMoveEventArgs->SetIllegalTile(this, selected);
-        GameplayController::Instance()->IllegalMove(this, *illegalMoveEventArgs);
+        GameplayController::Required().IllegalMove(this, *illegalMoveEventArgs);
     }
 
     // The previous press loses its tint whatever this press was, unless it named the same point.
@@ -110,7 +106,7 @@ bool LevelPropsTilesInputManager::IsMoveLegal(const LevelPropsTileData& _selecte
         return false;
     }
     // In the deploy phase (or before any phase) every free point is a legal target.
-    if (dynamic_cast<const GamePhaseOnBoard*>(GameplayManager::Instance()->Phase()) == nullptr)
+    if (dynamic_cast<const GamePhaseOnBoard*>(GameplayManager::Required().Phase()) == nullptr)
     {
         return true;
     }
@@ -119,8 +115,8 @@ bool LevelPropsTilesInputManager::IsMoveLegal(const LevelPropsTileData& _selecte
     {
         return false; // the on-board rule needs a deployed piece; every piece is one in that phase
     }
-    const LevelPropsBoardState board = LevelPropsTilesManager::Instance()->CurrentBoardState(
-        PlayersTurnManager::Instance()->StartingPlayer());
+    const LevelPropsBoardState board =
+        LevelPropsTilesManager::Required().CurrentBoardState(PlayersTurnManager::Required().StartingPlayer());
     const std::vector<CellPosition> freeNeighbours =
         GameplayHelpers::GetFreeNeighbours(from->CellPosition(), board.tileStates);
     return std::ranges::find(freeNeighbours, _selectedTile.CellPosition()) != freeNeighbours.end();

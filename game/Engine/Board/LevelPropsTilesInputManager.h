@@ -12,6 +12,7 @@
 #include "runtime/space/Vector3.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quorvel::Game::Tessik::Engine
 {
@@ -49,7 +50,8 @@ private:
     std::optional<TileUnSelectedEventArgs> tileUnSelectedEventArgs;
     std::optional<IllegalMoveEventArgs> illegalMoveEventArgs;
     // One token, subscribed to every player.
-    Runtime::EventHandler<PlayerInputMouseDownEventArgs>* mouseDownEventHandlerToken = nullptr;
+    std::vector<Runtime::EventHandler<PlayerInputMouseDownEventArgs>*>
+        mouseDownEventHandlerToken; // one per player
 };
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -1,7 +1,6 @@
 #include "game/Engine/Gameplay/GameplayGamePiecesInARowBehaviour.h"
 
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/GameplayHelpers.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
@@ -15,11 +14,11 @@ namespace Quorvel::Game::Tessik::Engine
 
 void GameplayGamePiecesInARowBehaviour::Awake()
 {
-    GameplayController& controller = *GameplayController::Instance();
+    GameplayController& controller = GameplayController::Required();
     AttachToController(&controller);
     turnEndedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
-                          &GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded);
+        &DeferedEventQueueManagerRef().Subscribe(controller, controller.TurnEndedEvent, this,
+                                                 &GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded);
     gamePiecesInARowEventArgs.emplace(this);
 }
 
@@ -35,7 +34,7 @@ GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _
         }
     }
     return GameplayHelpers::AreGamePiecesInARow(cells,
-                                                GameSettingsManager::Instance()->Settings().WinRowCount());
+                                                GameSettingsManager::Required().Settings().WinRowCount());
 }
 
 void GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded(Runtime::EventSender,
@@ -49,7 +48,7 @@ void GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded(Runtime::EventSend
     }
     gamePiecesInARowEventArgs->SetPlayer(this, mover);
     gamePiecesInARowEventArgs->SetRowType(this, rowType);
-    GameplayController::Instance()->GamePiecesInARow(this, *gamePiecesInARowEventArgs);
+    GameplayController::Required().GamePiecesInARow(this, *gamePiecesInARowEventArgs);
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -1,6 +1,5 @@
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "runtime/object/GameObject.h"
 
@@ -17,9 +16,8 @@ void UIHUDIllegalMoveBehaviour::Awake()
     }
     if (auto* gameplay = Engine::GameplayController::Instance())
     {
-        illegalMoveEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), gameplay->IllegalMoveEvent, this,
-                                      &UIHUDIllegalMoveBehaviour::HandleIllegalMove);
+        illegalMoveEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *gameplay, gameplay->IllegalMoveEvent, this, &UIHUDIllegalMoveBehaviour::HandleIllegalMove);
     }
 }
 

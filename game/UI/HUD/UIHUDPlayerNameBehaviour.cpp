@@ -4,7 +4,6 @@
 #include "core/Engine/Profile/IPlayerProfileManager.h"
 #include "core/Engine/Profile/PlayerProfileController.h"
 #include "core/Online/Common/OnlineManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 
 namespace Quorvel::Game::Tessik::UI
@@ -26,8 +25,8 @@ void UIHUDPlayerNameBehaviour::Awake()
     if (auto* player = playerController.Get())
     {
         playerNameNetSysncEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->PlayerNameNetSyncEvent, this,
-                                      &UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync);
+            &DeferedEventQueueManagerRef().Subscribe(*player, player->PlayerNameNetSyncEvent, this,
+                                                     &UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync);
     }
 }
 

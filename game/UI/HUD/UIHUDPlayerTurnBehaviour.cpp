@@ -1,7 +1,5 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
-
 namespace Quorvel::Game::Tessik::UI
 {
 
@@ -11,12 +9,10 @@ void UIHUDPlayerTurnBehaviour::Awake()
     AttachToController(player);
     if (player)
     {
-        turnEndedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnEndedEvent, this,
-                                      &UIHUDPlayerTurnBehaviour::HandleTurnEnded);
-        turnStartedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnStartedEvent, this,
-                                      &UIHUDPlayerTurnBehaviour::HandleTurnStarted);
+        turnEndedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *player, player->TurnEndedEvent, this, &UIHUDPlayerTurnBehaviour::HandleTurnEnded);
+        turnStartedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *player, player->TurnStartedEvent, this, &UIHUDPlayerTurnBehaviour::HandleTurnStarted);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "core/Online/Profile/PlayerDataRules.h"
 #include "core/Online/Profile/PlayerOneOnlineManager.h"
 #include "core/Online/Stats/PlayFab/StatsPlayFabController.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/UI/Panels/UIResultTexts.h"
 #include "runtime/object/GameObject.h"
 
@@ -39,8 +38,8 @@ void UIGameOverBehaviourBase::SubscribeToEvents()
     if (auto* controller = Core::Engine::GameStateController::Instance())
     {
         gameStateEndedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), controller->GameStateEndedEvent, this,
-                                      &UIGameOverBehaviourBase::HandleGameStateEnded);
+            &DeferedEventQueueManagerRef().Subscribe(*controller, controller->GameStateEndedEvent, this,
+                                                     &UIGameOverBehaviourBase::HandleGameStateEnded);
     }
     auto& queue = DeferedEventQueueManagerRef();
     if (auto* stats = Core::Online::StatsPlayFabController::Instance())

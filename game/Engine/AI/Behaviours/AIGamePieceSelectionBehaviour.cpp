@@ -7,7 +7,6 @@
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseOnBoard.h"
@@ -24,7 +23,7 @@ namespace
 {
 std::chrono::milliseconds DecisionTimeout()
 {
-    return std::chrono::milliseconds(AISettingsManager::Instance()->Settings().timeout);
+    return std::chrono::milliseconds(AISettingsManager::Required().Settings().timeout);
 }
 } // namespace
 
@@ -32,8 +31,8 @@ void AIGamePieceSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     turnStartedEventToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnStartedEvent, this,
-                          &AIGamePieceSelectionBehaviour::HandleTurnStarted);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnStartedEvent, this,
+                                                 &AIGamePieceSelectionBehaviour::HandleTurnStarted);
     InitEventArgs();
     InitSelectGamePieceAlogrithms();
 }
@@ -58,7 +57,7 @@ void AIGamePieceSelectionBehaviour::HandleTurnStarted(Runtime::EventSender, Play
 
 void AIGamePieceSelectionBehaviour::SelectGamePiece()
 {
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     if (phase == nullptr)
     {
         return;
@@ -108,7 +107,7 @@ Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceDeployPhase(PieceCall
 
     // The last piece of the deploy phase: look ahead at each opponent's first moves on the board.
     const auto start = std::chrono::steady_clock::now();
-    const AIDecisionContext context = board.Context(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance());
+    const AIDecisionContext context = board.Context(AIMinMaxOnBoardPhaseBoardStatesManager::Required());
     std::vector<AIPieceRef> runningPieces;
     std::vector<BestMoves> lists; // keeps the candidates' trees alive until they are compared
     std::vector<BestMoveProperties> candidates;
@@ -154,7 +153,7 @@ Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceOnBoardPhase(PieceCal
     metaData.SelectedTile = nullptr;
     const AILiveBoard board = AILiveBoard::Take(*playerController);
     const AIBoardSnapshot& snapshot = board.Snapshot();
-    const AIDecisionContext context = board.Context(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance());
+    const AIDecisionContext context = board.Context(AIMinMaxOnBoardPhaseBoardStatesManager::Required());
     const CancellationToken token;
     AICancellationTimers::CancelAfter(token, DecisionTimeout());
 

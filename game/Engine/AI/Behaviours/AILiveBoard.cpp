@@ -26,7 +26,7 @@ AILiveBoard AILiveBoard::Take(const PlayerController& _aiPlayer)
     }
     AILiveBoard board;
     board.snapshot = LiveBoardRules::BoardSnapshot();
-    const auto& players = PlayersTurnManager::Instance()->Players();
+    const auto& players = PlayersTurnManager::Required().Players();
     for (int index = 0; index < static_cast<int>(players.size()); ++index)
     {
         const PlayerController* player = players[static_cast<std::size_t>(index)].Get();
@@ -38,7 +38,7 @@ AILiveBoard AILiveBoard::Take(const PlayerController& _aiPlayer)
 
 AIDecisionContext AILiveBoard::Context(const IAIMinMaxBoardStatesManager& _manager) const
 {
-    return {snapshot, AISettingsManager::Instance()->Settings(), _manager.Rules().values, AIGameLog()};
+    return {snapshot, AISettingsManager::Required().Settings(), _manager.Rules().values, AIGameLog()};
 }
 
 PlayerPropsGamePieceController* AILiveBoard::Piece(AIPieceRef _piece) const
@@ -65,7 +65,7 @@ LevelPropsTileData* AILiveBoard::Tile(int _cell) const
     {
         return nullptr;
     }
-    return LevelPropsTilesManager::Instance()->Tiles().at(snapshot.geometry->CellAt(_cell));
+    return LevelPropsTilesManager::Required().Tiles().at(snapshot.geometry->CellAt(_cell));
 }
 
 int AILiveBoard::CellOf(const LevelPropsTileData* _tile) const

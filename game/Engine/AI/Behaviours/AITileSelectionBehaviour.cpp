@@ -7,7 +7,6 @@
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
@@ -24,8 +23,8 @@ void AITileSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     selectedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->GamePieceSelectedEvent, this,
-                          &AITileSelectionBehaviour::HandleSelected);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->GamePieceSelectedEvent,
+                                                 this, &AITileSelectionBehaviour::HandleSelected);
     InitEventArgs();
     InitSelectGamePieceAlogrithms();
 }
@@ -50,7 +49,7 @@ Runtime::Routine AITileSelectionBehaviour::SelectGameTile()
 {
     const CancellationToken token;
     AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(aiSettings.timeout));
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     const auto algorithm =
         phase == nullptr ? selectGameTileAlgorithms.end() : selectGameTileAlgorithms.find(typeid(*phase));
     if (algorithm == selectGameTileAlgorithms.end())
@@ -85,7 +84,7 @@ AITileSelectionBehaviour::TileWork AITileSelectionBehaviour::SelectTileDeployPha
     {
         return SelectedTileWork(_board);
     }
-    return SelectGameTile(*AIMinMaxDeployPhaseBoardStatesManager::Instance(), _board);
+    return SelectGameTile(AIMinMaxDeployPhaseBoardStatesManager::Required(), _board);
 }
 
 AITileSelectionBehaviour::TileWork AITileSelectionBehaviour::SelectTileOnBoardPhase(const AILiveBoard& _board)

@@ -83,11 +83,11 @@ void SessionManager::ResetSession()
 
 void SessionManager::StartSession()
 {
-    auto* global = GlobalSessionManager::Instance();
-    sessionConfig->GlobalSessionId(global->SessionId());
+    GlobalSessionManager& global = GlobalSessionManager::Required();
+    sessionConfig->GlobalSessionId(global.SessionId());
     sessionConfig->SessionId(Guid::NewGuid());
     sessionConfig->SessionStarted(true);
-    global->SessionFrames().GetOrAdd(sessionConfig->SessionId());
+    global.SessionFrames().GetOrAdd(sessionConfig->SessionId());
 }
 
 void SessionManager::StartSessionFrame()
