@@ -5,6 +5,7 @@
 #include "core/Online/PlayFab/Login/ISocialPlatform.h"
 #include "core/Online/Profile/PlayerOneOnlineManager.h"
 #include "runtime/log/LogCapture.h"
+#include "scenes/GameModes.h"
 #include "services/backend/client/BackendTransport.h"
 #include "services/backend/core/BackendService.h"
 #include "services/backend/core/SharedSecretIdentityVerifier.h"
