@@ -149,6 +149,8 @@ void BuildMainMenu(Runtime::World& _world)
     menu.defaultPanel = &modes;
     menu.panels = {&options, &howToPlay};
 
+    AddOnlineStatus(scene, canvas.Owner());
+
     auto& version = canvas.Owner().CreateChild("Version");
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});
     auto& versionText = version.AddComponent<Runtime::TextLabel>();

@@ -126,6 +126,10 @@ ComposedScene AddEngineRoot(Runtime::World& _world, SystemSetUp _system);
 // leaderboard service, the cloud script, events and scene tracking. Built by the first scene and kept
 // for the run (its controllers move to each new scene's update manager); later scenes take it as it is.
 void AddOnlineRoot(ComposedScene& _scene);
+// The online status (avatar in the sign-in's colour, display name, the log-in button after a failed
+// sign-in) and the way to the Leaderboard scene, top right of _canvas.
+void AddOnlineStatus(ComposedScene& _scene, Runtime::GameObject& _canvas);
+inline constexpr const char* LeaderboardSceneName = "Leaderboard";
 // A game's online side: the level's name, the game-over statistics upload of player one's
 // statistics (after AddSession) and the game-over tracking.
 void AddOnlineGame(ComposedScene& _scene, const std::string& _levelName);
