@@ -1,5 +1,7 @@
 #include "apps/tessik/AppOptions.h"
 
+#include "apps/tessik/RoomServiceAddress.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -41,6 +43,15 @@ void AppOptions::Declare(CommandLine& commandLine)
                                  throw std::invalid_argument("needs a file name");
                              screenshot = std::string(value);
                          });
+    commandLine.AddValue(
+        "--rooms", "HOST:PORT",
+        "the room service for online play (else $TESSIK_ROOMS, the stored setting, 127.0.0.1:5055)",
+        [this](std::string_view value)
+        {
+            if (!RoomServiceAddress::Parse(value))
+                throw std::invalid_argument("needs HOST:PORT, got '" + std::string(value) + "'");
+            rooms = std::string(value);
+        });
 }
 
 } // namespace Tessik

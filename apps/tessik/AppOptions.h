@@ -20,6 +20,8 @@ struct AppOptions
     std::string scene = defaultScene;
     std::optional<std::uint64_t> frames;
     std::string screenshot; // PNG path; with --headless the frames are drawn off-screen
+    std::string
+        rooms; // HOST:PORT of the room service; empty: the environment, the stored setting, the default
 
     void Declare(CommandLine& commandLine);
 };
