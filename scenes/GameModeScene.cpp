@@ -4,9 +4,6 @@
 
 namespace Quorvel::Game::Tessik::Scenes
 {
-namespace
-{
-
 // Sessions live for the run, so their assets are made once.
 Engine::SessionConfig& SingleRoundsSession()
 {
@@ -18,8 +15,6 @@ Engine::SessionConfig& SingleRoundsSession()
     }();
     return config;
 }
-
-} // namespace
 
 void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _settings)
 {

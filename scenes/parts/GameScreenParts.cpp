@@ -7,6 +7,7 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIGameMenuPauseMenuBehaviour.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "game/Engine/Audio/AudioSfxManager.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionFrameStatsBehaviour.h"
@@ -236,6 +237,31 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
     gameOver.playerDataPlayerLevelName = Core::Online::PlayFabPlayerDataNames::PlayerLevel;
     LoadButton(_scene, panel, "Play Again", 70, 198, _sceneName);
     LoadButton(_scene, panel, "Main Menu", 70, 260, MainMenuSceneName);
+}
+
+void AddOnlineGameOverPanel(ComposedScene& _scene)
+{
+    auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
+    auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
+    auto& panel = CentredPanel(canvas, "GameOverPanel", 520, 320).Owner();
+    auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
+    gameOver.gameOverController = &controller;
+    const ResultTexts texts = AddResultTexts(panel);
+    gameOver.textWinner = texts.winner;
+    gameOver.textTypeLineWinner = texts.kind;
+    gameOver.moveCountText = texts.moves;
+    gameOver.textGameTime = texts.time;
+    // Play Again: the master reloads the room's game scene for both; Lobby: this device leaves the room.
+    const auto addLoadButton = [&](const char* _text, float _x, bool _reloadScene)
+    {
+        auto& button = MakeButton(panel, _text, _x, 236, 200, 52);
+        auto& load =
+            button.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>();
+        load.uiController = _scene.uiController;
+        load.reloadScene = _reloadScene;
+    };
+    addLoadButton("Play Again", 40, true);
+    addLoadButton("Lobby", 280, false);
 }
 
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName)

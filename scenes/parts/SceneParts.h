@@ -154,6 +154,9 @@ void AddBoardMarks(ComposedScene& _scene);
 void AddHud(ComposedScene& _scene, bool _sessionTimer);
 // The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.
 void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
+// The online round's end: the same texts, Play Again (the master reloads the room's game scene for
+// both devices) and Lobby (this device leaves the room).
+void AddOnlineGameOverPanel(ComposedScene& _scene);
 // A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
 // The pause menu and the HUD's button that opens it.
