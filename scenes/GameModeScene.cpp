@@ -37,6 +37,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     {
         AddGameOverPanel(scene, _settings.sceneName);
     }
+    AddTakeBack(scene);
     AddPauseMenu(scene);
     AddMusic(scene);
 }

@@ -11,6 +11,7 @@
 #include "game/Engine/Game/Session/SessionManager.h"
 #include "game/Engine/Game/Session/StatCurrentGameWin.h"
 #include "game/Engine/Game/Session/StatSessionWins.h"
+#include "game/Engine/Gameplay/TakeBackManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/UI/Board/UIBoardMarksBehaviour.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
@@ -19,6 +20,7 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
 #include "game/UI/HUD/UIHUDSessionTimerBehaviour.h"
+#include "game/UI/HUD/UIHUDTakeBackBehaviour.h"
 #include "game/UI/Menus/UIGameEscapeBehaviour.h"
 #include "game/UI/Menus/UILeaveGameBehaviour.h"
 #include "game/UI/Panels/UIGameOverArcadeBehaviour.h"
@@ -222,6 +224,21 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
     completed.moveCountText = texts.moves;
     completed.textGameTime = texts.time;
     Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(Muted);
+}
+
+void AddTakeBack(ComposedScene& _scene)
+{
+    auto& takeBack = _scene.AddRegistered<Engine::TakeBackManager>(_scene.root.CreateChild("TakeBack"));
+    for (std::size_t seat = 0; seat < _scene.seats.size(); ++seat)
+    {
+        if (_scene.seatKinds[seat] == SeatKind::Human)
+        {
+            takeBack.people.emplace_back(_scene.seats[seat]);
+        }
+    }
+    auto& button = MakeButton(*_scene.hud, "Take back", 0, 0, 150, 44, Muted);
+    button.Owner().GetComponent<Runtime::RectTransform>()->Place({0, 0}, {12, 12}, {150, 44}, {0, 0});
+    button.Owner().AddComponent<UI::UIHUDTakeBackBehaviour>();
 }
 
 void AddPauseMenu(ComposedScene& _scene)
