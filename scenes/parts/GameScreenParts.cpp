@@ -6,6 +6,7 @@
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIGameMenuPauseMenuBehaviour.h"
 #include "game/Engine/Audio/AudioSfxManager.h"
+#include "game/Engine/Audio/RoundSfxManager.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionFrameStatsBehaviour.h"
 #include "game/Engine/Game/Session/SessionManager.h"
@@ -128,6 +129,20 @@ ResultTexts AddResultTexts(GameObject& _panel)
     return texts;
 }
 
+// The seats a person plays on this device.
+std::vector<Runtime::Ref<Engine::PlayerController>> People(const ComposedScene& _scene)
+{
+    std::vector<Runtime::Ref<Engine::PlayerController>> people;
+    for (std::size_t seat = 0; seat < _scene.seats.size(); ++seat)
+    {
+        if (_scene.seatKinds[seat] == SeatKind::Human)
+        {
+            people.emplace_back(_scene.seats[seat]);
+        }
+    }
+    return people;
+}
+
 } // namespace
 
 void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds)
@@ -148,6 +163,11 @@ void AddEffects(ComposedScene& _scene)
     auto& sfx = _scene.root.CreateChild("AudioSfx");
     sfx.AddComponent<Runtime::AudioSource>();
     _scene.AddRegistered<Engine::AudioSfxManager>(sfx).soundEfectMixer = EffectsMixer();
+
+    auto& round = _scene.root.CreateChild("RoundSfx");
+    round.AddComponent<Runtime::AudioSource>().OutputAudioMixerGroup(_scene.effects);
+    auto& roundSfx = _scene.AddRegistered<Engine::RoundSfxManager>(round);
+    roundSfx.people = People(_scene);
 }
 
 void AddBoardMarks(ComposedScene& _scene)
@@ -228,14 +248,8 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
 
 void AddTakeBack(ComposedScene& _scene)
 {
-    auto& takeBack = _scene.AddRegistered<Engine::TakeBackManager>(_scene.root.CreateChild("TakeBack"));
-    for (std::size_t seat = 0; seat < _scene.seats.size(); ++seat)
-    {
-        if (_scene.seatKinds[seat] == SeatKind::Human)
-        {
-            takeBack.people.emplace_back(_scene.seats[seat]);
-        }
-    }
+    _scene.AddRegistered<Engine::TakeBackManager>(_scene.root.CreateChild("TakeBack")).people =
+        People(_scene);
     auto& button = MakeButton(*_scene.hud, "Take back", 0, 0, 150, 44, Muted);
     button.Owner().GetComponent<Runtime::RectTransform>()->Place({0, 0}, {12, 12}, {150, 44}, {0, 0});
     button.Owner().AddComponent<UI::UIHUDTakeBackBehaviour>();
