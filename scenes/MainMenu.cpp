@@ -4,11 +4,13 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadGameSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
+#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
 #include "game/UI/Menus/UIMainMenuOptionsPanelBehaviour.h"
 #include "game/UI/Menus/UIMenuModeSelectionBehaviour.h"
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
+#include "game/UI/Menus/UITurnTimeOptionBehaviour.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
@@ -118,7 +120,20 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
     auto& options = _panel.AddComponent<UI::UIMainMenuOptionsPanelBehaviour>();
     options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 150, 100, 300, true);
     options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 150, 160, 300, true);
-    PanelButton(_panel, "Back", 180, 260, 200, _panel, _modes, Accent);
+
+    Label(_panel, "Turn time", 30, 216, 110, 40, 22, Runtime::TextAnchor::MiddleLeft);
+    auto& turnTime = _panel.AddComponent<UI::UITurnTimeOptionBehaviour>();
+    auto& group = _panel.CreateChild("TurnTimes").AddComponent<Runtime::ToggleGroup>();
+    float x = 150;
+    for (const int seconds : Engine::TurnTimePreference::Choices)
+    {
+        const std::string name = seconds == 0 ? "Off" : std::to_string(seconds) + " s";
+        auto& toggle = MakeToggle(_panel, name, x, 216, 96, seconds == Engine::TurnTimePreference::Default);
+        toggle.Group(&group);
+        turnTime.choices.push_back({&toggle, seconds});
+        x += 98;
+    }
+    PanelButton(_panel, "Back", 180, 290, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -140,7 +155,7 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 360).Owner();
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 370).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
     BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);
