@@ -20,7 +20,7 @@ class VersusDrawingTest : public VersusRoundFixture
 protected:
     void SetUp() override
     {
-        world.Screen() = {screen.Width(), screen.Height()};
+        world.ViewportSize() = {screen.Width(), screen.Height()};
         loop.SetPresenter(&presenter);
         Start(ThreeByThree());
     }
