@@ -136,7 +136,7 @@ void BuildMainMenu(Runtime::World& _world)
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});
     auto& versionText = version.AddComponent<Runtime::TextLabel>();
     versionText.FontSize(16);
-    versionText.Color(Muted);
+    versionText.Color(SubtleText);
     version.AddComponent<Core::Engine::AppInfoDisplayBehaviour>().versionText = &versionText;
 
     AddMusic(scene);

@@ -24,6 +24,8 @@ inline const Runtime::Color PanelColor{0.14f, 0.16f, 0.21f, 0.96f};
 inline const Runtime::Color Accent{0.27f, 0.53f, 0.93f, 1};
 inline const Runtime::Color Muted{0.30f, 0.33f, 0.40f, 1};
 inline const Runtime::Color Text{0.93f, 0.94f, 0.97f, 1};
+// Headings and notes: quieter than Text, yet about 6:1 against PanelColor (Muted is a fill, 1.7:1).
+inline const Runtime::Color SubtleText{0.68f, 0.71f, 0.78f, 1};
 inline const Runtime::Color Gold{0.95f, 0.74f, 0.22f, 1};
 inline const Runtime::Color Green{0.18f, 0.78f, 0.42f, 1};
 inline const Runtime::Color Red{0.89f, 0.27f, 0.27f, 1};

@@ -196,7 +196,7 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
     completed.textWinnerAlignmentType = texts.kind;
     completed.moveCountText = texts.moves;
     completed.textGameTime = texts.time;
-    Label(panel, "Next round...", 0, 226, 520, 36, 20).Color(Muted);
+    Label(panel, "Next round...", 0, 226, 520, 36, 20).Color(SubtleText);
 }
 
 void AddPauseMenu(ComposedScene& _scene)
