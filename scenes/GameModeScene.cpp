@@ -24,8 +24,10 @@ Engine::SessionConfig& SingleRoundsSession()
 void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _settings)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
     AddRound(scene, _settings.round, _settings.seats);
     AddSession(scene, *_settings.session, _settings.sessionRounds);
+    AddOnlineGame(scene, _settings.sceneName);
     AddEffects(scene);
     AddHud(scene, _settings.sessionRounds);
     if (_settings.sessionRounds)

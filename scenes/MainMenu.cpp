@@ -110,6 +110,7 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 void BuildMainMenu(Runtime::World& _world)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::GameWithResolution);
+    AddOnlineRoot(scene);
     auto* metaData = scene.root.GetComponentInChildren<Core::CoreSystem::SystemMetaData>(true);
     metaData->GameSceneName = std::string(GameModes[0].prefix) + std::string(BoardSizes[0]);
     auto& composer =

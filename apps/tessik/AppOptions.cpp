@@ -1,5 +1,7 @@
 #include "apps/tessik/AppOptions.h"
 
+#include "core/Online/PlayFab/Client/BackendLocation.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <tuple>
@@ -68,6 +70,13 @@ void AppOptions::Declare(CommandLine& commandLine)
                              if (value.empty())
                                  throw std::invalid_argument("needs a file name");
                              screenshot = std::string(value);
+                         });
+    commandLine.AddValue("--backend", "URL",
+                         "the account backend: embedded (default) or http://HOST:PORT; also TESSIK_BACKEND",
+                         [this](std::string_view value)
+                         {
+                             Quorvel::Core::Online::BackendLocation::Check(value);
+                             backend = std::string(value);
                          });
 }
 

@@ -22,6 +22,7 @@ struct AppOptions
     std::string screenshot; // PNG path; with --headless the frames are drawn off-screen
     int width = 1280;       // of the window when it starts (fitted to the display), or of the image
     int height = 720;
+    std::string backend;    // "embedded" or http://HOST:PORT; empty: the environment's or the stored one
 
     void Declare(CommandLine& commandLine);
 };

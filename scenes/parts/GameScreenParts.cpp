@@ -1,7 +1,9 @@
 
+#include "core/Engine/Profile/PlayerOneProfileManager.h"
 #include "core/Engine/Stats/PlayerOneStatsManager.h"
 #include "core/Engine/Stats/PlayerTwoStatsManager.h"
 #include "core/Engine/Stats/StatElapseTime.h"
+#include "core/Online/Profile/PlayFabPlayerDataNames.h"
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIGameMenuPauseMenuBehaviour.h"
@@ -14,6 +16,7 @@
 #include "game/Engine/Players/PlayerController.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
+#include "game/UI/HUD/UIHUDPlayerRankBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerScoreBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
@@ -37,8 +40,10 @@ using Runtime::TextAnchor;
 namespace
 {
 
+// The statistics are named as the backend's game-over function reads them.
 template <class TStats>
-void AddStats(ComposedScene& _scene, const char* _name, Engine::PlayerController& _player)
+ComposedScene::PlayerOneStatistics AddStats(ComposedScene& _scene, const char* _name,
+                                            Engine::PlayerController& _player)
 {
     auto& stats = _scene.root.CreateChild(_name);
     _scene.AddRegistered<TStats>(stats);
@@ -50,14 +55,17 @@ void AddStats(ComposedScene& _scene, const char* _name, Engine::PlayerController
         stat.DisplayName(_displayName);
         return stat;
     };
-    add.template operator()<Core::Engine::StatElapseTime>("GameTime", "Game Time");
-    add.template operator()<Engine::StatCurrentGameWin>("CurrentGameWin", "Win").playerController = &_player;
-    add.template operator()<Engine::StatSessionWins>("SessionWins", "Session Wins").playerController =
-        &_player;
+    ComposedScene::PlayerOneStatistics added;
+    added.gameTime = &add.template operator()<Core::Engine::StatElapseTime>("gameTime", "Game Time");
+    added.gameWin = &add.template operator()<Engine::StatCurrentGameWin>("gameWin", "Win");
+    added.gameWin->playerController = &_player;
+    added.sessionWins = &add.template operator()<Engine::StatSessionWins>("sessionWins", "Session Wins");
+    added.sessionWins->playerController = &_player;
+    return added;
 }
 
-void AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat, float _x,
-                     Runtime::Color _color)
+GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat, float _x,
+                            Runtime::Color _color)
 {
     Engine::PlayerController& player = *_scene.seats[_seat];
     // The computer's turn is its time to think, not the person's turn.
@@ -82,6 +90,23 @@ void AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat,
     turn.backgroundBanner = &banner;
     turn.turnText = &turnText.Owner();
     turn.playerTurnColor = {0.22f, 0.30f, 0.46f, 1};
+    return banner.Owner();
+}
+
+// Player one's online wins, the statistic the leaderboard ranks.
+void AddPlayerRank(ComposedScene& _scene, GameObject& _banner)
+{
+    auto* profiles = _scene.online.profiles;
+    if (profiles == nullptr)
+    {
+        return; // a scene without the online root
+    }
+    auto& rank = _banner.AddComponent<UI::UIHUDPlayerRankBehaviour>();
+    rank.uiController = _scene.uiController;
+    rank.statsName = "wins";
+    rank.playerProfileGameObject = &profiles->Owner();
+    Label(_banner, "Online", 200, 66, 56, 24, 14, TextAnchor::MiddleRight).Color(Muted);
+    rank.rankValueText = &Label(_banner, "-", 258, 66, 32, 24, 16, TextAnchor::MiddleRight);
 }
 
 Runtime::Button& LoadButton(ComposedScene& _scene, GameObject& _panel, const char* _text, float _x, float _y,
@@ -121,7 +146,8 @@ void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _se
     // Single rounds count wins while the same scene is replayed and start afresh from the menu.
     manager.resetSessionOnSceneChange = !_sessionRounds;
     session.AddComponent<Engine::SessionFrameStatsBehaviour>();
-    AddStats<Core::Engine::PlayerOneStatsManager>(_scene, "PlayerOneStats", *_scene.seats[0]);
+    _scene.playerOneStats =
+        AddStats<Core::Engine::PlayerOneStatsManager>(_scene, "PlayerOneStats", *_scene.seats[0]);
     AddStats<Core::Engine::PlayerTwoStatsManager>(_scene, "PlayerTwoStats", *_scene.seats[1]);
 }
 
@@ -135,7 +161,7 @@ void AddEffects(ComposedScene& _scene)
 void AddHud(ComposedScene& _scene, bool _sessionTimer)
 {
     auto& hud = AddCanvas(_scene, "HUD").Owner();
-    AddPlayerBanner(_scene, hud, 0, 12, Green);
+    AddPlayerRank(_scene, AddPlayerBanner(_scene, hud, 0, 12, Green));
     auto& right = hud.CreateChild("Right");
     right.AddComponent<Runtime::RectTransform>().Place({1, 1}, {-324, 0}, {324, 120}, {0, 1});
     AddPlayerBanner(_scene, right, 1, 12, Red);
@@ -179,6 +205,10 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
     gameOver.textTypeLineWinner = texts.kind;
     gameOver.moveCountText = texts.moves;
     gameOver.textGameTime = texts.time;
+    // Filled once the online upload has been answered and the player data fetched again.
+    gameOver.textPlayerDataPlayerLevel = &Label(panel, "", 0, 206, 520, 28, 18);
+    gameOver.textPlayerDataPlayerLevel->Color(Accent);
+    gameOver.playerDataPlayerLevelName = Core::Online::PlayFabPlayerDataNames::PlayerLevel;
     LoadButton(_scene, panel, "Play Again", 40, 236, _sceneName);
     LoadButton(_scene, panel, "Main Menu", 280, 236, MainMenuSceneName);
 }

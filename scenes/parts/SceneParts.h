@@ -18,10 +18,23 @@ namespace Runtime
 class MixerGroup;
 }
 
+namespace Quorvel::Core::Engine
+{
+class PlayerOneProfileManager;
+class StatElapseTime;
+} // namespace Quorvel::Core::Engine
+
+namespace Quorvel::Core::Online
+{
+class StatsPlayFabController;
+}
+
 namespace Quorvel::Game::Tessik::Engine
 {
 class PlayerController;
-}
+class StatCurrentGameWin;
+class StatSessionWins;
+} // namespace Quorvel::Game::Tessik::Engine
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -36,6 +49,9 @@ enum class SeatKind : std::uint8_t
     Human,
     Computer,
     Perfect,
+    // A player of the room: this device's own player in seat one, the other device's in seat two.
+    // Their presses come through the networked player objects, and the turn cycle is the networked one.
+    Network,
 };
 
 struct Seat
@@ -76,6 +92,19 @@ struct ComposedScene
     std::array<SeatKind, 2> seatKinds{};
     // Made by AddHud.
     Runtime::GameObject* hud = nullptr;
+    // What the online root holds (the run's, made by the first scene); null without it.
+    struct OnlineParts
+    {
+        Core::Engine::PlayerOneProfileManager* profiles = nullptr;
+        Core::Online::StatsPlayFabController* stats = nullptr;
+    } online{};
+    // Player one's statistics, made by AddSession under the names the game-over upload sends.
+    struct PlayerOneStatistics
+    {
+        Core::Engine::StatElapseTime* gameTime = nullptr;
+        Engine::StatCurrentGameWin* gameWin = nullptr;
+        Engine::StatSessionWins* sessionWins = nullptr;
+    } playerOneStats{};
 
     // Adds a controller or manager registered with the scene's update manager.
     template <class T> T& AddRegistered(Runtime::GameObject& _object) const
@@ -87,9 +116,17 @@ struct ComposedScene
 };
 
 // Engine root: the root object with the scene's update manager and its assets, and the system set-up.
-// The online root and the room-service root, when they come, are the next parts of every scene with
-// the game's system set-up.
+// The online root and the room-service root are the next parts of every scene with the game's
+// system set-up.
 ComposedScene AddEngineRoot(Runtime::World& _world, SystemSetUp _system);
+
+// Online root: sign-in, the online state, player one's profile chain, the statistics look-ups, the
+// leaderboard service, the cloud script, events and scene tracking. Built by the first scene and kept
+// for the run (its controllers move to each new scene's update manager); later scenes take it as it is.
+void AddOnlineRoot(ComposedScene& _scene);
+// A game's online side: the level's name, the game-over statistics upload of player one's
+// statistics (after AddSession) and the game-over tracking.
+void AddOnlineGame(ComposedScene& _scene, const std::string& _levelName);
 
 // The round: game state and end of game, the game settings, the gameplay hub, the board (points,
 // lines, input), the row check and the board recorder, the turn cycle, the two seats with their

@@ -55,6 +55,9 @@ public:
     virtual void EndGameByTimeout();
 
 protected:
+    // For a turn cycle whose starting player is decided elsewhere (the networked round's master).
+    void StartingPlayer(PlayerController* _player);
+
     void OnSingletonAwake() override;
     void Start() override;
 
