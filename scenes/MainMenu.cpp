@@ -12,6 +12,8 @@
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
+#include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
 
 #include <utility>
@@ -99,8 +101,20 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 {
     Label(_panel, "Options", 0, 20, PanelWidth, 40, 28);
     auto& options = _panel.AddComponent<UI::UIMainMenuOptionsPanelBehaviour>();
-    options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 150, 100, 300, true);
-    options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 150, 160, 300, true);
+    options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 50, 100, 230, true);
+    options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 50, 160, 230, true);
+    // Beside each toggle, its volume.
+    const auto addVolume =
+        [&](const char* _name, float _y, std::shared_ptr<Runtime::AudioMixer> _mixer, const char* _parameter)
+    {
+        Runtime::Slider& slider = MakeSlider(_panel, _name, 290, _y, 220);
+        auto& binding = slider.Owner().AddComponent<MixerVolumeSlider>();
+        binding.slider = &slider;
+        binding.mixer = std::move(_mixer);
+        binding.parameter = _parameter;
+    };
+    addVolume("Effects volume", 100, EffectsMixer(), EffectsVolumeKey);
+    addVolume("Music volume", 160, MusicMixer(), MusicVolumeKey);
     auto& back = MakeButton(_panel, "Back", 180, 260, 200, 48);
     auto& next = back.Owner().AddComponent<Core::UI::UIButtonMainMenuNextPanelBehaviour>();
     next.previousPanel = &_panel;

@@ -5,6 +5,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Slider.h"
 #include "runtime/ui/TextAnchor.h"
 #include "runtime/ui/TextLabel.h"
 #include "runtime/ui/Toggle.h"
@@ -44,6 +45,9 @@ Runtime::Button& MakeButton(Runtime::GameObject& _parent, const std::string& _te
                             float _width, float _height = 48, Runtime::Color _color = Accent);
 Runtime::Toggle& MakeToggle(Runtime::GameObject& _parent, const std::string& _text, float _x, float _y,
                             float _width, bool _on);
+// A horizontal slider: a track, its fill up to the value and a round handle, 40 units high.
+Runtime::Slider& MakeSlider(Runtime::GameObject& _parent, const char* _name, float _x, float _y,
+                            float _width);
 
 } // namespace MenuKit
 

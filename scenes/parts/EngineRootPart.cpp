@@ -52,7 +52,7 @@ void AddSystem(ComposedScene& _scene, bool _autoSetResolution)
     system.AddComponent<Core::CoreSystem::SystemManager>();
     system.AddComponent<Core::Engine::AppInfoManager>().appInfo = GameAppInfo();
     system.AddComponent<Core::CoreSystem::InputManager>();
-    _scene.effects = &EffectsMixer()->Master();
+    _scene.effects = EffectsMixer()->FindMatchingGroups("Effects").front();
 }
 
 } // namespace
@@ -100,6 +100,7 @@ void AddMusic(ComposedScene& _scene)
     auto& music = _scene.world.CreateGameObject("Music");
     auto& source = music.AddComponent<Runtime::AudioSource>();
     source.Clip(Runtime::ClipSynthesizer::Music());
+    source.OutputAudioMixerGroup(&MusicMixer()->Master());
     source.Loop(true);
     source.Volume(0.35f);
     source.PlayOnAwake(true);

@@ -155,7 +155,9 @@ void AddEffects(ComposedScene& _scene)
 {
     auto& sfx = _scene.root.CreateChild("AudioSfx");
     sfx.AddComponent<Runtime::AudioSource>();
-    _scene.AddRegistered<Engine::AudioSfxManager>(sfx).soundEfectMixer = EffectsMixer();
+    auto& effects = _scene.AddRegistered<Engine::AudioSfxManager>(sfx);
+    effects.soundEfectMixer = EffectsMixer();
+    effects._OutputMixer = "Effects"; // under Master, so the toggle and the volume slider both apply
 }
 
 void AddHud(ComposedScene& _scene, bool _sessionTimer)
