@@ -15,6 +15,8 @@
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
+#include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
 
 namespace Quorvel::Game::Tessik::Scenes
@@ -118,8 +120,20 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 {
     Label(_panel, "Options", 0, 20, PanelWidth, 40, 28);
     auto& options = _panel.AddComponent<UI::UIMainMenuOptionsPanelBehaviour>();
-    options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 150, 100, 300, true);
-    options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 150, 160, 300, true);
+    options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 50, 100, 230, true);
+    options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 50, 160, 230, true);
+    // Beside each toggle, its volume.
+    const auto addVolume =
+        [&](const char* _name, float _y, std::shared_ptr<Runtime::AudioMixer> _mixer, const char* _parameter)
+    {
+        Runtime::Slider& slider = MakeSlider(_panel, _name, 290, _y, 220);
+        auto& binding = slider.Owner().AddComponent<MixerVolumeSlider>();
+        binding.slider = &slider;
+        binding.mixer = std::move(_mixer);
+        binding.parameter = _parameter;
+    };
+    addVolume("Effects volume", 100, EffectsMixer(), EffectsVolumeKey);
+    addVolume("Music volume", 160, MusicMixer(), MusicVolumeKey);
 
     Label(_panel, "Turn time", 30, 216, 110, 40, 22, Runtime::TextAnchor::MiddleLeft);
     auto& turnTime = _panel.AddComponent<UI::UITurnTimeOptionBehaviour>();
@@ -170,7 +184,7 @@ void BuildMainMenu(Runtime::World& _world)
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});
     auto& versionText = version.AddComponent<Runtime::TextLabel>();
     versionText.FontSize(16);
-    versionText.Color(Muted);
+    versionText.Color(SubtleText);
     version.AddComponent<Core::Engine::AppInfoDisplayBehaviour>().versionText = &versionText;
 
     AddMusic(scene);

@@ -189,7 +189,9 @@ void AddEffects(ComposedScene& _scene)
 {
     auto& sfx = _scene.root.CreateChild("AudioSfx");
     sfx.AddComponent<Runtime::AudioSource>();
-    _scene.AddRegistered<Engine::AudioSfxManager>(sfx).soundEfectMixer = EffectsMixer();
+    auto& effects = _scene.AddRegistered<Engine::AudioSfxManager>(sfx);
+    effects.soundEfectMixer = EffectsMixer();
+    effects._OutputMixer = "Effects"; // under Master, so the toggle and the volume slider both apply
 
     auto& round = _scene.root.CreateChild("RoundSfx");
     round.AddComponent<Runtime::AudioSource>().OutputAudioMixerGroup(_scene.effects);
@@ -299,7 +301,7 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
     completed.textWinnerAlignmentType = texts.kind;
     completed.moveCountText = texts.moves;
     completed.textGameTime = texts.time;
-    Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(Muted);
+    Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(SubtleText);
 }
 
 void AddTakeBack(ComposedScene& _scene)
