@@ -228,9 +228,10 @@ Load SignIns(int _port, int _clients, Clock::duration _duration)
     return load;
 }
 
-std::vector<std::string> BackendArguments(const std::string& _database, int _threads)
+// The server's own default thread count, as deployed.
+std::vector<std::string> BackendArguments(const std::string& _database)
 {
-    return {"--port", "0", "--threads", std::to_string(_threads), "--db", _database};
+    return {"--port", "0", "--db", _database};
 }
 
 // Idle connections that reconnect when the server closes them, and slow ones that send one byte a
@@ -364,7 +365,7 @@ int main()
         }
         Load backend;
         {
-            ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database, cores), cpus.server);
+            ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
             backend = SignIns(server.Port(), loadClients, measured);
         }
         backendRate[run] = backend.perSecond;
@@ -389,7 +390,7 @@ int main()
     {
         const auto cpus = Split(4);
         KeepTo(cpus.clients);
-        ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database, 8), cpus.server);
+        ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
         Attack attack(server.Port());
         const auto honest = SignIns(server.Port(), honestClients, attackMeasured);
         const double p99 = Percentile(honest.latenciesMs, 0.99);
