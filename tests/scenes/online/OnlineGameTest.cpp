@@ -20,18 +20,6 @@ using ::Tessik::Backend::Operation;
 class OnlineGameTest : public OnlineGameFixture
 {
 protected:
-    void PlayARoundOnline()
-    {
-        Load("VersusComputer3x3");
-        ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
-        HandHumanSeatsToComputer(world, Engine::AISettings{});
-        ASSERT_TRUE(WaitFor(
-            []
-            { return Core::Engine::GameStateManager::Instance()->State() == Core::Engine::GameState::Ended; },
-            120));
-        ASSERT_TRUE(WaitUntilIdle());
-    }
-
     // What the scene shows: player one's HUD name and online wins, the game-over level text.
     struct Shown
     {
