@@ -60,6 +60,7 @@ struct TestBackend
     std::atomic<int> delayMilliseconds{0};
     std::mutex mutex;
     std::vector<std::pair<::Tessik::Backend::Operation, nlohmann::json>> calls;
+    std::vector<std::pair<::Tessik::Backend::Operation, nlohmann::json>> results;
 };
 
 class TestTransport final : public ::Tessik::Backend::BackendTransport
@@ -78,7 +79,10 @@ public:
             std::lock_guard lock(backend->mutex);
             backend->calls.emplace_back(_operation, _request);
         }
-        return backend->service->Call(_operation, _request, _sessionTicket);
+        auto result = backend->service->Call(_operation, _request, _sessionTicket);
+        std::lock_guard lock(backend->mutex);
+        backend->results.emplace_back(_operation, result);
+        return result;
     }
 
 private:

@@ -64,6 +64,17 @@ TEST_F(OnlineGameTest, TheGameOverUploadIsRecordedAndItsValuesReachTheHudAndTheG
     EXPECT_TRUE(values.contains("gameTime") && values.contains("VersionNumber") &&
                 values.contains("VersionString"));
 
+    {
+        std::lock_guard lock(backend->mutex);
+        int tracked = 0;
+        for (const auto& [operation, result] : backend->results)
+            if (operation == Operation::ExecuteCloudScript && result["FunctionName"] == "TrackGameOver")
+            {
+                ++tracked;
+                EXPECT_FALSE(result.contains("Error")) << result.dump();
+            }
+        EXPECT_EQ(tracked, 1);
+    }
     const std::string observer = ObserverTicket();
     const auto played =
         RowOf(backend->service->Call(Operation::GetLeaderboard,
