@@ -4,9 +4,6 @@
 
 namespace Quorvel::Game::Tessik::Scenes
 {
-namespace
-{
-
 // Sessions live for the run, so their assets are made once.
 Engine::SessionConfig& SingleRoundsSession()
 {
@@ -19,8 +16,6 @@ Engine::SessionConfig& SingleRoundsSession()
     return config;
 }
 
-} // namespace
-
 void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _settings)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
@@ -29,6 +24,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     AddSession(scene, *_settings.session, _settings.sessionRounds);
     AddOnlineGame(scene, _settings.sceneName);
     AddEffects(scene);
+    AddBoardMarks(scene);
     AddHud(scene, _settings.sessionRounds);
     if (_settings.sessionRounds)
     {

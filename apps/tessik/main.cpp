@@ -1,6 +1,7 @@
 #include "apps/command-line/CommandLine.h"
 #include "apps/tessik/AppOptions.h"
 #include "apps/tessik/HeadlessRun.h"
+#include "apps/tessik/QuitSignals.h"
 #include "apps/tessik/WindowedRun.h"
 #include "core/Online/Common/OnlineDataFolder.h"
 #include "core/Online/PlayFab/Client/BackendLocation.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    Tessik::QuitSignals::Install();
     Tessik::AppOptions options;
     Tessik::CommandLine commandLine("tessik", "[options]");
     options.Declare(commandLine);

@@ -49,6 +49,9 @@ enum class SeatKind : std::uint8_t
     Human,
     Computer,
     Perfect,
+    // A player of the room: this device's own player in seat one, the other device's in seat two.
+    // Their presses come through the networked player objects, and the turn cycle is the networked one.
+    Network,
 };
 
 struct Seat
@@ -84,8 +87,11 @@ struct ComposedScene
     Core::Engine::UIController* uiController = nullptr;
     // Where the pieces' sounds play through; null without the game's system set-up.
     Runtime::MixerGroup* effects = nullptr;
-    // Made by AddRound, in turn order.
+    // Made by AddRound, in turn order, with who plays them.
     std::array<Engine::PlayerController*, 2> seats{};
+    std::array<SeatKind, 2> seatKinds{};
+    // World units, made by AddRound.
+    float pieceDiameter = 0;
     // Made by AddHud.
     Runtime::GameObject* hud = nullptr;
     // What the online root holds (the run's, made by the first scene); null without it.
@@ -142,10 +148,15 @@ void AddStatusLine(ComposedScene& _scene);
 void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds);
 // The effects manager, on the shared effects mixer.
 void AddEffects(ComposedScene& _scene);
+// The marks on the board: the selected piece's destinations, the last move, the winning row.
+void AddBoardMarks(ComposedScene& _scene);
 // Both players' banners, the turn timer (and the session timer), the phase and illegal-move notices.
 void AddHud(ComposedScene& _scene, bool _sessionTimer);
 // The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.
 void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
+// The online round's end: the same texts, Play Again (the master reloads the room's game scene for
+// both devices) and Lobby (this device leaves the room).
+void AddOnlineGameOverPanel(ComposedScene& _scene);
 // A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
 // The pause menu and the HUD's button that opens it.

@@ -22,8 +22,7 @@ void GameplayGamePiecesInARowBehaviour::Awake()
     gamePiecesInARowEventArgs.emplace(this);
 }
 
-GamePiecesInARowType
-GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _player) const
+GamePiecesInARowType GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _player)
 {
     std::vector<CellPosition> cells;
     for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : _player.MetaData()->GamePieces)

@@ -3,8 +3,10 @@
 #include "core/Engine/GameState/EndGameController.h"
 #include "core/Engine/GameState/GameStateManager.h"
 #include "game/Engine/Common/Hierarchy.h"
+#include "game/Engine/Common/PauseWithTheGame.h"
 #include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
 #include "game/Engine/Gameplay/GameplayController.h"
+#include "game/Engine/Gameplay/GameplayGamePiecesInARowBehaviour.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
@@ -37,6 +39,11 @@ void PlayersTurnManager::Start()
     AllPlayersReady = true;
 }
 
+void PlayersTurnManager::StartingPlayer(PlayerController* _player)
+{
+    startingPlayer = _player;
+}
+
 void PlayersTurnManager::SubscribeToEvents()
 {
     Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();
@@ -62,6 +69,7 @@ void PlayersTurnManager::SubscribeToEvents()
         countdownCompletedEventHandlerToken =
             &queue.Subscribe(*this, sessionCountDown->CountDownCompletedEvent, this,
                              &PlayersTurnManager::HandleTimerCountDownCompleted);
+        PauseWithTheGame(queue, Core::Engine::GameStateController::Required(), *sessionCountDown);
     }
 }
 
@@ -109,6 +117,13 @@ void PlayersTurnManager::EndTurn(PlayerController*,
     {
         sessionCountDown->Stop();
     }
+    // A move that completes a row decides the round: nobody is on turn and no clock runs while the
+    // win rules announce the end.
+    if (GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(*previousPlayer) !=
+        GamePiecesInARowType::NotInARow)
+    {
+        return;
+    }
     StartTurn();
 }
 
@@ -119,7 +134,8 @@ void PlayersTurnManager::EndGameByTimeout()
         return;
     }
     SetActivePlayerIndex(activePlayerIndex + 1);
-    endGameTriggeredEventArgs->SetEndGameType(this, std::make_shared<EndGameTimedOutModel>(activePlayer));
+    endGameTriggeredEventArgs->SetEndGameType(
+        this, std::make_shared<EndGameTimedOutModel>(activePlayer, previousPlayer));
     Core::Engine::EndGameController::Required().EndGameTriggered(this, *endGameTriggeredEventArgs);
 }
 

@@ -1,5 +1,7 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 
+#include "core/Engine/GameState/GameStateManager.h"
+
 namespace Quorvel::Game::Tessik::UI
 {
 
@@ -38,8 +40,18 @@ void UIHUDPlayerTurnBehaviour::HandleTurnEnded(Runtime::EventSender, Engine::Pla
     Show(defaultColor, false);
 }
 
+void UIHUDPlayerTurnBehaviour::Update()
+{
+    const auto* gameState = Core::Engine::GameStateManager::Instance();
+    if (shown && gameState != nullptr && gameState->State() == Core::Engine::GameState::Ended)
+    {
+        Show(defaultColor, false);
+    }
+}
+
 void UIHUDPlayerTurnBehaviour::Show(const Runtime::Color& _color, bool _turnText)
 {
+    shown = _turnText;
     if (backgroundBanner)
     {
         backgroundBanner->Color(_color);
