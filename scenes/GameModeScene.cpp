@@ -5,9 +5,6 @@
 
 namespace Quorvel::Game::Tessik::Scenes
 {
-namespace
-{
-
 // Sessions live for the run, so their assets are made once.
 Engine::SessionConfig& SingleRoundsSession()
 {
@@ -20,13 +17,13 @@ Engine::SessionConfig& SingleRoundsSession()
     return config;
 }
 
-} // namespace
-
 void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _settings)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
     AddRound(scene, _settings.round, _settings.seats);
     AddSession(scene, *_settings.session, _settings.sessionRounds);
+    AddOnlineGame(scene, _settings.sceneName);
     AddEffects(scene);
     AddBoardMarks(scene);
     AddHud(scene, _settings.sessionRounds);

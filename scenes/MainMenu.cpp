@@ -139,6 +139,7 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 void BuildMainMenu(Runtime::World& _world)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::GameWithResolution);
+    AddOnlineRoot(scene);
     auto* metaData = scene.root.GetComponentInChildren<Core::CoreSystem::SystemMetaData>(true);
     metaData->GameSceneName = std::string(GameModes[0].prefix) + std::string(BoardSizes[0]);
     auto& composer =
@@ -162,6 +163,8 @@ void BuildMainMenu(Runtime::World& _world)
     auto& menu = canvas.Owner().AddComponent<Core::UI::UIMainMenuBehaviour>();
     menu.defaultPanel = &modes;
     menu.panels = {&options, &howToPlay};
+
+    AddOnlineStatus(scene, canvas.Owner());
 
     auto& version = canvas.Owner().CreateChild("Version");
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});

@@ -78,6 +78,7 @@ std::string LastSessionScene()
 void BuildSessionEnd(Runtime::World& _world)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
     auto& canvas = AddCanvas(scene, "SessionEnd").Owner();
     auto& background = canvas.CreateChild("Background");
     background.AddComponent<Runtime::RectTransform>().Stretch();

@@ -1,10 +1,13 @@
 
+#include "core/Engine/Profile/PlayerOneProfileManager.h"
 #include "core/Engine/Stats/PlayerOneStatsManager.h"
 #include "core/Engine/Stats/PlayerTwoStatsManager.h"
 #include "core/Engine/Stats/StatElapseTime.h"
+#include "core/Online/Profile/PlayFabPlayerDataNames.h"
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIGameMenuPauseMenuBehaviour.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "game/Engine/Audio/AudioSfxManager.h"
 #include "game/Engine/Audio/RoundSfxManager.h"
 #include "game/Engine/Game/Session/SessionController.h"
@@ -17,6 +20,7 @@
 #include "game/UI/Board/UIBoardMarksBehaviour.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
+#include "game/UI/HUD/UIHUDPlayerRankBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerScoreBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
@@ -43,8 +47,10 @@ using Runtime::TextAnchor;
 namespace
 {
 
+// The statistics are named as the backend's game-over function reads them.
 template <class TStats>
-void AddStats(ComposedScene& _scene, const char* _name, Engine::PlayerController& _player)
+ComposedScene::PlayerOneStatistics AddStats(ComposedScene& _scene, const char* _name,
+                                            Engine::PlayerController& _player)
 {
     auto& stats = _scene.root.CreateChild(_name);
     _scene.AddRegistered<TStats>(stats);
@@ -56,14 +62,17 @@ void AddStats(ComposedScene& _scene, const char* _name, Engine::PlayerController
         stat.DisplayName(_displayName);
         return stat;
     };
-    add.template operator()<Core::Engine::StatElapseTime>("GameTime", "Game Time");
-    add.template operator()<Engine::StatCurrentGameWin>("CurrentGameWin", "Win").playerController = &_player;
-    add.template operator()<Engine::StatSessionWins>("SessionWins", "Session Wins").playerController =
-        &_player;
+    ComposedScene::PlayerOneStatistics added;
+    added.gameTime = &add.template operator()<Core::Engine::StatElapseTime>("gameTime", "Game Time");
+    added.gameWin = &add.template operator()<Engine::StatCurrentGameWin>("gameWin", "Win");
+    added.gameWin->playerController = &_player;
+    added.sessionWins = &add.template operator()<Engine::StatSessionWins>("sessionWins", "Session Wins");
+    added.sessionWins->playerController = &_player;
+    return added;
 }
 
-void AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat, float _x,
-                     Runtime::Color _color)
+GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat, float _x,
+                            Runtime::Color _color)
 {
     Engine::PlayerController& player = *_scene.seats[_seat];
     // The computer's turn is its time to think, not the person's turn.
@@ -88,6 +97,23 @@ void AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t _seat,
     turn.backgroundBanner = &banner;
     turn.turnText = &turnText.Owner();
     turn.playerTurnColor = {0.22f, 0.30f, 0.46f, 1};
+    return banner.Owner();
+}
+
+// Player one's online wins, the statistic the leaderboard ranks.
+void AddPlayerRank(ComposedScene& _scene, GameObject& _banner)
+{
+    auto* profiles = _scene.online.profiles;
+    if (profiles == nullptr)
+    {
+        return; // a scene without the online root
+    }
+    auto& rank = _banner.AddComponent<UI::UIHUDPlayerRankBehaviour>();
+    rank.uiController = _scene.uiController;
+    rank.statsName = "wins";
+    rank.playerProfileGameObject = &profiles->Owner();
+    Label(_banner, "Online", 200, 66, 56, 24, 14, TextAnchor::MiddleRight).Color(Muted);
+    rank.rankValueText = &Label(_banner, "-", 258, 66, 32, 24, 16, TextAnchor::MiddleRight);
 }
 
 Runtime::Button& LoadButton(ComposedScene& _scene, GameObject& _panel, const char* _text, float _x, float _y,
@@ -154,7 +180,8 @@ void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _se
     // Single rounds count wins while the same scene is replayed and start afresh from the menu.
     manager.resetSessionOnSceneChange = !_sessionRounds;
     session.AddComponent<Engine::SessionFrameStatsBehaviour>();
-    AddStats<Core::Engine::PlayerOneStatsManager>(_scene, "PlayerOneStats", *_scene.seats[0]);
+    _scene.playerOneStats =
+        AddStats<Core::Engine::PlayerOneStatsManager>(_scene, "PlayerOneStats", *_scene.seats[0]);
     AddStats<Core::Engine::PlayerTwoStatsManager>(_scene, "PlayerTwoStats", *_scene.seats[1]);
 }
 
@@ -179,7 +206,7 @@ void AddBoardMarks(ComposedScene& _scene)
 void AddHud(ComposedScene& _scene, bool _sessionTimer)
 {
     auto& hud = AddCanvas(_scene, "HUD").Owner();
-    AddPlayerBanner(_scene, hud, 0, 12, Green);
+    AddPlayerRank(_scene, AddPlayerBanner(_scene, hud, 0, 12, Green));
     auto& right = hud.CreateChild("Right");
     right.AddComponent<Runtime::RectTransform>().Place({1, 1}, {-324, 0}, {324, 120}, {0, 1});
     AddPlayerBanner(_scene, right, 1, 12, Red);
@@ -218,7 +245,7 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
 {
     auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
     auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
-    auto& panel = ResultPanel(canvas, "GameOverPanel", 320);
+    auto& panel = ResultPanel(canvas, "GameOverPanel", 336);
     auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
     gameOver.gameOverController = &controller;
     const ResultTexts texts = AddResultTexts(panel);
@@ -226,8 +253,37 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
     gameOver.textTypeLineWinner = texts.kind;
     gameOver.moveCountText = texts.moves;
     gameOver.textGameTime = texts.time;
-    LoadButton(_scene, panel, "Play Again", 70, 186, _sceneName);
-    LoadButton(_scene, panel, "Main Menu", 70, 248, MainMenuSceneName);
+    // Filled once the online upload has been answered and the player data fetched again.
+    gameOver.textPlayerDataPlayerLevel = &Label(panel, "", 0, 166, ResultWidth, 24, 18);
+    gameOver.textPlayerDataPlayerLevel->Color(Accent);
+    gameOver.playerDataPlayerLevelName = Core::Online::PlayFabPlayerDataNames::PlayerLevel;
+    LoadButton(_scene, panel, "Play Again", 70, 198, _sceneName);
+    LoadButton(_scene, panel, "Main Menu", 70, 260, MainMenuSceneName);
+}
+
+void AddOnlineGameOverPanel(ComposedScene& _scene)
+{
+    auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
+    auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
+    auto& panel = CentredPanel(canvas, "GameOverPanel", 520, 320).Owner();
+    auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
+    gameOver.gameOverController = &controller;
+    const ResultTexts texts = AddResultTexts(panel);
+    gameOver.textWinner = texts.winner;
+    gameOver.textTypeLineWinner = texts.kind;
+    gameOver.moveCountText = texts.moves;
+    gameOver.textGameTime = texts.time;
+    // Play Again: the master reloads the room's game scene for both; Lobby: this device leaves the room.
+    const auto addLoadButton = [&](const char* _text, float _x, bool _reloadScene)
+    {
+        auto& button = MakeButton(panel, _text, _x, 236, 200, 52);
+        auto& load =
+            button.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>();
+        load.uiController = _scene.uiController;
+        load.reloadScene = _reloadScene;
+    };
+    addLoadButton("Play Again", 40, true);
+    addLoadButton("Lobby", 280, false);
 }
 
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName)

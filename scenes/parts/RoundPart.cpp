@@ -53,6 +53,7 @@
 #include "runtime/space/CircleCollider2D.h"
 #include "runtime/space/TilemapCollider2D.h"
 #include "scenes/parts/ComputerSeat.h"
+#include "scenes/parts/NetworkSeat.h"
 #include "scenes/parts/SceneParts.h"
 
 #include <algorithm>
@@ -233,7 +234,10 @@ private:
     void BuildSeats()
     {
         GameObject& players = root.CreateChild("Players");
-        Registered<PlayersTurnManager>(players).activePlayerIndex = settings.startingPlayerIndex;
+        const bool networked = std::ranges::find(seats, SeatKind::Network, &Seat::kind) != seats.end();
+        PlayersTurnManager& turns =
+            networked ? AddNetworkTurnCycle(scene, players) : Registered<PlayersTurnManager>(players);
+        turns.activePlayerIndex = settings.startingPlayerIndex;
         const float sparesX = BoardExtent() * 0.5f + 2.0f;
         const float sparesStep =
             std::min(1.1f, BoardExtent() / std::max(1, settings.gameSettings.GamePiecesPerPlayer() - 1));
@@ -292,6 +296,8 @@ private:
         case SeatKind::Perfect:
             AddPerfectPlayer(_controller);
             return;
+        case SeatKind::Network:
+            return; // presses come through the networked player object
         }
     }
 
@@ -302,7 +308,7 @@ private:
         {
             Registered<PlayerOneManager>(_player);
         }
-        else if (_kind == SeatKind::Human)
+        else if (_kind == SeatKind::Human || _kind == SeatKind::Network)
         {
             Registered<PlayerTwoManager>(_player);
         }

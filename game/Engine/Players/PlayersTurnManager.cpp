@@ -40,6 +40,11 @@ void PlayersTurnManager::Start()
     AllPlayersReady = true;
 }
 
+void PlayersTurnManager::StartingPlayer(PlayerController* _player)
+{
+    startingPlayer = _player;
+}
+
 void PlayersTurnManager::SubscribeToEvents()
 {
     Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();

@@ -58,6 +58,9 @@ public:
     void TakeBackTurn(PlayerController& _player, PlayerController* _previous);
 
 protected:
+    // For a turn cycle whose starting player is decided elsewhere (the networked round's master).
+    void StartingPlayer(PlayerController* _player);
+
     void OnSingletonAwake() override;
     void Start() override;
 

@@ -59,4 +59,9 @@ std::string UIResultTexts::GameTime(const Core::Engine::StatElapseTime* _stat)
     return _stat ? UITextFormat::GameTime(_stat->DisplayName(), _stat->Value()) : std::string();
 }
 
+std::string UIResultTexts::PlayerLevel(std::int32_t _level)
+{
+    return fmt::format("Level {0}", _level);
+}
+
 } // namespace Quorvel::Game::Tessik::UI

@@ -3,6 +3,7 @@
 #include "core/Engine/GameState/IEndGame.h"
 #include "core/Engine/Stats/StatElapseTime.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quorvel::Game::Tessik::UI
@@ -22,6 +23,8 @@ public:
     static std::string MoveCount(const Core::Engine::IEndGame& _endGame);
     // "{0} - {1}m:{2}s" of the elapse-time statistic; empty without one.
     static std::string GameTime(const Core::Engine::StatElapseTime* _stat);
+    // "Level {0}": the player's online level.
+    static std::string PlayerLevel(std::int32_t _level);
 };
 
 } // namespace Quorvel::Game::Tessik::UI

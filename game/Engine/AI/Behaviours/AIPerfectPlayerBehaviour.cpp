@@ -1,6 +1,6 @@
 #include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
 
-#include "game/Engine/AI/Behaviours/AILiveBoard.h"
+#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
@@ -54,7 +54,7 @@ Runtime::Routine AIPerfectPlayerBehaviour::PlayTurnRoutine()
     {
         co_await Runtime::NextFrame{};
     }
-    const AILiveBoard board = AILiveBoard::Take(*playerController);
+    const AISceneSnapshot board = AISceneSnapshot::Take(*playerController);
     const auto move = table->BestMove(PlayPosition::FromSnapshot(board.Snapshot()), random);
     if (!move)
     {
