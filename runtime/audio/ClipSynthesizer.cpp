@@ -70,6 +70,38 @@ AudioClipPtr RenderPlace()
                   });
 }
 
+// _notes (Hz) one after another, each _step seconds, each ringing out.
+AudioClipPtr RenderNotes(std::string _name, std::initializer_list<float> _notes, float _step, float _ring)
+{
+    const std::vector<float> notes(_notes);
+    const float length = _step * static_cast<float>(notes.size() - 1) + _ring;
+    return Render(std::move(_name), length,
+                  [notes, _step, _ring](float t)
+                  {
+                      float value = 0;
+                      for (std::size_t i = 0; i < notes.size(); ++i)
+                      {
+                          const float local = t - _step * static_cast<float>(i);
+                          if (local >= 0 && local < _ring)
+                              value +=
+                                  0.35f * Envelope(local, _ring, 6.0f) * std::sin(TwoPi * notes[i] * local);
+                      }
+                      return value;
+                  });
+}
+
+AudioClipPtr RenderIllegal()
+{
+    constexpr float Length = 0.18f;
+    return Render("Illegal", Length,
+                  [](float t)
+                  {
+                      // Two close low tones beat against each other: a buzz, not a tune.
+                      const float body = std::sin(TwoPi * 150.0f * t) + std::sin(TwoPi * 157.0f * t);
+                      return 0.3f * Envelope(t, Length, 14.0f) * body;
+                  });
+}
+
 // Adds one note to _mix (which starts at frame _clipFrame of the clip) from its frame _begin for
 // _count frames: a sine at its phase in the whole clip
 // (so notes of one pitch stay in phase), shaped by Envelope. Start-up renders the whole loop, so a
@@ -108,38 +140,6 @@ void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begi
         }
         level *= blockFall;
     }
-}
-
-// _notes (Hz) one after another, each _step seconds, each ringing out.
-AudioClipPtr RenderNotes(std::string _name, std::initializer_list<float> _notes, float _step, float _ring)
-{
-    const std::vector<float> notes(_notes);
-    const float length = _step * static_cast<float>(notes.size() - 1) + _ring;
-    return Render(std::move(_name), length,
-                  [notes, _step, _ring](float t)
-                  {
-                      float value = 0;
-                      for (std::size_t i = 0; i < notes.size(); ++i)
-                      {
-                          const float local = t - _step * static_cast<float>(i);
-                          if (local >= 0 && local < _ring)
-                              value +=
-                                  0.35f * Envelope(local, _ring, 6.0f) * std::sin(TwoPi * notes[i] * local);
-                      }
-                      return value;
-                  });
-}
-
-AudioClipPtr RenderIllegal()
-{
-    constexpr float Length = 0.18f;
-    return Render("Illegal", Length,
-                  [](float t)
-                  {
-                      // Two close low tones beat against each other: a buzz, not a tune.
-                      const float body = std::sin(TwoPi * 150.0f * t) + std::sin(TwoPi * 157.0f * t);
-                      return 0.3f * Envelope(t, Length, 14.0f) * body;
-                  });
 }
 
 AudioClipPtr RenderMusic()
