@@ -19,7 +19,7 @@ class BoardMarksDrawingTest : public OfflineGameFixture
 protected:
     void SetUp() override
     {
-        world.Screen() = {screen.Width(), screen.Height()};
+        world.ViewportSize() = {screen.Width(), screen.Height()};
         loop.SetPresenter(&presenter);
         Load("TwoPlayers3x3");
     }
