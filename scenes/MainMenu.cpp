@@ -13,6 +13,7 @@
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
 #include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/FullScreenToggle.h"
 #include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
 
@@ -115,7 +116,9 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
     };
     addVolume("Effects volume", 100, EffectsMixer(), EffectsVolumeKey);
     addVolume("Music volume", 160, MusicMixer(), MusicVolumeKey);
-    auto& back = MakeButton(_panel, "Back", 180, 260, 200, 48);
+    auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
+    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 220, 230, false);
+    auto& back = MakeButton(_panel, "Back", 180, 290, 200, 48);
     auto& next = back.Owner().AddComponent<Core::UI::UIButtonMainMenuNextPanelBehaviour>();
     next.previousPanel = &_panel;
     next.nextPanel = &_modes;
