@@ -16,6 +16,7 @@
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
 #include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/FullScreenToggle.h"
 #include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
 
@@ -147,7 +148,9 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
         turnTime.choices.push_back({&toggle, seconds});
         x += 98;
     }
-    PanelButton(_panel, "Back", 180, 290, 200, _panel, _modes, Accent);
+    auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
+    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 272, 230, false);
+    PanelButton(_panel, "Back", 180, 340, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -169,7 +172,7 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 370).Owner();
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 420).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
     BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);

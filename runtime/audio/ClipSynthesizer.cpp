@@ -113,12 +113,13 @@ void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begi
 {
     constexpr std::size_t Block = 64;
     const double step = 2.0 * std::numbers::pi * _frequency / Rate;
-    float turnCosine[Block], turnSine[Block], fall[Block];
+    float turnCosine[Block], turnSine[Block], fall[Block], index[Block];
     for (std::size_t k = 0; k < Block; ++k)
     {
         turnCosine[k] = static_cast<float>(std::cos(step * static_cast<double>(k)));
         turnSine[k] = static_cast<float>(std::sin(step * static_cast<double>(k)));
         fall[k] = static_cast<float>(std::exp(-static_cast<double>(_decay) * static_cast<double>(k) / Rate));
+        index[k] = static_cast<float>(k);
     }
     const double blockFall = std::exp(-static_cast<double>(_decay) * Block / Rate);
     // Envelope's linear ramps: 4 ms in, 10 ms out.
@@ -131,13 +132,20 @@ void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begi
         const double phase = step * static_cast<double>(_clipFrame + _begin + base);
         const float sine = static_cast<float>(level * std::sin(phase));
         const float cosine = static_cast<float>(level * std::cos(phase));
-        const std::size_t frames = std::min(Block, _count - base);
-        for (std::size_t k = 0; k < frames; ++k)
+        const float first = static_cast<float>(base);
+        const auto frame = [&](std::size_t _k)
         {
-            const float i = static_cast<float>(base + k);
-            const float ramp = std::min({1.0f, i * toAttack, (count - i) * toTail});
-            out[base + k] += ramp * fall[k] * (sine * turnCosine[k] + cosine * turnSine[k]);
-        }
+            const float i = first + index[_k];
+            const float ramp = std::min(1.0f, std::min(i * toAttack, (count - i) * toTail));
+            out[base + _k] += ramp * fall[_k] * (sine * turnCosine[_k] + cosine * turnSine[_k]);
+        };
+        // A whole block has a fixed length, which the compiler vectorises; the note's last one may not.
+        if (_count - base >= Block)
+            for (std::size_t k = 0; k < Block; ++k)
+                frame(k);
+        else
+            for (std::size_t k = 0; k < _count - base; ++k)
+                frame(k);
         level *= blockFall;
     }
 }
