@@ -6,12 +6,14 @@
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
+#include "game/UI/Menus/UIButtonOnlineLobbyBehaviour.h"
 #include "game/UI/Menus/UIMainMenuOptionsPanelBehaviour.h"
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
+#include "scenes/OnlineScenes.h"
 #include "scenes/parts/SceneParts.h"
 
 #include <utility>
@@ -91,8 +93,13 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
     auto& next = optionsButton.Owner().AddComponent<Core::UI::UIButtonMainMenuNextPanelBehaviour>();
     next.previousPanel = &_panel;
     next.nextPanel = &_options;
-    // Online play arrives with the room service and sign-in.
-    MakeButton(_panel, "Online", PanelWidth - 270, y, 190, 44, Muted).Interactable(false);
+    // The lobby of the chosen board size: automatic matchmaking against a player on another device.
+    auto& online = MakeButton(_panel, "Online", PanelWidth - 270, y, 190, 44, Accent);
+    auto& lobby = online.Owner().AddComponent<UI::UIButtonOnlineLobbyBehaviour>();
+    lobby.uiController = _scene.uiController;
+    lobby.sceneName = OnlineLobbySceneName(BoardSizes[0]);
+    lobby.largeBoardSize = std::string(BoardSizes[1]);
+    lobby.largeBoardSceneName = OnlineLobbySceneName(BoardSizes[1]);
 }
 
 void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)

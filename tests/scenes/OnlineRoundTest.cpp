@@ -226,6 +226,19 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
     EXPECT_EQ(ActivePlayer(), seats[1]);
 }
 
+TEST_F(OnlineRoundTest, ThePlayersOutliveTheNetworkedObjectsOfAPeerThatLeft)
+{
+    JoinAsPeer();
+    ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("NetworkStartTurn"); }));
+    Place({1, -1, 0});
+    const Runtime::Ref<Engine::PlayerController> otherPlayer = seats[1];
+    peer.client.LeaveRoom(false); // for good: the service removes its objects everywhere
+    RunWithPeerUntil([] { return false; });
+    ASSERT_TRUE(otherPlayer);
+    EXPECT_EQ(otherPlayer->MetaData()->PlayerName(), "Bob");
+    EXPECT_EQ(seats[0]->MetaData()->GamePieces[0]->MetaData()->TileData, &Point({1, -1, 0}));
+}
+
 class OnlineRoundAsOtherDeviceTest : public OnlineRoundTest
 {
 protected:
