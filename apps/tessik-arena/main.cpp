@@ -2,14 +2,17 @@
 
 #include "ArenaOptions.h"
 #include "ArenaReport.h"
+#include "game/Engine/AI/AIMinMaxNodeArena.h"
 #include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/AI/Play/PlayOpponents.h"
 #include "game/Engine/AI/Play/PlayRound.h"
 
 #include <chrono>
 #include <fmt/format.h>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -18,7 +21,8 @@ using TessikArena::ArenaOptions;
 
 std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const ArenaOptions& _options,
                                             const std::shared_ptr<const BoardGeometry>& _geometry,
-                                            std::uint32_t _seed)
+                                            std::uint32_t _seed,
+                                            const std::shared_ptr<AISimulatedClock>& _clock)
 {
     if (_name == "random")
     {
@@ -36,7 +40,28 @@ std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const Aren
     AISettings settings;
     settings.minMaxDepth = _options.depth;
     settings.timeout = _options.timeoutMs;
-    return std::make_unique<SpecifiedPlayOpponent>(settings, _seed);
+    if (_geometry->CellCount() > 9)
+    {
+        // As the game's seat does when it is created: the first tree then costs what later ones do.
+        AIMinMaxNodeArena::PrefaultSpareChunks(settings.maxTreeBytes);
+    }
+    return std::make_unique<SpecifiedPlayOpponent>(settings, _seed, _clock);
+}
+
+// The process's own high-water mark (VmHWM): getrusage's figure also counts the memory of the
+// process that started this one when it was spawned without a copy of its own.
+long PeakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmHWM:", 0) == 0)
+        {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
 }
 
 int Run(const ArenaOptions& _options)
@@ -46,9 +71,12 @@ int Run(const ArenaOptions& _options)
         _options.seeded
             ? _options.seed
             : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // Both computers' time-outs and every decision time run on one simulated clock, which skips
+    // the waits that real time would sit out.
+    const auto clock = std::make_shared<AISimulatedClock>();
     std::array<std::unique_ptr<IPlayOpponent>, 2> opponents{
-        MakeOpponent(_options.opponents[0], _options, geometry, seed),
-        MakeOpponent(_options.opponents[1], _options, geometry, seed + 1)};
+        MakeOpponent(_options.opponents[0], _options, geometry, seed, clock),
+        MakeOpponent(_options.opponents[1], _options, geometry, seed + 1, clock)};
     const std::array<std::string, 2> names{
         fmt::format("{}", opponents[0]->Name()),
         fmt::format("{}", opponents[1]->Name() + (opponents[0]->Name() == opponents[1]->Name() ? "-2" : ""))};
@@ -65,12 +93,13 @@ int Run(const ArenaOptions& _options)
             opponents[static_cast<std::size_t>(opponentOfSeat[0])].get(),
             opponents[static_cast<std::size_t>(opponentOfSeat[1])].get()};
         report.Add(PlayRound::Play(PlayPosition(geometry, _options.piecesPerPlayer, _options.winRowCount),
-                                   seats, _options.turnCap),
+                                   seats, _options.turnCap, *clock),
                    opponentOfSeat);
     }
     fmt::print("{}", report.Table());
     // Workers that ran into a time-out finish their pruned trees before the process ends.
     AIWorkerPool::WaitIdle();
+    fmt::print("peak resident memory: {} MiB\n", PeakResidentKiB() / 1024);
     return 0;
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include "apps/tessik/OnlineAutoplay.h"
 #include "core/Engine/GameState/GameStateController.h"
 #include "core/Online/Multiplayer/Photon/MultiplayerCommonManager.h"
+#include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
+#include "core/Online/Stats/PlayFab/StatsPlayFabController.h"
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
@@ -60,6 +62,8 @@ void AutoplayReport::Awake()
     }
     Quorvel::Core::Engine::GameStateController::Instance()->GameStateEndedEvent.Subscribe(
         gameStateEndedCallback);
+    if (auto* stats = Quorvel::Core::Online::StatsPlayFabController::Instance())
+        stats->GameOverServerUpdatedEvent.Subscribe(gameOverServerUpdatedCallback);
 }
 
 void AutoplayReport::OnDestroy()
@@ -75,6 +79,8 @@ void AutoplayReport::OnDestroy()
     {
         controller->GameStateEndedEvent.Unsubscribe(gameStateEndedCallback);
     }
+    if (auto* stats = Quorvel::Core::Online::StatsPlayFabController::Instance())
+        stats->GameOverServerUpdatedEvent.Unsubscribe(gameOverServerUpdatedCallback);
 }
 
 void AutoplayReport::PrintMove(const PlayerController& _mover, const Engine::PlayerTurnEndedEventArgs& _args)
@@ -116,7 +122,23 @@ void AutoplayReport::PrintResult(const Quorvel::Core::Engine::GameStateEndedEven
         std::printf("result: the round ended after %d moves\n", moves);
     }
     std::fflush(stdout);
-    World().RequestQuit();
+    roundOver = true;
+}
+
+void AutoplayReport::Update()
+{
+    if (!roundOver)
+        return;
+    idleFrames = Quorvel::Core::Online::PlayFabClientAPI::CallsInFlight() == 0 ? idleFrames + 1 : 0;
+    if (idleFrames >= onlineIdleFrames)
+        World().RequestQuit();
+}
+
+void AutoplayReport::HandleGameOverServerUpdated(
+    Runtime::EventSender, Quorvel::Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs&)
+{
+    std::printf("online: game-over statistics recorded\n");
+    std::fflush(stdout);
 }
 
 bool StartAutoplay(Runtime::World& _world)

@@ -1,9 +1,9 @@
 // The frame loop of a 5 x 5 round against the computer while the computer thinks: the person places
 // on the centre, then frames run until the computer's piece is down, through a deploy search that
-// runs into its time-out. Each frame is the engine's whole frame (input, updates, routines with the
-// computer's once-a-frame poll, end of frame) followed by a 1 ms sleep standing in for presenting,
-// so the figure includes the time the main thread waits for a core the workers hold. Run it pinned
-// to two cores (taskset -c 0,1) to see it compete with the workers. Target: longest frame < 20 ms.
+// grows to its byte cap under the game's 10 s time-out. Each frame is the engine's whole frame (input,
+// updates, routines with the computer's once-a-frame poll, end of frame) followed by a 1 ms sleep standing in
+// for presenting, so the figure includes the time the main thread waits for a core the workers hold. Run it
+// pinned to two cores (taskset -c 0,1) to see it compete with the workers. Target: longest frame < 20 ms.
 // Reported over all iterations: longest_frame_ms, the longest frame-to-frame interval;
 // longest_frame_own_work_ms, that frame's own work (the rest is sleep and waiting for a core);
 // longest_work_ms, the longest own work of any frame.
@@ -40,7 +40,7 @@ Scenes::ComputerSceneSettings FiveByFive()
     game.enablePlayerTurnTime = false;
     settings.versus.pointSpacing = 1.5f;
     settings.versus.startingPlayerIndex = 0;
-    settings.aiSettings.timeout = 300;
+    settings.aiSettings = {}; // the game's: a 10 s time-out, and the tree's byte cap
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/log/Log.h"
 #include "runtime/object/ReferenceRemap.h"
+#include "runtime/scene/SceneError.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -47,6 +48,10 @@ void World::LogFailure(const Component& component, const char* name)
     try
     {
         throw;
+    }
+    catch (const SceneError& e)
+    {
+        scenes.Fail(component.ClassName() + "." + name + ": " + e.what());
     }
     catch (const std::exception& e)
     {

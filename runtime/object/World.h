@@ -74,9 +74,10 @@ public:
     SceneManager& Scenes() { return scenes; }
     InputState& Input() { return input; }
     const InputState& Input() const { return input; }
-    // The drawable area in pixels; the presentation layer keeps it in step with the window.
-    ScreenSize& Screen() { return screen; }
-    const ScreenSize& Screen() const { return screen; }
+    // The size in pixels of the area the world is drawn on (a window, an off-screen image), which
+    // cameras and canvases map to; the presentation layer keeps it in step with the window.
+    ScreenSize& ViewportSize() { return viewportSize; }
+    const ScreenSize& ViewportSize() const { return viewportSize; }
 
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -113,8 +114,8 @@ private:
     using Callback = void (Component::*)();
 
     void Call(Component& component, Callback callback, const char* name);
-    // Logs the exception being handled, thrown by that component's callback.
-    static void LogFailure(const Component& component, const char* name);
+    // Logs the exception being handled, thrown by that component's callback; a SceneError fails the scene.
+    void LogFailure(const Component& component, const char* name);
     void ComponentAttached(Component& component);
     void Awaken(Component& component);
     void Enable(Component& component);
@@ -140,7 +141,7 @@ private:
     RoutineScheduler routines{time};
     SceneManager scenes;
     InputState input;
-    ScreenSize screen;
+    ScreenSize viewportSize;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<Ref<Object>> pendingDestroy;

@@ -2,6 +2,8 @@
 
 #include "runtime/scene/Scene.h"
 
+#include <string>
+
 namespace Runtime
 {
 
@@ -19,6 +21,12 @@ struct ActiveSceneChangedEventArgs
 {
     Scene previous;
     Scene next;
+};
+
+struct SceneFailedEventArgs
+{
+    Scene scene;
+    std::string reason; // "Component.Step: what was wrong"
 };
 
 } // namespace Runtime

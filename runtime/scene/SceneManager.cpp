@@ -2,6 +2,7 @@
 
 #include "runtime/log/Log.h"
 #include "runtime/object/World.h"
+#include "runtime/scene/SceneError.h"
 
 #include <exception>
 
@@ -23,11 +24,27 @@ bool SceneManager::LoadScene(std::string_view name)
 
 void SceneManager::ApplyPendingLoad()
 {
-    if (!pendingLoad)
-        return;
-    std::string name = std::move(*pendingLoad);
-    pendingLoad.reset();
+    // After a failure the load its handler asks for (the fallback) follows at once; a load asked for
+    // while a scene loads well waits for the next frame's end, as any other.
+    ReportFailure();
+    while (pendingLoad)
+    {
+        std::string name = std::move(*pendingLoad);
+        pendingLoad.reset();
+        Load(std::move(name));
+        if (!ReportFailure())
+            break;
+    }
+}
 
+void SceneManager::Fail(std::string reason)
+{
+    if (!failure)
+        failure = std::move(reason);
+}
+
+void SceneManager::Load(std::string name)
+{
     Scene previous = activeScene;
     world.DestroyScene(previous.handle);
     unloadedArgs.scene = previous;
@@ -39,6 +56,10 @@ void SceneManager::ApplyPendingLoad()
         try
         {
             (*registry.Find(name))(world);
+        }
+        catch (const SceneError& e)
+        {
+            Fail("building the scene: " + std::string(e.what()));
         }
         catch (const std::exception& e)
         {
@@ -52,6 +73,19 @@ void SceneManager::ApplyPendingLoad()
     ActiveSceneChangedEvent.Raise(this, changedArgs);
     loadedArgs.scene = activeScene;
     SceneLoadedEvent.Raise(this, loadedArgs);
+}
+
+bool SceneManager::ReportFailure()
+{
+    if (!failure)
+        return false;
+    failedArgs.reason = std::move(*failure);
+    failure.reset();
+    failedArgs.scene = activeScene;
+    Log::Error("Scene '" + activeScene.name + "' failed to load: " + failedArgs.reason);
+    world.DestroyScene(activeScene.handle);
+    SceneFailedEvent.Raise(this, failedArgs);
+    return true;
 }
 
 } // namespace Runtime

@@ -108,6 +108,11 @@ Runtime::SpritePtr PointSprite()
     return sprite;
 }
 
+float PieceDiameter(float _pointSpacing)
+{
+    return std::min(0.9f, _pointSpacing * 0.5f);
+}
+
 struct PlayerLook
 {
     Runtime::Color color;
@@ -149,15 +154,17 @@ private:
     using GameObject = Runtime::GameObject;
 
     float BoardExtent() const { return static_cast<float>(side - 1) * settings.pointSpacing; }
-    float PieceDiameter() const { return std::min(0.9f, settings.pointSpacing * 0.5f); }
+    float PieceDiameter() const { return Scenes::PieceDiameter(settings.pointSpacing); }
 
     template <class T> T& Registered(GameObject& _object) { return scene.AddRegistered<T>(_object); }
 
     void BuildCamera()
     {
         auto& camera = root.CreateChild("Main Camera").AddComponent<Runtime::Camera>();
-        // The board with a margin for the status line above it.
+        // The board with a margin for the status line above it, and the spare pieces beside it on a
+        // narrow window.
         camera.orthographicSize = BoardExtent() * 0.5f + 1.7f;
+        camera.fitArea = {BoardExtent() + 5.6f, BoardExtent() + 3.4f};
     }
 
     GameObject& BuildGameState()
@@ -393,6 +400,8 @@ void AddRound(ComposedScene& _scene, const VersusSceneSettings& _round, const Se
         RequirePerfectBoard(_round.gameSettings.BoardSize());
     }
     RoundBuilder(_scene, _round, _seats).Build();
+    _scene.seatKinds = {_seats[0].kind, _seats[1].kind};
+    _scene.pieceDiameter = PieceDiameter(_round.pointSpacing);
 }
 
 } // namespace Quorvel::Game::Tessik::Scenes

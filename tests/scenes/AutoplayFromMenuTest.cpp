@@ -121,7 +121,7 @@ TEST_F(AutoplayFromMenuTest, TheGameOverPanelTellsTheRoundAsItWasPlayed)
 
     Engine::AISettings settings;
     settings.timeout = 1000; // bounds the test; a 3x3 decision takes milliseconds
-    settings.maxTreeNodes = std::int64_t{1} << 21;
+    settings.maxTreeBytes = std::int64_t{96} << 20;
     ASSERT_EQ(HandHumanSeatsToComputer(world, settings), 2);
     Watch();
     // The first turn started before the seats changed hands.

@@ -36,7 +36,7 @@ protected:
         _versus.gameSettings.enablePlayerTurnTime = false;
         ComputerSceneSettings settings{_versus, {}};
         settings.aiSettings.timeout = _timeout;
-        settings.aiSettings.maxTreeNodes = std::int64_t{1} << 21; // tests stay well under 100 MiB
+        settings.aiSettings.maxTreeBytes = std::int64_t{96} << 20; // tests stay well under 100 MiB
         return settings;
     }
 

@@ -150,7 +150,7 @@ TEST_F(ComputerPlayerTest, TwoComputerSeatsPlayOnIntoTheOnBoardPhase)
     StartVersus(ThreeByThree());
     Engine::AISettings settings;
     settings.timeout = 300;
-    settings.maxTreeNodes = std::int64_t{1} << 21;
+    settings.maxTreeBytes = std::int64_t{96} << 20;
     ASSERT_EQ(HandHumanSeatsToComputer(world, settings), 2);
     // The first turn started before the seats changed hands.
     ActivePlayer()->Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();

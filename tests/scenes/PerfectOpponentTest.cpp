@@ -1,5 +1,5 @@
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
-#include "game/Engine/AI/Behaviours/AILiveBoard.h"
+#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Gameplay/EndGame/EndGameBase.h"
@@ -45,9 +45,9 @@ protected:
     }
 
     // Player one's legal moves on the board as it stands, with the snapshot they index.
-    std::pair<Engine::AILiveBoard, std::vector<Engine::PlayMove>> PersonMoves() const
+    std::pair<Engine::AISceneSnapshot, std::vector<Engine::PlayMove>> PersonMoves() const
     {
-        Engine::AILiveBoard board = Engine::AILiveBoard::Take(Player(0));
+        Engine::AISceneSnapshot board = Engine::AISceneSnapshot::Take(Player(0));
         std::vector<Engine::PlayMove> moves =
             Engine::PlayPosition::FromSnapshot(board.Snapshot()).LegalMoves();
         return {std::move(board), std::move(moves)};
@@ -112,7 +112,7 @@ TEST_P(PerfectOpponentTest, ThePerfectSeatNeverLoses)
     {
         Engine::AISettings settings;
         settings.timeout = 2000;
-        settings.maxTreeNodes = std::int64_t{1} << 21;
+        settings.maxTreeBytes = std::int64_t{96} << 20;
         HandSeatToComputer(world, Player(0), settings);
     }
     // The first turn started before the seats changed hands.

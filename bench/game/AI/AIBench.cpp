@@ -2,6 +2,7 @@
 // against the machine's memory-write bandwidth, the 3x3 first placement, the main thread's frames
 // during a 5x5 decision, the perfect table.
 
+#include "bench/game/AI/BenchGoals.h"
 #include "game/Engine/AI/AICancellationTimers.h"
 #include "game/Engine/AI/AIComputerPlayer.h"
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
@@ -13,11 +14,14 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fmt/format.h>
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_for.h>
 #include <random>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -82,10 +86,29 @@ double WriteBandwidth(int _threads)
     return static_cast<double>(Bytes) / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The 5 x 5 deploy tree after the first piece (ten pieces to place), capped at 2M nodes so that
-// its chunks fit the arena pool: one untimed tree warms the pool, as a game's earlier decisions
-// do, and the timed ones then measure building nodes rather than the kernel's page faults.
-// Each tree is built in the computer's own pool, on its lowered threads, as a decision builds it.
+long ResidentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm != nullptr)
+    {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+        {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGE_SIZE);
+}
+
+// The 5 x 5 deploy tree after the first piece (ten pieces to place) with the game's settings: it
+// grows to the byte cap of a tree, as every 5 x 5 deploy decision does. Per thread count: a cold
+// tree (spare chunks handed back to the system first, as in a fresh process without the seat's
+// pre-fault), reported; the seat's pre-fault from a fresh pool, timed (the person's first move
+// leaves it that long); the first decision's tree after it; then warm trees, as a game's later
+// decisions. Each tree is built in the computer's own pool, on its lowered threads, as a decision
+// builds it. Goal: the first decision's tree within 1.2x of a warm one's time.
 void BM_DeployGeneration5x5(benchmark::State& _state)
 {
     const int threads = static_cast<int>(_state.range(0));
@@ -94,43 +117,89 @@ void BM_DeployGeneration5x5(benchmark::State& _state)
     const double bandwidth = WriteBandwidth(threads);
     const tbb::global_control control(tbb::global_control::max_allowed_parallelism,
                                       static_cast<std::size_t>(threads));
-    const auto buildTree = [&]
+    struct Tree
     {
-        AIMinMaxNodeArena arena(std::int64_t{2} << 20);
-        AIMinMaxBoardGameStateNode* root = arena.New(nullptr, 0, {12, GamePieceColor::Red}, {0, 1u << 12});
-        const CancellationToken token;
-        const int before = AIMinMaxBoardGameStateNode::InstanceCount();
-        const auto start = Clock::now();
-        generator.GenerateStates(arena, root, root->cell, GamePieceColor::Green, 9, 20, token);
-        return std::pair{AIMinMaxBoardGameStateNode::InstanceCount() - before,
-                         std::chrono::duration<double>(Clock::now() - start).count()};
+        int nodes = 0;
+        double seconds = 0;
+        long residentGrowth = 0;
     };
     const auto generate = [&]
     {
-        std::pair<int, double> measured;
-        AIWorkerPool::Enqueue([&] { AIWorkerPool::RunInPool([&] { measured = buildTree(); }); });
+        Tree measured;
+        AIWorkerPool::Enqueue(
+            [&]
+            {
+                AIWorkerPool::RunInPool(
+                    [&]
+                    {
+                        AIMinMaxNodeArena arena(AISettings{}.maxTreeBytes);
+                        AIMinMaxBoardGameStateNode* root =
+                            arena.New(nullptr, 0, {12, GamePieceColor::Red}, {0, 1u << 12});
+                        const CancellationToken token;
+                        const int before = AIMinMaxBoardGameStateNode::InstanceCount();
+                        const long residentBefore = ResidentBytes();
+                        const auto start = Clock::now();
+                        generator.GenerateStates(arena, root, root->cell, GamePieceColor::Green, 9, 20,
+                                                 token);
+                        measured.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                        measured.nodes = AIMinMaxBoardGameStateNode::InstanceCount() - before;
+                        measured.residentGrowth = ResidentBytes() - residentBefore;
+                    });
+            });
         AIWorkerPool::WaitIdle();
         return measured;
     };
-    generate();
-    std::int64_t nodes = 0;
-    double seconds = 0;
+    // Untimed by the framework: the cold tree and the seat's pre-fault, each from a fresh pool.
+    AIMinMaxNodeArena::ReleaseSpareChunks();
+    const Tree cold = generate();
+    AIMinMaxNodeArena::ReleaseSpareChunks();
+    const auto prefaultStart = Clock::now();
+    AIWorkerPool::Enqueue(
+        [] {
+            AIWorkerPool::RunInPool([]
+                                    { AIMinMaxNodeArena::PrefaultSpareChunks(AISettings{}.maxTreeBytes); });
+        });
+    AIWorkerPool::WaitIdle();
+    const double prefaultSeconds = std::chrono::duration<double>(Clock::now() - prefaultStart).count();
+    Tree firstDecision;
+    std::int64_t warmNodes = 0;
+    double warmSeconds = 0;
+    bool first = true;
     for (auto _ : _state)
     {
-        const auto [built, elapsed] = generate();
-        nodes += built;
-        seconds += elapsed;
+        const Tree tree = generate();
+        if (first)
+        {
+            firstDecision = tree;
+            first = false;
+            continue;
+        }
+        warmNodes += tree.nodes;
+        warmSeconds += tree.seconds;
     }
-    const double nodesPerSecond = static_cast<double>(nodes) / seconds;
-    _state.counters["nodes_per_s"] = nodesPerSecond;
-    _state.counters["nodes_per_s_per_core"] = nodesPerSecond / threads;
-    _state.counters["node_bytes_per_s"] = nodesPerSecond * sizeof(AIMinMaxBoardGameStateNode);
+    const double warmNodesPerSecond = static_cast<double>(warmNodes) / warmSeconds;
+    const double coldNodesPerSecond = cold.nodes / cold.seconds;
+    const double warmTreeSeconds = warmSeconds / static_cast<double>(_state.iterations() - 1);
+    const double residentPerNode = static_cast<double>(cold.residentGrowth) / cold.nodes;
+    _state.counters["cold_tree_ms"] = cold.seconds * 1000.0;
+    _state.counters["prefault_ms"] = prefaultSeconds * 1000.0;
+    _state.counters["first_decision_tree_ms"] = firstDecision.seconds * 1000.0;
+    _state.counters["warm_tree_ms"] = warmTreeSeconds * 1000.0;
+    _state.counters["cold_nodes_per_s"] = coldNodesPerSecond;
+    _state.counters["warm_nodes_per_s"] = warmNodesPerSecond;
+    _state.counters["warm_nodes_per_s_per_core"] = warmNodesPerSecond / threads;
+    _state.counters["resident_bytes_per_node"] = residentPerNode;
     _state.counters["write_bandwidth_bytes_per_s"] = bandwidth;
-    _state.counters["share_of_bandwidth"] = nodesPerSecond * sizeof(AIMinMaxBoardGameStateNode) / bandwidth;
+    _state.counters["share_of_bandwidth"] = warmNodesPerSecond * residentPerNode / bandwidth;
+    BenchGoals::Check(firstDecision.seconds <= 1.2 * warmTreeSeconds,
+                      fmt::format("{} threads: first decision's tree {:.0f} ms <= 1.2 x warm {:.0f} ms",
+                                  threads, firstDecision.seconds * 1000.0, warmTreeSeconds * 1000.0));
 }
 BENCHMARK(BM_DeployGeneration5x5)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
@@ -155,7 +224,7 @@ void BM_FirstPlacement3x3TwoCores(benchmark::State& _state)
     const tbb::global_control control(tbb::global_control::max_allowed_parallelism, 2);
     const auto geometry = BoardGeometry::Create({3, 3});
     const auto snapshot = ThreeByThreeAfterFirstPiece(geometry);
-    AIComputerPlayer computer({}, 1, std::chrono::microseconds(50));
+    AIComputerPlayer computer({}, 1, std::make_shared<AISimulatedClock>(std::chrono::microseconds(50)));
     int nodes = 0;
     for (auto _ : _state)
     {
@@ -182,8 +251,7 @@ void BM_LongestFrameDuring5x5Decision(benchmark::State& _state)
     snapshot.aiPlayer = 1;
     snapshot.previousPlayer = 0;
     snapshot.previousPlayerLastPlayedCell = 12;
-    AISettings settings;
-    settings.timeout = 300;
+    const AISettings settings; // the game's: 10 s time-out, the tree's byte cap ends the search first
     std::chrono::nanoseconds longest{0};
     for (auto _ : _state)
     {
@@ -222,4 +290,10 @@ void BM_PerfectTable3x3(benchmark::State& _state)
 BENCHMARK(BM_PerfectTable3x3)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return BenchGoals::Report();
+}

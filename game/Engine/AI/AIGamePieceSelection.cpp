@@ -53,7 +53,7 @@ BestMoves AIGamePieceSelection::GetBestMovesOnBoardPhase(const AIDecisionContext
     const GamePieceColor moving = snapshot.AIIsStartingPlayer() ? GamePieceColor::Green : GamePieceColor::Red;
     const bool searchAsMaximizer = _playerController == snapshot.startingPlayer;
 
-    BestMoves result{std::make_shared<AIMinMaxNodeArena>(_context.settings.maxTreeNodes), {}};
+    BestMoves result{std::make_shared<AIMinMaxNodeArena>(_context.settings.maxTreeBytes), {}};
     tbb::spin_mutex resultMutex;
     const auto stop = [&] { return cancellationToken.IsCancellationRequested(); };
     AIBreakableLoop::Run(
@@ -70,13 +70,13 @@ BestMoves AIGamePieceSelection::GetBestMovesOnBoardPhase(const AIDecisionContext
             }
             AIMinMaxBoardGameStateNode* root = result.arena->New(
                 nullptr, values.neutralValue, {static_cast<std::uint8_t>(cell), moving}, board);
-            const auto generationStart = std::chrono::steady_clock::now();
+            const auto generationStart = _context.clock->Now();
             generator.GenerateStates(*result.arena, root, root->cell, GamePieceColor::Green,
                                      std::popcount(free), _context.settings.minMaxDepth, cancellationToken);
             _context.LogElapsed("GetBestMovesOnBoardPhase", "Generate board execution time is",
                                 generationStart);
 
-            const auto searchStart = std::chrono::steady_clock::now();
+            const auto searchStart = _context.clock->Now();
             const AIMinMaxBoardGameStateNode* end = nullptr;
             const AIMinMaxBoardGameStateNode* start = AiHelpers::GetBestMoveOnBoardPhase(
                 root, searchAsMaximizer, values.maximizerWinValue, values.minimizerWinValue,
@@ -175,37 +175,35 @@ AIGamePieceSelection::ChooseOnBoardMove(const AIBoardSnapshot& _snapshot,
 std::optional<AIGamePieceSelection::OnBoardMove>
 AIGamePieceSelection::RandomOnBoardMove(const AIBoardSnapshot& _snapshot, std::mt19937& _random)
 {
+    // Only pieces that can move, so a fallback is always a legal move.
     const auto& cells = _snapshot.players[static_cast<std::size_t>(_snapshot.aiPlayer)].pieceCells;
-    if (cells.empty())
+    std::vector<int> movable;
+    for (int piece = 0; piece < static_cast<int>(cells.size()); ++piece)
+    {
+        const int cell = cells[static_cast<std::size_t>(piece)];
+        if (cell != AIBoardSnapshot::NotOnBoard && FreeNeighbours(_snapshot, cell) != 0)
+        {
+            movable.push_back(piece);
+        }
+    }
+    if (movable.empty())
     {
         return std::nullopt;
     }
-    std::optional<OnBoardMove> move;
-    for (int attempt = 0; attempt < _snapshot.gamePiecesPerPlayer; ++attempt)
+    const int piece = movable[static_cast<std::size_t>(
+        std::uniform_int_distribution<int>(0, static_cast<int>(movable.size()) - 1)(_random))];
+    const int cell = cells[static_cast<std::size_t>(piece)];
+    std::vector<int> free;
+    for (int neighbour : _snapshot.geometry->LineNeighboursInScanOrder(cell))
     {
-        const int piece = std::uniform_int_distribution<int>(0, static_cast<int>(cells.size()) - 1)(_random);
-        move = OnBoardMove{{_snapshot.aiPlayer, piece}, AIBoardSnapshot::NotOnBoard};
-        const int cell = cells[static_cast<std::size_t>(piece)];
-        if (cell == AIBoardSnapshot::NotOnBoard)
+        if (((_snapshot.Occupied() >> neighbour) & 1u) == 0)
         {
-            continue;
-        }
-        std::vector<int> free;
-        for (int neighbour : _snapshot.geometry->LineNeighboursInScanOrder(cell))
-        {
-            if (((_snapshot.Occupied() >> neighbour) & 1u) == 0)
-            {
-                free.push_back(neighbour);
-            }
-        }
-        if (!free.empty())
-        {
-            move->target = free[static_cast<std::size_t>(
-                std::uniform_int_distribution<int>(0, static_cast<int>(free.size()) - 1)(_random))];
-            break;
+            free.push_back(neighbour);
         }
     }
-    return move;
+    return OnBoardMove{{_snapshot.aiPlayer, piece},
+                       free[static_cast<std::size_t>(std::uniform_int_distribution<int>(
+                           0, static_cast<int>(free.size()) - 1)(_random))]};
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -44,9 +44,8 @@ public:
                                                         const std::vector<BestMoveProperties>& _candidates,
                                                         const AIMinMaxScoreValues& _values);
 
-    // Up to gamePiecesPerPlayer tries of a random piece and a random free neighbour. The last
-    // piece tried is pressed even when no try found a neighbour (target stays NotOnBoard);
-    // none only when the AI has no piece at all.
+    // A random piece among those that can move, and a random one of its free neighbours; none
+    // when no piece can move.
     static std::optional<OnBoardMove> RandomOnBoardMove(const AIBoardSnapshot& _snapshot,
                                                         std::mt19937& _random);
 };

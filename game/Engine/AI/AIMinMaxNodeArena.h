@@ -16,12 +16,15 @@ namespace Quorvel::Game::Tessik::Engine
 // every tree built in it at once (its chunks go to a small process-wide pool for the next
 // decision). Nodes are trivially destructible, so nothing runs per node on release.
 //
-// Past maxNodes the arena still allocates (a pruned generation must be able to finish) but
-// reports Exhausted, which the generators read like their cancellation flag.
+// Memory is capped by bytes, twice: each arena by its own cap, and all arenas alive at once,
+// with the pool of spare chunks, by the process's cap, so the tree of a decision that timed out
+// and is still being pruned and the next decision's tree never add up past it. Past either cap
+// the arena still allocates (a pruned generation must be able to finish) but reports Exhausted,
+// which the generators read like their cancellation flag.
 class AIMinMaxNodeArena
 {
 public:
-    explicit AIMinMaxNodeArena(std::int64_t _maxNodes = INT64_MAX);
+    explicit AIMinMaxNodeArena(std::int64_t _maxBytes = INT64_MAX);
     ~AIMinMaxNodeArena();
     AIMinMaxNodeArena(const AIMinMaxNodeArena&) = delete;
     AIMinMaxNodeArena& operator=(const AIMinMaxNodeArena&) = delete;
@@ -38,6 +41,20 @@ public:
     }
 
     bool Exhausted() const { return exhausted.load(std::memory_order_relaxed); }
+    // The bytes of the chunks this arena holds.
+    std::int64_t ReservedBytes() const { return reservedBytes.load(std::memory_order_relaxed); }
+
+    // 512 MiB or an eighth of the machine's physical memory, whichever is smaller.
+    static std::int64_t ProcessCapBytes();
+    // The bytes of chunks held now (by live arenas and by the pool of spare chunks).
+    static std::int64_t HeldBytes();
+    // Hands the spare chunks of finished trees back to the system.
+    static void ReleaseSpareChunks();
+    // Maps and touches spare chunks until _bytes (at most the process's cap) are held, on the
+    // thread pool, so that the first tree does not pay the kernel's page faults (on huge pages
+    // with compaction, several times the cost of building the tree). A computer seat does it
+    // when it is created, well before its first tree.
+    static void PrefaultSpareChunks(std::int64_t _bytes);
 
 private:
     struct alignas(64) Cursor // one cache line each: threads bump their cursors constantly
@@ -65,8 +82,8 @@ private:
     void Refill(Cursor& _cursor);
 
     const std::uint64_t id;
-    const std::int64_t maxNodes;
-    std::atomic<std::int64_t> reservedNodes{0};
+    const std::int64_t maxBytes;
+    std::atomic<std::int64_t> reservedBytes{0};
     std::atomic<bool> exhausted{false};
     tbb::enumerable_thread_specific<Cursor> cursors;
     std::mutex chunksMutex;

@@ -15,7 +15,7 @@ AIMinMaxForest AIMinMaxPreGeneration::GenerateStates(const AIMinMaxStatesGenerat
     const auto start = std::chrono::steady_clock::now();
     const BoardGeometry& geometry = *_generator.Rules().geometry;
     const CancellationToken neverSet;
-    AIMinMaxForest forest{std::make_shared<AIMinMaxNodeArena>(_aiSettings.maxTreeNodes), {}};
+    AIMinMaxForest forest{std::make_shared<AIMinMaxNodeArena>(_aiSettings.maxTreeBytes), {}};
     std::mutex appendMutex;
     tbb::parallel_for(
         0, _settings.boardSize.x,

@@ -9,6 +9,17 @@
 namespace Quorvel::Game::Tessik::Engine
 {
 
+// What a waiting step can see of its worker: whether it published a value, and whether it has
+// returned at all (with or without one).
+struct AIWorkerProgress
+{
+    std::atomic<bool> ready{false};
+    std::atomic<bool> finished{false};
+
+    bool IsReady() const { return ready.load(std::memory_order_acquire); }
+    bool IsFinished() const { return finished.load(std::memory_order_acquire); }
+};
+
 // The hand-over of one decision step: a worker computes a value and publishes it once; the
 // main thread polls it once per frame. The value is written before the release store of the
 // ready flag, so a poll that sees the flag sees the whole value. A worker that throws, or
@@ -38,18 +49,19 @@ public:
                     state->value = std::move(value);
                     state->ready.store(true, std::memory_order_release);
                 }
+                state->finished.store(true, std::memory_order_release);
             });
         return result;
     }
 
-    bool IsReady() const { return state->ready.load(std::memory_order_acquire); }
+    bool IsReady() const { return state->IsReady(); }
     // Only after IsReady.
     const T& Value() const { return *state->value; }
+    const AIWorkerProgress& Progress() const { return *state; }
 
 private:
-    struct State
+    struct State : AIWorkerProgress
     {
-        std::atomic<bool> ready{false};
         std::optional<T> value;
     };
 

@@ -1,6 +1,5 @@
 #include "game/Engine/AI/AITileSelection.h"
 
-#include "game/Engine/AI/AICancellationTimers.h"
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
 #include "game/Engine/AI/AiHelpers.h"
 
@@ -12,9 +11,9 @@ namespace Quorvel::Game::Tessik::Engine
 
 int AITileSelection::SelectGameTileDeployPhase(const AIDecisionContext& _context, std::mt19937& _random)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = _context.clock->Now();
     const CancellationToken token;
-    AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(_context.settings.timeout));
+    _context.clock->CancelAfter(token, std::chrono::milliseconds(_context.settings.timeout));
     const AIBoardSnapshot& snapshot = _context.snapshot;
     if (snapshot.previousPlayer == AIBoardSnapshot::NoPlayer && snapshot.AIIsStartingPlayer())
     {
@@ -25,13 +24,13 @@ int AITileSelection::SelectGameTileDeployPhase(const AIDecisionContext& _context
     const GamePieceColor aiColor =
         snapshot.AIIsStartingPlayer() ? GamePieceColor::Green : GamePieceColor::Red;
     const int previousCell = snapshot.previousPlayerLastPlayedCell;
-    AIMinMaxNodeArena arena(_context.settings.maxTreeNodes);
+    AIMinMaxNodeArena arena(_context.settings.maxTreeBytes);
     AIMinMaxBoardGameStateNode* root = arena.New(
         nullptr, values.neutralValue,
         {static_cast<std::uint8_t>(previousCell == AIBoardSnapshot::NotOnBoard ? 0 : previousCell), aiColor},
         AiHelpers::CurrentBoardStateToAIBoardGameState(snapshot, snapshot.startingPlayer));
 
-    const auto generationStart = std::chrono::steady_clock::now();
+    const auto generationStart = _context.clock->Now();
     const AIMinMaxDeployPhaseGenerator generator(_context.Rules());
     generator.GenerateStates(arena, root, root->cell, GamePieceColor::Green, snapshot.PiecesWithoutTile(),
                              _context.settings.minMaxDepth, token);
@@ -42,7 +41,7 @@ int AITileSelection::SelectGameTileDeployPhase(const AIDecisionContext& _context
                                                    AIMinMaxBoardGameStateNode::InstanceCount()));
     }
 
-    const auto searchStart = std::chrono::steady_clock::now();
+    const auto searchStart = _context.clock->Now();
     const AIMinMaxBoardGameStateNode* end = nullptr;
     const AIMinMaxBoardGameStateNode* chosen = AiHelpers::GetBestMoveDeployPhase(
         root, snapshot.AIIsStartingPlayer(), values.maximizerWinValue, values.minimizerWinValue,

@@ -25,8 +25,8 @@ Runtime::Vector3 LevelPropsTileLineManger::PointPosition(const LevelPropsTileDat
 
 void LevelPropsTileLineManger::GenerateLines()
 {
-    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
-    const std::vector<LevelPropsTileData*>& tileList = LevelPropsTilesManager::Instance()->TileList();
+    const GameSettings& settings = GameSettingsManager::Required().Settings();
+    const std::vector<LevelPropsTileData*>& tileList = LevelPropsTilesManager::Required().TileList();
     std::vector<CellPosition> cells;
     cells.reserve(tileList.size());
     for (const LevelPropsTileData* point : tileList)

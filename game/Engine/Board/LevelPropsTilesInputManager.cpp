@@ -30,14 +30,10 @@ void LevelPropsTilesInputManager::OnSingletonAwake()
 
 void LevelPropsTilesInputManager::Start()
 {
-    Runtime::EventHandler<PlayerInputMouseDownEventArgs>& token =
-        DeferedEventQueueManagerRef().AddEvent<PlayerInputMouseDownEventArgs>(
-            [this](Runtime::EventSender _sender, PlayerInputMouseDownEventArgs& _args)
-            { HandleMosueDown(_sender, _args); });
-    mouseDownEventHandlerToken = &token;
-    for (const Runtime::Ref<PlayerController>& player : PlayersTurnManager::Instance()->Players())
+    for (const Runtime::Ref<PlayerController>& player : PlayersTurnManager::Required().Players())
     {
-        player->MouseDownEvent.Subscribe(token);
+        mouseDownEventHandlerToken.push_back(&DeferedEventQueueManagerRef().Subscribe(
+            *player, player->MouseDownEvent, this, &LevelPropsTilesInputManager::HandleMosueDown));
     }
 }
 
@@ -49,14 +45,14 @@ void LevelPropsTilesInputManager::HandleMosueDown(Runtime::EventSender, PlayerIn
 LevelPropsTileData* LevelPropsTilesInputManager::CheckClickPosition(Runtime::Vector3 _touchPos,
                                                                     PlayerController* _player)
 {
-    Runtime::Tilemap& tilemap = *LevelPropsTilesManager::Instance()->GameTiles();
+    Runtime::Tilemap& tilemap = *LevelPropsTilesManager::Required().GameTiles();
     const Runtime::Vector3Int cell = tilemap.WorldToCell(_touchPos);
     const auto* tile = tilemap.GetTile<LevelPropsTile>(cell);
     if (tile == nullptr || !tilemapCollider || !tilemapCollider->OverlapPoint({_touchPos.x, _touchPos.y}))
     {
         return nullptr;
     }
-    LevelPropsTileData* selected = LevelPropsTilesManager::Instance()->Tiles().at(ToCellPosition(cell));
+    LevelPropsTileData* selected = LevelPropsTilesManager::Required().Tiles().at(ToCellPosition(cell));
     Runtime::GameObject* pressingPlayer = &_player->Owner();
 
     if (IsMoveLegal(*selected, *_player))
@@ -67,13 +63,13 @@ LevelPropsTileData* LevelPropsTilesInputManager::CheckClickPosition(Runtime::Vec
         tileController->TileSelected(this, *tileSelectedEventArgs);
         tilemap.RefreshTile(cell);
     }
-    else if (PlayerPropsGamePieceController* piece = _player->MetaData()->SeletedPiece.Get();
-             piece != nullptr && !IsOwnPiece(*selected, *_player))
+    else if (const std::optional<IllegalMoveReason> reason = WhyIllegal(*selected, *_player))
     {
         illegalMoveEventArgs->SetPlayer(this, _player);
-        illegalMoveEventArgs->SetPiece(this, piece);
+        illegalMoveEventArgs->SetPiece(this, _player->MetaData()->SeletedPiece);
         illegalMoveEventArgs->SetIllegalTile(this, selected);
-        GameplayController::Instance()->IllegalMove(this, *illegalMoveEventArgs);
+        illegalMoveEventArgs->SetReason(this, *reason);
+        GameplayController::Required().IllegalMove(this, *illegalMoveEventArgs);
     }
 
     // The previous press loses its tint whatever this press was, unless it named the same point.
@@ -97,6 +93,24 @@ bool LevelPropsTilesInputManager::IsOwnPiece(const LevelPropsTileData& _tile,
            std::ranges::any_of(own, [&](const auto& _piece) { return _piece.Get() == _tile.GamePiece(); });
 }
 
+std::optional<IllegalMoveReason>
+LevelPropsTilesInputManager::WhyIllegal(const LevelPropsTileData& _tile,
+                                        const PlayerController& _player) const
+{
+    const bool pieceSelected = _player.MetaData()->SeletedPiece.Get() != nullptr;
+    const bool placing =
+        dynamic_cast<const GamePhaseOnBoard*>(GameplayManager::Required().Phase()) == nullptr;
+    if (IsOwnPiece(_tile, _player))
+    {
+        return placing ? std::optional(IllegalMoveReason::PlaceAllPiecesFirst) : std::nullopt;
+    }
+    if (_tile.GamePiece() != nullptr)
+    {
+        return pieceSelected ? IllegalMoveReason::PointTaken : IllegalMoveReason::NotYourPiece;
+    }
+    return pieceSelected ? IllegalMoveReason::NotConnected : IllegalMoveReason::NoPieceSelected;
+}
+
 bool LevelPropsTilesInputManager::IsMoveLegal(const LevelPropsTileData& _selectedTile,
                                               const PlayerController& _player) const
 {
@@ -110,7 +124,7 @@ bool LevelPropsTilesInputManager::IsMoveLegal(const LevelPropsTileData& _selecte
         return false;
     }
     // In the deploy phase (or before any phase) every free point is a legal target.
-    if (dynamic_cast<const GamePhaseOnBoard*>(GameplayManager::Instance()->Phase()) == nullptr)
+    if (dynamic_cast<const GamePhaseOnBoard*>(GameplayManager::Required().Phase()) == nullptr)
     {
         return true;
     }
@@ -119,8 +133,8 @@ bool LevelPropsTilesInputManager::IsMoveLegal(const LevelPropsTileData& _selecte
     {
         return false; // the on-board rule needs a deployed piece; every piece is one in that phase
     }
-    const LevelPropsBoardState board = LevelPropsTilesManager::Instance()->CurrentBoardState(
-        PlayersTurnManager::Instance()->StartingPlayer());
+    const LevelPropsBoardState board =
+        LevelPropsTilesManager::Required().CurrentBoardState(PlayersTurnManager::Required().StartingPlayer());
     const std::vector<CellPosition> freeNeighbours =
         GameplayHelpers::GetFreeNeighbours(from->CellPosition(), board.tileStates);
     return std::ranges::find(freeNeighbours, _selectedTile.CellPosition()) != freeNeighbours.end();

@@ -1,7 +1,6 @@
 #include "game/Engine/Gameplay/GameplayGamePiecesInARowBehaviour.h"
 
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/GameplayHelpers.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
@@ -15,16 +14,15 @@ namespace Quorvel::Game::Tessik::Engine
 
 void GameplayGamePiecesInARowBehaviour::Awake()
 {
-    GameplayController& controller = *GameplayController::Instance();
+    GameplayController& controller = GameplayController::Required();
     AttachToController(&controller);
     turnEndedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
-                          &GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded);
+        &DeferedEventQueueManagerRef().Subscribe(controller, controller.TurnEndedEvent, this,
+                                                 &GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded);
     gamePiecesInARowEventArgs.emplace(this);
 }
 
-GamePiecesInARowType
-GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _player) const
+GamePiecesInARowType GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _player)
 {
     std::vector<CellPosition> cells;
     for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : _player.MetaData()->GamePieces)
@@ -35,7 +33,7 @@ GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _
         }
     }
     return GameplayHelpers::AreGamePiecesInARow(cells,
-                                                GameSettingsManager::Instance()->Settings().WinRowCount());
+                                                GameSettingsManager::Required().Settings().WinRowCount());
 }
 
 void GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded(Runtime::EventSender,
@@ -49,7 +47,7 @@ void GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded(Runtime::EventSend
     }
     gamePiecesInARowEventArgs->SetPlayer(this, mover);
     gamePiecesInARowEventArgs->SetRowType(this, rowType);
-    GameplayController::Instance()->GamePiecesInARow(this, *gamePiecesInARowEventArgs);
+    GameplayController::Required().GamePiecesInARow(this, *gamePiecesInARowEventArgs);
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -9,7 +9,7 @@ void GameplayManager::Phase(const IGamePhase* _phase)
 {
     phase = _phase;
     gamePhaseChangedEventArgs = std::make_unique<GamePhaseChangedEventArgs>(this, _phase);
-    GameplayController::Instance()->GamePhaseChanged(this, *gamePhaseChangedEventArgs);
+    GameplayController::Required().GamePhaseChanged(this, *gamePhaseChangedEventArgs);
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -24,12 +24,12 @@ LevelPropsTileData* LiveBoardRules::SelectRandomFreeTile()
         std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60));
     const int point = AITileSelection::SelectRandomFreeTile(BoardSnapshot(), random);
     // Point indices are positions in board order, as TileList is.
-    return LevelPropsTilesManager::Instance()->TileList()[static_cast<std::size_t>(point)];
+    return LevelPropsTilesManager::Required().TileList()[static_cast<std::size_t>(point)];
 }
 
 bool LiveBoardRules::AreAllGamePiecesDeployed()
 {
-    for (const Runtime::Ref<PlayerController>& player : PlayersTurnManager::Instance()->Players())
+    for (const Runtime::Ref<PlayerController>& player : PlayersTurnManager::Required().Players())
     {
         for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : player->MetaData()->GamePieces)
         {
@@ -44,8 +44,8 @@ bool LiveBoardRules::AreAllGamePiecesDeployed()
 
 AIBoardSnapshot LiveBoardRules::BoardSnapshot()
 {
-    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
-    const PlayersTurnManager& turns = *PlayersTurnManager::Instance();
+    const GameSettings& settings = GameSettingsManager::Required().Settings();
+    const PlayersTurnManager& turns = PlayersTurnManager::Required();
     AIBoardSnapshot snapshot;
     snapshot.geometry = BoardGeometry::Current();
     snapshot.winRowCount = settings.WinRowCount();

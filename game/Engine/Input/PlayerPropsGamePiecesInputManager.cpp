@@ -1,6 +1,5 @@
 #include "game/Engine/Input/PlayerPropsGamePiecesInputManager.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GameplayGameRules.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
@@ -15,8 +14,8 @@ void PlayerPropsGamePiecesInputManager::Awake()
 {
     ManagerBase::Awake();
     mouseDownEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->MouseDownEvent, this,
-                          &PlayerPropsGamePiecesInputManager::HandleMouseDown);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->MouseDownEvent, this,
+                                                 &PlayerPropsGamePiecesInputManager::HandleMouseDown);
     gamePieceSelectedEventArgs.emplace(this);
     gamePieceUnSelectedEventArgs.emplace(this);
 }
@@ -30,7 +29,7 @@ void PlayerPropsGamePiecesInputManager::HandleMouseDown(Runtime::EventSender,
 PlayerPropsGamePieceController*
 PlayerPropsGamePiecesInputManager::FindSelectablePiece(Runtime::Vector3 _touchPos) const
 {
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     const bool allowOnBoardPieceMovement = phase != nullptr && phase->GameRules().AllowOnBoardPieceMovement;
     for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : gamePiecesManager->Pieces)
     {

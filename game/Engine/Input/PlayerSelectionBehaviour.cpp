@@ -3,7 +3,6 @@
 #include "game/Engine/Board/LevelPropsTileController.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Board/LevelPropsTileLineManger.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -16,13 +15,15 @@ void PlayerSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();
-    gamePieceSelectedEventHandlerToken = SubscribeDeferred(queue, playerController->GamePieceSelectedEvent,
-                                                           this, &PlayerSelectionBehaviour::HandleSelected);
-    gamePieceUnSelectedEventHandlerToken = SubscribeDeferred(
-        queue, playerController->GamePieceUnSelectedEvent, this, &PlayerSelectionBehaviour::HandleUnSelected);
+    gamePieceSelectedEventHandlerToken =
+        &queue.Subscribe(*playerController, playerController->GamePieceSelectedEvent, this,
+                         &PlayerSelectionBehaviour::HandleSelected);
+    gamePieceUnSelectedEventHandlerToken =
+        &queue.Subscribe(*playerController, playerController->GamePieceUnSelectedEvent, this,
+                         &PlayerSelectionBehaviour::HandleUnSelected);
+    LevelPropsTileController& tiles = LevelPropsTileController::Required();
     tileSelectedEventHandlerToken =
-        SubscribeDeferred(queue, LevelPropsTileController::Instance()->TileSelectedEvent, this,
-                          &PlayerSelectionBehaviour::HandleTileSelected);
+        &queue.Subscribe(tiles, tiles.TileSelectedEvent, this, &PlayerSelectionBehaviour::HandleTileSelected);
     gamePieceMoveEventArgs.emplace(this);
 }
 
@@ -61,7 +62,7 @@ void PlayerSelectionBehaviour::HandleTileSelected(Runtime::EventSender, TileSele
         return;
     }
     LevelPropsTileData& target = *_args.Selected();
-    gamePieceMoveEventArgs->SetDestination(this, LevelPropsTileLineManger::Instance()->PointPosition(target));
+    gamePieceMoveEventArgs->SetDestination(this, LevelPropsTileLineManger::Required().PointPosition(target));
     gamePieceMoveEventArgs->SetTileData(this, &target);
     playerMetaData->SelectedTile = &target;
     playerMetaData->SeletedPiece->Move(this, *gamePieceMoveEventArgs);

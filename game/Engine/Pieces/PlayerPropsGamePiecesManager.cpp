@@ -12,7 +12,7 @@ void PlayerPropsGamePiecesManager::Awake()
 {
     Pieces.push_back(gamePiecePrefab);
     const Runtime::Vector3 origin = gamePiecePrefab->Transform().LocalPosition();
-    const std::int32_t piecesPerPlayer = GameSettingsManager::Instance()->Settings().GamePiecesPerPlayer();
+    const std::int32_t piecesPerPlayer = GameSettingsManager::Required().Settings().GamePiecesPerPlayer();
     // One batch for all copies: ending a copy's own batch wakes whatever else is waiting, and the player
     // manager, which collects the pieces, must not wake before the last copy exists.
     const Runtime::World::AwakeBatch copies(World());

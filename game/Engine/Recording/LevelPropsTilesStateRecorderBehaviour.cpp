@@ -3,7 +3,6 @@
 #include "game/Engine/Board/LevelPropsTileController.h"
 #include "game/Engine/Board/LevelPropsTileMetaData.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/Players/PlayersTurnManager.h"
 
@@ -12,11 +11,10 @@ namespace Quorvel::Game::Tessik::Engine
 
 void LevelPropsTilesStateRecorderBehaviour::Awake()
 {
-    GameplayController& controller = *GameplayController::Instance();
+    GameplayController& controller = GameplayController::Required();
     AttachToController(&controller);
-    turnEndedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
-                          &LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded);
+    turnEndedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+        controller, controller.TurnEndedEvent, this, &LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded);
 }
 
 void LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded(Runtime::EventSender, GameplayTurnEndedEventArgs&)
@@ -26,9 +24,9 @@ void LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded(Runtime::EventSender
 
 void LevelPropsTilesStateRecorderBehaviour::TileStatesRecorder()
 {
-    LevelPropsTileController::Instance()->MetaData()->BoardStates.push_back(
-        LevelPropsTilesManager::Instance()->CurrentBoardState(
-            PlayersTurnManager::Instance()->StartingPlayer()));
+    LevelPropsTileController::Required().MetaData()->BoardStates.push_back(
+        LevelPropsTilesManager::Required().CurrentBoardState(
+            PlayersTurnManager::Required().StartingPlayer()));
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

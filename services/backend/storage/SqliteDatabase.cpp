@@ -77,32 +77,10 @@ struct SqliteDatabase::Connection
         }
         return statements.emplace(_text, std::move(prepared)).first->second;
     }
-};
 
-namespace
-{
-
-class SqliteTransaction final : public SqlTransaction
-{
-public:
-    SqliteTransaction(SqliteDatabase& _database, std::unique_ptr<SqliteDatabase::Connection> _connection,
-                      std::unique_lock<std::mutex> _writerLock, TransactionMode _mode)
-        : database(_database), connection(std::move(_connection)), writerLock(std::move(_writerLock))
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters)
     {
-        // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
-        connection->Execute(_mode == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
-    }
-
-    ~SqliteTransaction() override
-    {
-        if (!finished)
-            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
-        database.Return(std::move(connection));
-    }
-
-    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
-    {
-        Prepared& prepared = connection->Prepare(_statement.text);
+        Prepared& prepared = Prepare(_statement.text);
         sqlite3_stmt* statement = prepared.statement;
         struct Reset
         {
@@ -128,7 +106,7 @@ public:
             else
                 code = sqlite3_bind_null(statement, index);
             if (code != SQLITE_OK)
-                Fail(connection->db, code);
+                Fail(db, code);
         }
         std::vector<SqlRow> rows;
         for (;;)
@@ -137,7 +115,7 @@ public:
             if (code == SQLITE_DONE)
                 return rows;
             if (code != SQLITE_ROW)
-                Fail(connection->db, code);
+                Fail(db, code);
             const int columns = sqlite3_column_count(statement);
             SqlRow& row = rows.emplace_back();
             row.reserve(static_cast<std::size_t>(columns));
@@ -161,6 +139,32 @@ public:
             }
         }
     }
+};
+
+namespace
+{
+
+// A reader: a transaction of its own on a pooled connection.
+class ReadTransaction final : public SqlTransaction
+{
+public:
+    ReadTransaction(SqliteDatabase& _database, std::unique_ptr<SqliteDatabase::Connection> _connection)
+        : database(_database), connection(std::move(_connection))
+    {
+        connection->Execute("BEGIN");
+    }
+
+    ~ReadTransaction() override
+    {
+        if (!finished)
+            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        database.Return(std::move(connection));
+    }
+
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
+    {
+        return connection->Query(_statement, _parameters);
+    }
 
     void Execute(const std::string& _sql) override { connection->Execute(_sql.c_str()); }
 
@@ -173,8 +177,163 @@ public:
 private:
     SqliteDatabase& database;
     std::unique_ptr<SqliteDatabase::Connection> connection;
-    std::unique_lock<std::mutex> writerLock;
     bool finished = false;
+};
+
+constexpr int maxGroupMembers = 128;
+
+} // namespace
+
+class SqliteDatabase::WriteGroup
+{
+public:
+    explicit WriteGroup(std::unique_ptr<Connection> _connection) : connection(std::move(_connection)) {}
+
+    // Waits for the writer's turn and opens its savepoint (and the group's transaction if none is open).
+    std::unique_lock<std::mutex> Join()
+    {
+        {
+            std::lock_guard lock(stateMutex);
+            ++queued;
+        }
+        std::unique_lock turn(turnMutex);
+        {
+            std::lock_guard lock(stateMutex);
+            --queued;
+        }
+        try
+        {
+            if (!open)
+            {
+                // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
+                connection->Execute("BEGIN IMMEDIATE");
+                open = true;
+                members = 0;
+                std::lock_guard lock(stateMutex);
+                ++group;
+            }
+            connection->Execute("SAVEPOINT member");
+        }
+        catch (const StorageError&)
+        {
+            Leave(turn);
+            throw;
+        }
+        return turn;
+    }
+
+    Connection& Writer() { return *connection; }
+
+    // The member's work is complete: it joins the group's commit and returns once that happened,
+    // or throws if it failed.
+    void Commit(std::unique_lock<std::mutex>& _turn)
+    {
+        connection->Execute("RELEASE member");
+        ++members;
+        std::uint64_t mine = 0;
+        {
+            std::lock_guard lock(stateMutex);
+            mine = group;
+        }
+        Leave(_turn);
+        std::unique_lock lock(stateMutex);
+        committed.wait(lock, [&] { return committedGroup >= mine; });
+        for (const auto& [failedGroup, message] : failures)
+            if (failedGroup == mine)
+                throw StorageError(message);
+    }
+
+    // The member gives up: its savepoint's work is undone, the group's stays.
+    void Rollback(std::unique_lock<std::mutex>& _turn)
+    {
+        sqlite3_exec(connection->db, "ROLLBACK TO member", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection->db, "RELEASE member", nullptr, nullptr, nullptr);
+        Leave(_turn);
+    }
+
+private:
+    // Ends a member's turn; the last of a run of writers (none queued behind it) commits the group.
+    void Leave(std::unique_lock<std::mutex>& _turn)
+    {
+        bool commitNow = false;
+        {
+            std::lock_guard lock(stateMutex);
+            commitNow = queued == 0 || members >= maxGroupMembers;
+        }
+        // An error that rolled SQLite's transaction back has taken the whole group with it.
+        if (open && sqlite3_get_autocommit(connection->db) != 0)
+            Finish("sqlite: the transaction was rolled back by an earlier error");
+        else if (open && commitNow)
+        {
+            const int code = sqlite3_exec(connection->db, "COMMIT", nullptr, nullptr, nullptr);
+            if (code == SQLITE_OK)
+                Finish({});
+            else
+            {
+                const std::string message = std::string("sqlite: ") + sqlite3_errmsg(connection->db);
+                sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+                Finish(message);
+            }
+        }
+        _turn.unlock();
+    }
+
+    void Finish(const std::string& _failure)
+    {
+        open = false;
+        {
+            std::lock_guard lock(stateMutex);
+            committedGroup = group;
+            if (!_failure.empty())
+            {
+                failures.emplace_back(group, _failure);
+                if (failures.size() > 16)
+                    failures.pop_front();
+            }
+        }
+        committed.notify_all();
+    }
+
+    std::unique_ptr<Connection> connection;
+    std::mutex turnMutex; // held by the member whose statements run
+    bool open = false;    // these two: under turnMutex
+    int members = 0;
+
+    std::mutex stateMutex;
+    std::condition_variable committed;
+    int queued = 0;
+    std::uint64_t group = 0;
+    std::uint64_t committedGroup = 0;
+    std::deque<std::pair<std::uint64_t, std::string>> failures;
+};
+
+namespace
+{
+
+// A writer: one member of the write group.
+class WriteTransaction final : public SqlTransaction
+{
+public:
+    explicit WriteTransaction(SqliteDatabase::WriteGroup& _group) : group(_group), turn(group.Join()) {}
+
+    ~WriteTransaction() override
+    {
+        if (turn.owns_lock())
+            group.Rollback(turn);
+    }
+
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
+    {
+        return group.Writer().Query(_statement, _parameters);
+    }
+
+    void Execute(const std::string& _sql) override { group.Writer().Execute(_sql.c_str()); }
+
+    void Commit() override { group.Commit(turn); }
+
+private:
+    SqliteDatabase::WriteGroup& group;
+    std::unique_lock<std::mutex> turn;
 };
 
 } // namespace
@@ -182,8 +341,8 @@ private:
 SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
     : file(std::move(_file)), pool([this] { return Open(); })
 {
-    // Opening one connection up front reports a bad path here rather than at the first request.
-    Return(pool.Borrow());
+    // Opening the writer's connection up front reports a bad path here rather than at the first request.
+    writers = std::make_unique<WriteGroup>(Open());
     checkpointer = std::thread([this] { Checkpoint(); });
 }
 
@@ -236,10 +395,9 @@ void SqliteDatabase::Return(std::unique_ptr<Connection> _connection)
 
 std::unique_ptr<SqlTransaction> SqliteDatabase::Begin(TransactionMode _mode)
 {
-    std::unique_lock<std::mutex> writerLock;
     if (_mode == TransactionMode::Write)
-        writerLock = std::unique_lock(writerMutex);
-    return std::make_unique<SqliteTransaction>(*this, pool.Borrow(), std::move(writerLock), _mode);
+        return std::make_unique<WriteTransaction>(*writers);
+    return std::make_unique<ReadTransaction>(*this, pool.Borrow());
 }
 
 } // namespace Tessik::Backend

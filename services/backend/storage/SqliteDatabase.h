@@ -4,6 +4,8 @@
 #include "services/backend/storage/SqlDatabase.h"
 
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -11,9 +13,13 @@
 namespace Tessik::Backend
 {
 
-// SQLite file in WAL mode with a pool of connections. Writers queue on one mutex instead of
-// spinning in SQLite's busy handler; the busy timeout only covers another process on the same file.
-// Checkpoints (which sync the file) run on a thread of their own, so no request waits for a disk sync.
+// SQLite file in WAL mode: readers on a pool of connections, writers on one connection of their own.
+// Writers queue on one mutex instead of spinning in SQLite's busy handler (the busy timeout only
+// covers another process on the same file) and commit as a group: each runs in a savepoint of one
+// SQLite transaction that is committed when no writer is queued behind it (or the group is full),
+// and each writer's Commit returns only once that commit has happened. So concurrent writes cost
+// one commit, and no write is acknowledged before it is in the file. Checkpoints (which sync the
+// file) run on a thread of their own, so no request waits for a disk sync.
 class SqliteDatabase final : public SqlDatabase
 {
 public:
@@ -27,12 +33,15 @@ public:
 
     void Return(std::unique_ptr<Connection> _connection);
 
+    // The write group, used by the writers' transactions.
+    class WriteGroup;
+
 private:
     std::unique_ptr<Connection> Open() const;
 
     std::filesystem::path file;
     ConnectionPool<Connection> pool;
-    std::mutex writerMutex;
+    std::unique_ptr<WriteGroup> writers;
 
     void Checkpoint();
     std::mutex checkpointMutex;

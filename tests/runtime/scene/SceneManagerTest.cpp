@@ -3,6 +3,7 @@
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/SimulatedClock.h"
 #include "runtime/object/World.h"
+#include "runtime/scene/SceneError.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -147,6 +148,87 @@ TEST(WorldSceneTest, LoadRequestedDuringFrameAppliesAtItsEnd)
     EXPECT_FALSE(oldRef);
     EXPECT_NE(world.Find("target"), nullptr);
     EXPECT_EQ(world.Scenes().ActiveScene().name, "WorldSceneTest.Target");
+}
+
+// A part that cannot work without another one, as a component that throws at a given step.
+class NeedsAPart : public Component
+{
+public:
+    enum class Step
+    {
+        Awake,
+        Update
+    };
+    static inline Step failAt = Step::Awake;
+
+protected:
+    void Awake() override
+    {
+        ReceiveUpdates(true);
+        if (failAt == Step::Awake)
+            throw SceneError("Part is missing from the scene");
+    }
+    void Update() override
+    {
+        if (failAt == Step::Update)
+            throw SceneError("Part is missing from the scene");
+    }
+};
+
+// Wherever the fault shows (the builder, a creation step, a frame), the scene is unloaded, one error
+// names the scene and the reason, and the fallback the handler asks for is loaded in the same step.
+TEST(SceneFailureTest, AFailedSceneIsUnloadedReportedOnceAndTheFallbackLoads)
+{
+    struct Case
+    {
+        const char* scene;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"ThrowsWhileBuilt", "building the scene: Part is missing from the scene"},
+        {"FailsAtAwake", "NeedsAPart.Awake: Part is missing from the scene"},
+        {"FailsAtUpdate", "NeedsAPart.Update: Part is missing from the scene"},
+    };
+    SceneRegistry registry;
+    registry.Register("Menu", [](World& w) { w.CreateGameObject("menu"); });
+    registry.Register("ThrowsWhileBuilt",
+                      [](World& w)
+                      {
+                          w.CreateGameObject("half");
+                          throw SceneError("Part is missing from the scene");
+                      });
+    for (const char* name : {"FailsAtAwake", "FailsAtUpdate"})
+        registry.Register(name, [](World& w) { w.CreateGameObject("half").AddComponent<NeedsAPart>(); });
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.scene);
+        NeedsAPart::failAt =
+            std::string(c.scene) == "FailsAtUpdate" ? NeedsAPart::Step::Update : NeedsAPart::Step::Awake;
+        World world{registry};
+        SimulatedClock clock;
+        FrameLoop loop(world, clock);
+        std::vector<std::string> failures;
+        EventCallback<SceneFailedEventArgs> onFailed{[&](EventSender, SceneFailedEventArgs& a)
+                                                     {
+                                                         failures.push_back(a.scene.name + ": " + a.reason);
+                                                         world.Scenes().LoadScene("Menu");
+                                                     }};
+        world.Scenes().SceneFailedEvent.Subscribe(onFailed);
+        LogCapture capture;
+        world.Scenes().LoadScene(c.scene);
+        world.Scenes().ApplyPendingLoad();
+        loop.RunFrame();
+        loop.RunFrame();
+
+        EXPECT_EQ(failures, std::vector<std::string>{std::string(c.scene) + ": " + c.reason});
+        EXPECT_EQ(capture.Entries(),
+                  (std::vector<LogEntry>{{LogLevel::Error, "Scene '" + std::string(c.scene) +
+                                                               "' failed to load: " + c.reason}}));
+        EXPECT_EQ(world.Scenes().ActiveScene().name, "Menu");
+        EXPECT_EQ(world.Find("half"), nullptr);
+        EXPECT_NE(world.Find("menu"), nullptr);
+    }
 }
 
 } // namespace

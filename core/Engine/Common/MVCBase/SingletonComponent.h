@@ -3,6 +3,7 @@
 #include "core/Engine/Common/MVCBase/ControllerBase.h"
 #include "core/Engine/Common/MVCBase/ManagerBase.h"
 #include "core/Engine/Common/MVCBase/SingletonInstance.h"
+#include "runtime/scene/SceneError.h"
 
 #include <type_traits>
 
@@ -18,6 +19,14 @@ template <class T, class Role, SingletonFamily family> class SingletonComponent 
 public:
     // Null when there is none or it was destroyed.
     static T* Instance() { return SingletonInstance<T>::Get(); }
+    // For code that cannot work without it: in a scene built without one, the scene fails to load with
+    // "T is missing from the scene" (a Runtime::SceneError) instead of crashing.
+    static T& Required()
+    {
+        if (T* instance = Instance())
+            return *instance;
+        throw Runtime::SceneError(Runtime::ClassName(typeid(T)) + " is missing from the scene");
+    }
 
 protected:
     void Awake() final

@@ -1,13 +1,14 @@
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
 
-#include "game/Engine/AI/AICancellationTimers.h"
+#include "game/Engine/AI/AIComputerDecision.h"
 #include "game/Engine/AI/AIGamePieceSelection.h"
-#include "game/Engine/AI/AIPublishedResult.h"
-#include "game/Engine/AI/Behaviours/AILiveBoard.h"
+#include "game/Engine/AI/AIMinMaxNodeArena.h"
+#include "game/Engine/AI/AIWorkerPool.h"
+#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
+#include "game/Engine/BoardGeometry.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseOnBoard.h"
@@ -15,27 +16,31 @@
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 
-#include <chrono>
-
 namespace Quorvel::Game::Tessik::Engine
 {
-
-namespace
-{
-std::chrono::milliseconds DecisionTimeout()
-{
-    return std::chrono::milliseconds(AISettingsManager::Instance()->Settings().timeout);
-}
-} // namespace
 
 void AIGamePieceSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     turnStartedEventToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnStartedEvent, this,
-                          &AIGamePieceSelectionBehaviour::HandleTurnStarted);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnStartedEvent, this,
+                                                 &AIGamePieceSelectionBehaviour::HandleTurnStarted);
     InitEventArgs();
     InitSelectGamePieceAlogrithms();
+    PrefaultTreeMemory();
+}
+
+void AIGamePieceSelectionBehaviour::PrefaultTreeMemory() const
+{
+    // Trees on boards above 3 x 3 grow to their byte cap; a 3 x 3 tree is a few MiB.
+    const auto geometry = BoardGeometry::Current();
+    if (geometry == nullptr || geometry->CellCount() <= 9)
+    {
+        return;
+    }
+    AIWorkerPool::Enqueue(
+        [bytes = aiSettings.maxTreeBytes]
+        { AIWorkerPool::RunInPool([bytes] { AIMinMaxNodeArena::PrefaultSpareChunks(bytes); }); });
 }
 
 void AIGamePieceSelectionBehaviour::InitEventArgs()
@@ -58,7 +63,7 @@ void AIGamePieceSelectionBehaviour::HandleTurnStarted(Runtime::EventSender, Play
 
 void AIGamePieceSelectionBehaviour::SelectGamePiece()
 {
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     if (phase == nullptr)
     {
         return;
@@ -79,120 +84,41 @@ void AIGamePieceSelectionBehaviour::PressOnGamePiece(PlayerPropsGamePieceControl
 
 Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceDeployPhase(PieceCallback _callback)
 {
-    PlayerMetaData& metaData = *playerController->MetaData();
-    metaData.SelectedTile = nullptr;
-    const AILiveBoard board = AILiveBoard::Take(*playerController);
-    const AIBoardSnapshot& snapshot = board.Snapshot();
-    const int spare = AIGamePieceSelection::FirstPieceWithoutTile(snapshot);
-    if (spare < 0)
-    {
-        // Every piece is down: the turn started before the behaviour tree's switch to the on-board
-        // phase, which comes within a frame or two. Choose again under the phase of the next frame.
-        co_await Runtime::NextFrame{};
-        SelectGamePiece();
-        co_return;
-    }
-    PlayerPropsGamePieceController* piece = board.Piece({snapshot.aiPlayer, spare});
-    if (piece == nullptr)
-    {
-        co_return;
-    }
-    const CancellationToken token;
-    AICancellationTimers::CancelAfter(token, DecisionTimeout());
-    const Runtime::Ref<PlayerPropsGamePieceController> chosen = piece;
-    if (snapshot.PiecesWithoutTile() != 1)
-    {
-        _callback(*piece);
-        co_return;
-    }
-
-    // The last piece of the deploy phase: look ahead at each opponent's first moves on the board.
-    const auto start = std::chrono::steady_clock::now();
-    const AIDecisionContext context = board.Context(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance());
-    std::vector<AIPieceRef> runningPieces;
-    std::vector<BestMoves> lists; // keeps the candidates' trees alive until they are compared
-    std::vector<BestMoveProperties> candidates;
-    for (int player = 0; player < static_cast<int>(snapshot.players.size()); ++player)
-    {
-        if (player == snapshot.aiPlayer)
-        {
-            continue;
-        }
-        const std::vector<AIPieceRef> own = board.PiecesOf(player);
-        runningPieces.insert(runningPieces.end(), own.begin(), own.end());
-        const auto result = AIPublishedResult<BestMoves>::Start(
-            [context, player, runningPieces, token]
-            {
-                return std::optional(
-                    AIGamePieceSelection::GetBestMovesOnBoardPhase(context, player, runningPieces, token));
-            });
-        while (!result.IsReady() && !token.IsCancellationRequested())
-        {
-            co_await Runtime::NextFrame{};
-        }
-        if (result.IsReady())
-        {
-            lists.push_back(result.Value());
-            candidates.insert(candidates.end(), lists.back().moves.begin(), lists.back().moves.end());
-        }
-    }
-    if (const auto tile = AIGamePieceSelection::LookAheadTile(snapshot, candidates, context.values))
-    {
-        metaData.SelectedTile = board.Tile(*tile);
-    }
-    context.LogElapsed("SelectPieceDeployPhase", "Total AI move time is", start);
-    if (chosen)
-    {
-        _callback(*chosen);
-    }
+    return SelectPiece(true, std::move(_callback));
 }
 
 Runtime::Routine AIGamePieceSelectionBehaviour::SelectPieceOnBoardPhase(PieceCallback _callback)
 {
-    const auto start = std::chrono::steady_clock::now();
-    PlayerMetaData& metaData = *playerController->MetaData();
-    metaData.SelectedTile = nullptr;
-    const AILiveBoard board = AILiveBoard::Take(*playerController);
-    const AIBoardSnapshot& snapshot = board.Snapshot();
-    const AIDecisionContext context = board.Context(*AIMinMaxOnBoardPhaseBoardStatesManager::Instance());
-    const CancellationToken token;
-    AICancellationTimers::CancelAfter(token, DecisionTimeout());
+    return SelectPiece(false, std::move(_callback));
+}
 
-    const auto result = AIPublishedResult<BestMoves>::Start(
-        [context, pieces = board.PiecesOf(snapshot.aiPlayer), token]
+Runtime::Routine AIGamePieceSelectionBehaviour::SelectPiece(bool _deployPhase, PieceCallback _callback)
+{
+    playerController->MetaData()->SelectedTile = nullptr;
+    const AISceneSnapshot board = AISceneSnapshot::Take(*playerController);
+    if (_deployPhase && AIGamePieceSelection::FirstPieceWithoutTile(board.Snapshot()) < 0)
+    {
+        // Every piece is down: the turn started before the behaviour tree's switch to the on-board
+        // phase, which comes within a frame or two.
+        return SelectAgainNextFrame();
+    }
+    return AIComputerDecision::SelectPiece(
+        board.Context(AIMinMaxOnBoardPhaseBoardStatesManager::Required()), _deployPhase,
+        AIDecisionWaiter::NextFrame(), random,
+        [this, board, callback = std::move(_callback)](const AIComputerDecision::PieceChoice& _choice)
         {
-            return std::optional(AIGamePieceSelection::GetBestMovesOnBoardPhase(
-                context, context.snapshot.aiPlayer, pieces, token));
+            playerController->MetaData()->SelectedTile = board.Tile(_choice.selectedTile);
+            if (PlayerPropsGamePieceController* piece = board.Piece(_choice.piece))
+            {
+                callback(*piece);
+            }
         });
-    while (!result.IsReady() && !token.IsCancellationRequested())
-    {
-        co_await Runtime::NextFrame{};
-    }
+}
 
-    std::optional<AIGamePieceSelection::OnBoardMove> move;
-    if (result.IsReady())
-    {
-        move = AIGamePieceSelection::ChooseOnBoardMove(snapshot, result.Value().moves, context.values);
-        if (move)
-        {
-            context.LogElapsed("SelectPieceOnBoardPhase", "Total AI move time is", start);
-        }
-    }
-    if (!move)
-    {
-        move = AIGamePieceSelection::RandomOnBoardMove(snapshot, random);
-    }
-    if (!move)
-    {
-        co_return;
-    }
-    // Without a free neighbour the piece is still pressed; the point routine then waits for its
-    // time-out and presses on a random free point.
-    metaData.SelectedTile = board.Tile(move->target);
-    if (PlayerPropsGamePieceController* piece = board.Piece(move->piece))
-    {
-        _callback(*piece);
-    }
+Runtime::Routine AIGamePieceSelectionBehaviour::SelectAgainNextFrame()
+{
+    co_await Runtime::NextFrame{};
+    SelectGamePiece();
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

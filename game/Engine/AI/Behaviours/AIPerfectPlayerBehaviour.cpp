@@ -1,10 +1,9 @@
 #include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
 
-#include "game/Engine/AI/Behaviours/AILiveBoard.h"
+#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
@@ -25,14 +24,14 @@ void AIPerfectPlayerBehaviour::Awake()
     {
         throw std::logic_error("AIPerfectPlayerBehaviour.Awake - no board geometry is published");
     }
-    const GameSettings& settings = GameSettingsManager::Instance()->Settings();
+    const GameSettings& settings = GameSettingsManager::Required().Settings();
     table = PerfectPlayer::Build(std::move(geometry), settings.GamePiecesPerPlayer(), settings.WinRowCount());
     turnStartedEventToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnStartedEvent, this,
-                          &AIPerfectPlayerBehaviour::HandleTurnStarted);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnStartedEvent, this,
+                                                 &AIPerfectPlayerBehaviour::HandleTurnStarted);
     selectedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->GamePieceSelectedEvent, this,
-                          &AIPerfectPlayerBehaviour::HandleSelected);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->GamePieceSelectedEvent,
+                                                 this, &AIPerfectPlayerBehaviour::HandleSelected);
     inputMouseDownEventsArgs.emplace(this, playerController);
 }
 
@@ -51,11 +50,11 @@ Runtime::Routine AIPerfectPlayerBehaviour::PlayTurnRoutine()
     // The last placement can start a turn a frame or two before the behaviour tree's switch to the
     // on-board phase; a slide pressed before it would be judged as a placement.
     while (LiveBoardRules::AreAllGamePiecesDeployed() &&
-           dynamic_cast<const GamePhaseDeploy*>(GameplayManager::Instance()->Phase()) != nullptr)
+           dynamic_cast<const GamePhaseDeploy*>(GameplayManager::Required().Phase()) != nullptr)
     {
         co_await Runtime::NextFrame{};
     }
-    const AILiveBoard board = AILiveBoard::Take(*playerController);
+    const AISceneSnapshot board = AISceneSnapshot::Take(*playerController);
     const auto move = table->BestMove(PlayPosition::FromSnapshot(board.Snapshot()), random);
     if (!move)
     {

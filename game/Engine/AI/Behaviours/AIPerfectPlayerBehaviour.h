@@ -20,7 +20,7 @@ class LevelPropsTileData;
 class PlayerController;
 
 // The perfect opponent as a computer seat on a small board. Its turn reads the live board on the main
-// thread (AILiveBoard), looks the best move up in the retrograde table built when the seat awakes, and
+// thread (AISceneSnapshot), looks the best move up in the retrograde table built when the seat awakes, and
 // presses through the player's MouseDownEvent like the computer: its piece first, then its point once
 // the selection is announced, so the move input judges it like any player.
 class AIPerfectPlayerBehaviour : public Core::Engine::BehaviourBase

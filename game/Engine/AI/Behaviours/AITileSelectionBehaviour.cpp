@@ -1,15 +1,12 @@
 #include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
 
-#include "game/Engine/AI/AICancellationTimers.h"
-#include "game/Engine/AI/AIPublishedResult.h"
-#include "game/Engine/AI/AITileSelection.h"
-#include "game/Engine/AI/Behaviours/AILiveBoard.h"
+#include "game/Engine/AI/AIComputerDecision.h"
+#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
+#include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
-#include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseOnBoard.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -24,8 +21,8 @@ void AITileSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     selectedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->GamePieceSelectedEvent, this,
-                          &AITileSelectionBehaviour::HandleSelected);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->GamePieceSelectedEvent,
+                                                 this, &AITileSelectionBehaviour::HandleSelected);
     InitEventArgs();
     InitSelectGamePieceAlogrithms();
 }
@@ -43,67 +40,46 @@ void AITileSelectionBehaviour::InitSelectGamePieceAlogrithms()
 
 void AITileSelectionBehaviour::HandleSelected(Runtime::EventSender, GamePieceSelectedEventArgs&)
 {
-    StartRoutine(SelectGameTile());
+    SelectGameTile();
 }
 
-Runtime::Routine AITileSelectionBehaviour::SelectGameTile()
+void AITileSelectionBehaviour::SelectGameTile()
 {
-    const CancellationToken token;
-    AICancellationTimers::CancelAfter(token, std::chrono::milliseconds(aiSettings.timeout));
-    const IGamePhase* phase = GameplayManager::Instance()->Phase();
+    const IGamePhase* phase = GameplayManager::Required().Phase();
     const auto algorithm =
         phase == nullptr ? selectGameTileAlgorithms.end() : selectGameTileAlgorithms.find(typeid(*phase));
     if (algorithm == selectGameTileAlgorithms.end())
     {
-        co_return;
+        return;
     }
-    const AILiveBoard board = AILiveBoard::Take(*playerController);
-    const auto result = AIPublishedResult<int>::Start((this->*algorithm->second)(board));
-    while (!result.IsReady() && !token.IsCancellationRequested())
-    {
-        co_await Runtime::NextFrame{};
-    }
-    // A result the worker publishes after this point is dropped with the routine.
-    const LevelPropsTileData* tile =
-        result.IsReady() ? board.Tile(result.Value()) : LiveBoardRules::SelectRandomFreeTile();
-    if (tile != nullptr)
-    {
-        AISyntheticPress::OnTile(this, *inputMouseDownEventsArgs, *playerController, *tile);
-    }
+    StartRoutine((this->*algorithm->second)(AISceneSnapshot::Take(*playerController)));
 }
 
-AITileSelectionBehaviour::TileWork AITileSelectionBehaviour::SelectedTileWork(const AILiveBoard& _board) const
+Runtime::Routine AITileSelectionBehaviour::SelectTileDeployPhase(const AISceneSnapshot& _board)
 {
-    const int selected = _board.CellOf(playerController->MetaData()->SelectedTile);
-    return [selected]
-    { return selected == AIBoardSnapshot::NotOnBoard ? std::nullopt : std::optional(selected); };
+    return SelectGameTile(AIMinMaxDeployPhaseBoardStatesManager::Required(), _board, true);
 }
 
-AITileSelectionBehaviour::TileWork AITileSelectionBehaviour::SelectTileDeployPhase(const AILiveBoard& _board)
+Runtime::Routine AITileSelectionBehaviour::SelectTileOnBoardPhase(const AISceneSnapshot& _board)
 {
-    if (playerController->MetaData()->SelectedTile != nullptr)
-    {
-        return SelectedTileWork(_board);
-    }
-    return SelectGameTile(*AIMinMaxDeployPhaseBoardStatesManager::Instance(), _board);
+    return SelectGameTile(AIMinMaxOnBoardPhaseBoardStatesManager::Required(), _board, false);
 }
 
-AITileSelectionBehaviour::TileWork AITileSelectionBehaviour::SelectTileOnBoardPhase(const AILiveBoard& _board)
-{
-    return SelectedTileWork(_board);
-}
-
-AITileSelectionBehaviour::TileWork
+Runtime::Routine
 AITileSelectionBehaviour::SelectGameTile(const IAIMinMaxBoardStatesManager& _minMaxBoardStatesManager,
-                                         const AILiveBoard& _board)
+                                         const AISceneSnapshot& _board, bool _deployPhase)
 {
-    // The worker draws from a generator of its own: one that outlives its time-out must not
-    // share the routine's.
-    return [context = _board.Context(_minMaxBoardStatesManager), seed = random()]
-    {
-        std::mt19937 workerRandom(seed);
-        return std::optional(AITileSelection::SelectGameTileDeployPhase(context, workerRandom));
-    };
+    return AIComputerDecision::SelectTile(
+        _board.Context(_minMaxBoardStatesManager), _deployPhase,
+        _board.CellOf(playerController->MetaData()->SelectedTile),
+        std::chrono::milliseconds(aiSettings.timeout), AIDecisionWaiter::NextFrame(), random,
+        [this, board = _board](int _cell)
+        {
+            if (const LevelPropsTileData* tile = board.Tile(_cell))
+            {
+                AISyntheticPress::OnTile(this, *inputMouseDownEventsArgs, *playerController, *tile);
+            }
+        });
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -8,7 +8,6 @@
 #include "runtime/loop/Routine.h"
 #include "runtime/object/Ref.h"
 
-#include <functional>
 #include <optional>
 #include <random>
 #include <typeindex>
@@ -17,24 +16,25 @@
 namespace Quorvel::Game::Tessik::Engine
 {
 
-class AILiveBoard;
+class AISceneSnapshot;
 class IAIMinMaxBoardStatesManager;
 class PlayerController;
 
 // Chooses the point once the computer's piece is selected, and presses on it. The phase's table
-// entry prepares, on the main thread, the work its worker does; the routine polls for the point
-// once per frame and, when the time-out comes first, presses on a random free point instead.
+// entry runs the computer's point routine (AIComputerDecision) on a snapshot taken on the main
+// thread, one wait per frame: the point the piece routine chose, the deploy search's point, or on a
+// time-out a random free point.
 class AITileSelectionBehaviour : public Core::Engine::BehaviourBase
 {
 public:
-    // A point index for the worker to publish, or none (then the time-out decides).
-    using TileWork = std::function<std::optional<int>()>;
-    using SelectGameTileAlgorithm = TileWork (AITileSelectionBehaviour::*)(const AILiveBoard&);
+    using SelectGameTileAlgorithm = Runtime::Routine (AITileSelectionBehaviour::*)(const AISceneSnapshot&);
 
     Runtime::Ref<PlayerController> playerController;
     AISettings aiSettings;
 
     void Init() override {}
+    // Makes the random choices repeatable (the arena's player with the same seed draws alike).
+    void Seed(std::uint32_t _seed) { random.seed(_seed); }
 
 protected:
     void Awake() override;
@@ -44,15 +44,14 @@ private:
     void InitEventArgs();
     void InitSelectGamePieceAlogrithms();
 
-    Runtime::Routine SelectGameTile();
+    void SelectGameTile();
     // The point the piece routine chose (its last-piece block), else the deploy search.
-    TileWork SelectTileDeployPhase(const AILiveBoard& _board);
-    // The point the piece routine chose, possibly none.
-    TileWork SelectTileOnBoardPhase(const AILiveBoard& _board);
-    // The deploy-phase search with _minMaxBoardStatesManager's scores, with its own time-out.
-    TileWork SelectGameTile(const IAIMinMaxBoardStatesManager& _minMaxBoardStatesManager,
-                            const AILiveBoard& _board);
-    TileWork SelectedTileWork(const AILiveBoard& _board) const;
+    Runtime::Routine SelectTileDeployPhase(const AISceneSnapshot& _board);
+    // The point the piece routine chose, possibly none (then the time-out decides).
+    Runtime::Routine SelectTileOnBoardPhase(const AISceneSnapshot& _board);
+    // The point routine with _minMaxBoardStatesManager's scores for the deploy search.
+    Runtime::Routine SelectGameTile(const IAIMinMaxBoardStatesManager& _minMaxBoardStatesManager,
+                                    const AISceneSnapshot& _board, bool _deployPhase);
 
     std::optional<PlayerInputMouseDownEventArgs> inputMouseDownEventsArgs;
     std::unordered_map<std::type_index, SelectGameTileAlgorithm> selectGameTileAlgorithms;

@@ -35,7 +35,7 @@ public:
     AIGenerationRules Rules() const override
     {
         return {BoardGeometry::Current(),
-                GameSettingsManager::Instance()->Settings().WinRowCount(),
+                GameSettingsManager::Required().Settings().WinRowCount(),
                 {maximizerWinValue, neutralValue, maximizerAlignedValue, minimizerAlignedValue,
                  minimizerWinValue}};
     }
@@ -55,9 +55,9 @@ protected:
     void GenerateStates()
     {
         forest = {}; // frees the last trees before the new ones grow
-        forest = AIMinMaxPreGeneration::GenerateStates(
-            typename T::Generator(Rules()), GameSettingsManager::Instance()->Settings(),
-            AISettingsManager::Instance()->Settings(), AIGameLog());
+        forest = AIMinMaxPreGeneration::GenerateStates(typename T::Generator(Rules()),
+                                                       GameSettingsManager::Required().Settings(),
+                                                       AISettingsManager::Required().Settings(), AIGameLog());
     }
 
 private:

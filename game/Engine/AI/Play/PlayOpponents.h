@@ -22,11 +22,16 @@ private:
     std::mt19937 random;
 };
 
-// The computer opponent as the game plays it, on a snapshot of the position.
+// The computer opponent as the game plays it, on a snapshot of the position, its time-outs on
+// _clock.
 class SpecifiedPlayOpponent : public IPlayOpponent
 {
 public:
-    SpecifiedPlayOpponent(AISettings _settings, std::uint32_t _seed) : computer(_settings, _seed) {}
+    SpecifiedPlayOpponent(AISettings _settings, std::uint32_t _seed,
+                          std::shared_ptr<AISimulatedClock> _clock = std::make_shared<AISimulatedClock>())
+        : computer(_settings, _seed, std::move(_clock))
+    {
+    }
     std::string Name() const override { return "specified"; }
     std::optional<PlayMove> ChooseMove(const PlayPosition& _position) override;
 

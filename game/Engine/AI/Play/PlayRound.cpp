@@ -4,7 +4,7 @@ namespace Quorvel::Game::Tessik::Engine
 {
 
 PlayRound::Result PlayRound::Play(PlayPosition _position, const std::array<IPlayOpponent*, 2>& _seats,
-                                  int _turnCap)
+                                  int _turnCap, const AIClock& _clock)
 {
     Result result;
     for (int turn = 0; turn < _turnCap; ++turn)
@@ -13,10 +13,9 @@ PlayRound::Result PlayRound::Play(PlayPosition _position, const std::array<IPlay
         std::optional<PlayMove> move;
         if (!_position.LegalMoves().empty())
         {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = _clock.Now();
             move = _seats[static_cast<std::size_t>(mover)]->ChooseMove(_position);
-            result.decisionTimes[static_cast<std::size_t>(mover)].push_back(std::chrono::steady_clock::now() -
-                                                                            start);
+            result.decisionTimes[static_cast<std::size_t>(mover)].push_back(_clock.Now() - start);
         }
         if (!move || !_position.IsLegal(*move))
         {

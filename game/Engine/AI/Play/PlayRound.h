@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Engine/AI/AIClock.h"
 #include "game/Engine/AI/Play/IPlayOpponent.h"
 
 #include <array>
@@ -9,7 +10,8 @@
 namespace Quorvel::Game::Tessik::Engine
 {
 
-// Plays one rules-level round between two seats (seat 0 starts) and times every decision.
+// Plays one rules-level round between two seats (seat 0 starts) and times every decision on
+// _clock (the clock the computer's time-outs run on).
 class PlayRound
 {
 public:
@@ -28,7 +30,8 @@ public:
         std::array<std::vector<std::chrono::nanoseconds>, 2> decisionTimes;
     };
 
-    static Result Play(PlayPosition _position, const std::array<IPlayOpponent*, 2>& _seats, int _turnCap);
+    static Result Play(PlayPosition _position, const std::array<IPlayOpponent*, 2>& _seats, int _turnCap,
+                       const AIClock& _clock = *AIClock::Real());
 };
 
 } // namespace Quorvel::Game::Tessik::Engine

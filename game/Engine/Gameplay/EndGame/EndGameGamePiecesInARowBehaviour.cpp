@@ -1,7 +1,6 @@
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowBehaviour.h"
 
 #include "core/Engine/GameState/EndGameController.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -14,9 +13,10 @@ namespace Quorvel::Game::Tessik::Engine
 void EndGameGamePiecesInARowBehaviour::OnSingletonAwake()
 {
     EndGameBehaviourBase::OnSingletonAwake();
-    gamePiecesInARowEventHandlerToken = SubscribeDeferred(
-        DeferedEventQueueManagerRef(), GameplayController::Instance()->GamePiecesInARowEvent, this,
-        &EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow);
+    GameplayController& gameplay = GameplayController::Required();
+    gamePiecesInARowEventHandlerToken =
+        &DeferedEventQueueManagerRef().Subscribe(gameplay, gameplay.GamePiecesInARowEvent, this,
+                                                 &EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow);
 }
 
 void EndGameGamePiecesInARowBehaviour::InitEventArgs()
@@ -29,7 +29,7 @@ void EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow(Runtime::EventSend
 {
     endGameTriggeredEventArgs->SetEndGameType(
         this, std::make_shared<EndGameGamePiecesInARowModel>(_args.Player(), _args.RowType()));
-    Core::Engine::EndGameController::Instance()->EndGameTriggered(this, *endGameTriggeredEventArgs);
+    Core::Engine::EndGameController::Required().EndGameTriggered(this, *endGameTriggeredEventArgs);
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

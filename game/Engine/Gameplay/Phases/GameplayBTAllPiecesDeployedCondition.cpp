@@ -20,7 +20,7 @@ GameplayBTAllPiecesDeployedCondition::~GameplayBTAllPiecesDeployedCondition()
 
 void GameplayBTAllPiecesDeployedCondition::OnAwake()
 {
-    GameplayController::Instance()->TurnEndedEvent.Subscribe(turnEndedHandler);
+    GameplayController::Required().TurnEndedEvent.Subscribe(turnEndedHandler);
     isSubscribed = true;
 }
 

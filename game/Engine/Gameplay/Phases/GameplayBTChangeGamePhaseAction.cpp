@@ -7,7 +7,7 @@ namespace Quorvel::Game::Tessik::Engine
 
 BehaviourTree::TaskStatus GameplayBTChangeGamePhaseAction::OnUpdate()
 {
-    GameplayManager::Instance()->Phase(gameRules);
+    GameplayManager::Required().Phase(gameRules);
     return BehaviourTree::TaskStatus::Success;
 }
 

@@ -1,3 +1,4 @@
+#include "game/Engine/AI/AIComputerDecision.h"
 #include "game/Engine/AI/AIComputerPlayer.h"
 #include "game/Engine/AI/AIGamePieceSelection.h"
 #include "game/Engine/AI/AITileSelection.h"
@@ -7,13 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace
 {
 using namespace Quorvel::Game::Tessik::Engine;
 using Node = AIMinMaxBoardGameStateNode;
-using Clock = std::chrono::steady_clock;
 constexpr int Off = AIBoardSnapshot::NotOnBoard;
 
 // Collects a decision's timing lines by caller.
@@ -97,7 +98,7 @@ TEST_F(AIDecisionTest, DeployWithPiecesLeftPressesTheFirstUnplacedPieceAtOnceAnd
     snapshot.previousPlayer = 0;
     snapshot.previousPlayerLastPlayedCell = Cell(*three, 1, 0);
     snapshot.players[1].pieceCells = {Off, 4, Off};
-    AIComputerPlayer computer({}, 1, std::chrono::microseconds(200), lines.Sink());
+    AIComputerPlayer computer({}, 1, std::make_shared<AISimulatedClock>(), lines.Sink());
     const auto move = computer.Decide(snapshot, true);
     ASSERT_TRUE(move);
     EXPECT_EQ(move->piece, (AIPieceRef{1, 0}));
@@ -115,7 +116,7 @@ TEST_F(AIDecisionTest, LastPieceLookAheadBlocksTheOpponentsLineWithoutADeploySea
     snapshot.previousPlayerLastPlayedCell = 20;
     AISettings settings;
     settings.timeout = 60000; // never reached: only the look-ahead's result is under test
-    AIComputerPlayer computer(settings, 1, std::chrono::microseconds(200), lines.Sink());
+    AIComputerPlayer computer(settings, 1, std::make_shared<AISimulatedClock>(), lines.Sink());
     const auto move = computer.Decide(snapshot, true);
     ASSERT_TRUE(move);
     EXPECT_EQ(move->piece, (AIPieceRef{1, 4}));
@@ -133,12 +134,13 @@ TEST_F(AIDecisionTest, DeploySearchBeyondTheTimeOutFallsBackToARandomFreePoint)
     snapshot.previousPlayerLastPlayedCell = 12;
     AISettings settings;
     settings.timeout = 30;
-    settings.maxTreeNodes = 1 << 22;
-    AIComputerPlayer computer(settings, 1);
-    const auto start = Clock::now();
+    settings.maxTreeBytes = std::int64_t{192} << 20;
+    const auto clock = std::make_shared<AISimulatedClock>();
+    AIComputerPlayer computer(settings, 1, clock);
+    const auto start = clock->Now();
     const auto move = computer.Decide(snapshot, true);
     ASSERT_TRUE(move);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_GE(clock->Now() - start, std::chrono::milliseconds(30));
     EXPECT_NE(move->target, 12);
     EXPECT_GE(move->target, 0);
 }
@@ -156,23 +158,77 @@ TEST_F(AIDecisionTest, OnBoardStarterMovesStraightToAOneStepWin)
     EXPECT_EQ(move->target, Cell(g, 2, 0));
 }
 
-TEST_F(AIDecisionTest, OnBoardWithoutAMovablePiecePressesThePieceAndARandomPointAfterTheTimeOut)
+// The random fallback picks only among pieces that can move and among their free neighbours: over many
+// draws every such move comes up and no other, whichever pieces are hemmed in.
+TEST_F(AIDecisionTest, RandomOnBoardMoveDrawsOnlyLegalMoves)
 {
-    // Green's only piece on the middle row is hemmed in by Red on both sides.
+    const auto& g = *five;
+    struct Case
+    {
+        const char* name;
+        std::vector<int> ai;
+        std::vector<int> other;
+        std::set<std::pair<int, int>> moves; // (piece, target)
+    };
+    // Middle row y = -2 of 5 x 5 is drawn; (1, -2) between Red on (0, -2) and (2, -2) is hemmed in, so
+    // is the corner (0, 0) once Red holds (1, 0), (0, -1) and (1, -1).
+    const std::vector<Case> cases{
+        {"one of three can move",
+         {Cell(g, 1, -2), Cell(g, 0, 0), Cell(g, 4, -4)},
+         {Cell(g, 0, -2), Cell(g, 2, -2), Cell(g, 1, 0), Cell(g, 0, -1), Cell(g, 1, -1), Cell(g, 3, -3),
+          Cell(g, 4, -3)},
+         {{2, Cell(g, 3, -4)}}},
+        {"two can move",
+         {Cell(g, 1, -2), Cell(g, 4, -4), Cell(g, 0, -4)},
+         {Cell(g, 0, -2), Cell(g, 2, -2), Cell(g, 3, -3), Cell(g, 4, -3), Cell(g, 0, -3), Cell(g, 1, -3)},
+         {{1, Cell(g, 3, -4)}, {2, Cell(g, 1, -4)}}},
+        {"none can move", {Cell(g, 1, -2)}, {Cell(g, 0, -2), Cell(g, 2, -2)}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const AIBoardSnapshot snapshot = Snapshot(five, c.ai, c.other, 0, 4);
+        std::mt19937 random(1);
+        std::set<std::pair<int, int>> drawn;
+        for (int draw = 0; draw < 200; ++draw)
+        {
+            if (const auto move = AIGamePieceSelection::RandomOnBoardMove(snapshot, random))
+            {
+                EXPECT_EQ(move->piece.player, 0);
+                drawn.emplace(move->piece.piece, move->target);
+            }
+        }
+        EXPECT_EQ(drawn, c.moves);
+    }
+}
+
+TEST_F(AIDecisionTest, OnBoardWithoutAMovablePiecePressesNothing)
+{
+    // Green's only piece on the middle row is hemmed in by Red on both sides: the turn can only run out.
     const auto& g = *five;
     const AIBoardSnapshot snapshot = Snapshot(five, {Cell(g, 1, -2)}, {Cell(g, 0, -2), Cell(g, 2, -2)}, 0, 4);
+    AIComputerPlayer computer({}, 1);
+    EXPECT_FALSE(computer.Decide(snapshot, false));
+}
+
+// With no published choice the point routine waits out its time-out and presses a random free point.
+// Ten minutes: the simulated clock jumps to the time-out while no worker computes, so the test would
+// hang without the jump.
+TEST_F(AIDecisionTest, APointRoutineWithoutAChoiceWaitsOutItsTimeOutOnTheSimulatedClock)
+{
+    const auto& g = *three;
+    const AIBoardSnapshot snapshot = Snapshot(three, {Cell(g, 0, 0), Cell(g, 1, 0), Cell(g, 2, -1)},
+                                              {Cell(g, 0, -2), Cell(g, 1, -2), Cell(g, 0, -1)}, 0, 3);
+    const auto clock = std::make_shared<AISimulatedClock>();
+    const AIDecisionContext context{snapshot, {}, {}, {}, clock};
     std::mt19937 random(1);
-    EXPECT_EQ(AIGamePieceSelection::RandomOnBoardMove(snapshot, random)->target, Off);
-    AISettings settings;
-    settings.timeout = 30;
-    AIComputerPlayer computer(settings, 1);
-    const auto start = Clock::now();
-    const auto move = computer.Decide(snapshot, false);
-    ASSERT_TRUE(move);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30))
-        << "the point routine waits for its time-out";
-    EXPECT_EQ(move->piece, (AIPieceRef{0, 0}));
-    EXPECT_EQ((snapshot.Occupied() >> move->target) & 1u, 0u);
+    int pressed = Off;
+    const auto start = clock->Now();
+    AIComputerDecision::RunToEnd(AIComputerDecision::SelectTile(
+        context, false, Off, std::chrono::minutes(10), *clock, random, [&](int _cell) { pressed = _cell; }));
+    EXPECT_GE(clock->Now() - start, std::chrono::minutes(10));
+    ASSERT_NE(pressed, Off);
+    EXPECT_EQ((snapshot.Occupied() >> pressed) & 1u, 0u);
 }
 
 // The piece routine's tables over hand-built candidates: root -> start -> end per candidate.

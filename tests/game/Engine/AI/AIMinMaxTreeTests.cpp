@@ -260,7 +260,10 @@ TEST_F(AIMinMaxTreeTest, OnBoardBelowTheRootTheOtherSideMoves)
 
 TEST_F(AIMinMaxTreeTest, ArenaCapPrunesGenerationLikeATimeOut)
 {
-    AIMinMaxNodeArena capped(100000); // the cap counts whole chunks, so a few threads reach it at once
+    // The cap counts whole 2 MiB chunks, which several threads may take at once, and the pruned
+    // generation still finishes the subtrees it has begun.
+    constexpr std::int64_t Cap = std::int64_t{4} << 20;
+    AIMinMaxNodeArena capped(Cap);
     Node* root = capped.New(nullptr, 0, {}, {});
     const int before = Node::InstanceCount();
     deploy.GenerateStates(capped, root, root->cell, Color::Green, 6, 6, token);
@@ -268,6 +271,7 @@ TEST_F(AIMinMaxTreeTest, ArenaCapPrunesGenerationLikeATimeOut)
     EXPECT_TRUE(capped.Exhausted());
     EXPECT_FALSE(root->nextMoves.IsEmpty());
     EXPECT_LT(built, 1000000) << "the full tree holds millions of nodes";
+    EXPECT_LT(capped.ReservedBytes(), 16 * Cap);
 }
 } // namespace
 

@@ -17,11 +17,11 @@ class PlayerPropsGamePieceController;
 // The live round as one computer decision sees it: the snapshot its workers read, taken on the main
 // thread before any of them starts, and the way back from the snapshot's piece and point indices
 // to the scene's pieces and points, which only the main thread follows.
-class AILiveBoard
+class AISceneSnapshot
 {
 public:
     // The board, the players in turn order and their pieces, seen by _aiPlayer. Main thread.
-    static AILiveBoard Take(const PlayerController& _aiPlayer);
+    static AISceneSnapshot Take(const PlayerController& _aiPlayer);
 
     const AIBoardSnapshot& Snapshot() const { return snapshot; }
     // What a worker of the decision gets: this snapshot, the scene's AI settings, _manager's scores

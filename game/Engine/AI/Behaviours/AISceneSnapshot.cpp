@@ -1,4 +1,4 @@
-#include "game/Engine/AI/Behaviours/AILiveBoard.h"
+#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 
 #include "game/Engine/AI/Behaviours/AIGameLog.h"
 #include "game/Engine/AI/Managers/AISettingsManager.h"
@@ -17,16 +17,16 @@
 namespace Quorvel::Game::Tessik::Engine
 {
 
-AILiveBoard AILiveBoard::Take(const PlayerController& _aiPlayer)
+AISceneSnapshot AISceneSnapshot::Take(const PlayerController& _aiPlayer)
 {
     // Checked first: the snapshot reads the geometry for every piece on a point.
     if (!BoardGeometry::Current())
     {
-        throw std::logic_error("AILiveBoard.Take - no board geometry is published");
+        throw std::logic_error("AISceneSnapshot.Take - no board geometry is published");
     }
-    AILiveBoard board;
+    AISceneSnapshot board;
     board.snapshot = LiveBoardRules::BoardSnapshot();
-    const auto& players = PlayersTurnManager::Instance()->Players();
+    const auto& players = PlayersTurnManager::Required().Players();
     for (int index = 0; index < static_cast<int>(players.size()); ++index)
     {
         const PlayerController* player = players[static_cast<std::size_t>(index)].Get();
@@ -36,19 +36,19 @@ AILiveBoard AILiveBoard::Take(const PlayerController& _aiPlayer)
     return board;
 }
 
-AIDecisionContext AILiveBoard::Context(const IAIMinMaxBoardStatesManager& _manager) const
+AIDecisionContext AISceneSnapshot::Context(const IAIMinMaxBoardStatesManager& _manager) const
 {
-    return {snapshot, AISettingsManager::Instance()->Settings(), _manager.Rules().values, AIGameLog()};
+    return {snapshot, AISettingsManager::Required().Settings(), _manager.Rules().values, AIGameLog()};
 }
 
-PlayerPropsGamePieceController* AILiveBoard::Piece(AIPieceRef _piece) const
+PlayerPropsGamePieceController* AISceneSnapshot::Piece(AIPieceRef _piece) const
 {
     return pieces.at(static_cast<std::size_t>(_piece.player))
         .at(static_cast<std::size_t>(_piece.piece))
         .Get();
 }
 
-std::vector<AIPieceRef> AILiveBoard::PiecesOf(int _player) const
+std::vector<AIPieceRef> AISceneSnapshot::PiecesOf(int _player) const
 {
     std::vector<AIPieceRef> refs;
     for (int piece = 0; piece < static_cast<int>(pieces.at(static_cast<std::size_t>(_player)).size());
@@ -59,16 +59,16 @@ std::vector<AIPieceRef> AILiveBoard::PiecesOf(int _player) const
     return refs;
 }
 
-LevelPropsTileData* AILiveBoard::Tile(int _cell) const
+LevelPropsTileData* AISceneSnapshot::Tile(int _cell) const
 {
     if (_cell == AIBoardSnapshot::NotOnBoard)
     {
         return nullptr;
     }
-    return LevelPropsTilesManager::Instance()->Tiles().at(snapshot.geometry->CellAt(_cell));
+    return LevelPropsTilesManager::Required().Tiles().at(snapshot.geometry->CellAt(_cell));
 }
 
-int AILiveBoard::CellOf(const LevelPropsTileData* _tile) const
+int AISceneSnapshot::CellOf(const LevelPropsTileData* _tile) const
 {
     return _tile == nullptr ? AIBoardSnapshot::NotOnBoard : snapshot.geometry->IndexOf(_tile->CellPosition());
 }
