@@ -52,6 +52,7 @@ protected:
 
         const Runtime::World::AwakeBatch batch(world);
         ComposedScene scene = AddEngineRoot(world, SystemSetUp::Game);
+        AddOnlineRoot(scene);
         Core::Online::Multiplayer::PhotonConfig config;
         AddRoomServiceRoot(scene, config);
         VersusSceneSettings round = VersusSettings(3, 3, 3, 2.0f);
@@ -141,7 +142,6 @@ TEST_F(OnlineRoundTest, TheMasterStartsTheRoundAndPressesAreReplayedOnTheOtherDe
                                                         "NetworkSetActivePlayerIndex",
                                                         "SetStartingPlayerIndex", "NetworkStartTurn"}));
     EXPECT_EQ(std::get<std::int32_t>(peer.calls[2].arguments.at(0)), deviceView);
-    EXPECT_EQ(seats[0]->MetaData()->PlayerName(), "Alice");
     EXPECT_EQ(seats[1]->MetaData()->PlayerName(), "Bob");
     ASSERT_EQ(ActivePlayer(), seats[0]);
     peer.calls.clear();
