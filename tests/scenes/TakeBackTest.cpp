@@ -94,8 +94,8 @@ const Runtime::SceneRegistration untimedComputer("UntimedVersusComputer3x3",
                                                      auto settings = GameModeSettings(GameModes[1], "3x3");
                                                      settings.round.gameSettings.enablePlayerTurnTime = false;
                                                      settings.seats[1].aiSettings.timeout = 300;
-                                                     settings.seats[1].aiSettings.maxTreeNodes =
-                                                         std::int64_t{1} << 21;
+                                                     settings.seats[1].aiSettings.maxTreeBytes =
+                                                         std::int64_t{64} << 20;
                                                      BuildGameModeScene(_world, settings);
                                                  });
 
