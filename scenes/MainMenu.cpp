@@ -7,6 +7,7 @@
 #include "game/Engine/Preferences/TurnTimePreference.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
+#include "game/UI/Menus/UIButtonOnlineLobbyBehaviour.h"
 #include "game/UI/Menus/UIMainMenuOptionsPanelBehaviour.h"
 #include "game/UI/Menus/UIMenuModeSelectionBehaviour.h"
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
@@ -15,6 +16,7 @@
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
+#include "scenes/OnlineScenes.h"
 #include "scenes/parts/EffectsMixer.h"
 #include "scenes/parts/FullScreenToggle.h"
 #include "scenes/parts/MixerVolumeSlider.h"
@@ -92,8 +94,13 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
 
     PanelButton(_panel, "Options", 80, y, 128, _panel, _options);
     PanelButton(_panel, "How to play", 216, y, 128, _panel, _howToPlay);
-    // Online play arrives with the room service and sign-in.
-    MakeButton(_panel, "Online", 352, y, 128, 44, Muted).Interactable(false);
+    // The lobby of the chosen board size: automatic matchmaking against a player on another device.
+    auto& online = MakeButton(_panel, "Online", 352, y, 128, 44, Accent);
+    auto& lobby = online.Owner().AddComponent<UI::UIButtonOnlineLobbyBehaviour>();
+    lobby.uiController = _scene.uiController;
+    lobby.sceneName = OnlineLobbySceneName(BoardSizes[0]);
+    lobby.largeBoardSize = std::string(BoardSizes[1]);
+    lobby.largeBoardSceneName = OnlineLobbySceneName(BoardSizes[1]);
 }
 
 // The rules in a few lines, for a first game.
