@@ -13,6 +13,23 @@ std::optional<PlayMove> RandomPlayOpponent::ChooseMove(const PlayPosition& _posi
     return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
 }
 
+std::optional<PlayMove> EasyPlayOpponent::ChooseMove(const PlayPosition& _position)
+{
+    const auto moves = _position.LegalMoves();
+    for (const PlayMove& move : moves)
+    {
+        if (PlayPosition after = _position; after.Apply(move))
+        {
+            return move;
+        }
+    }
+    if (moves.empty())
+    {
+        return std::nullopt;
+    }
+    return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
+}
+
 std::optional<PlayMove> SpecifiedPlayOpponent::ChooseMove(const PlayPosition& _position)
 {
     const auto move = computer.Decide(_position.Snapshot(_position.Mover()), _position.DeployPhase());
