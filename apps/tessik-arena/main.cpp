@@ -29,33 +29,20 @@ std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const Aren
     {
         return std::make_unique<RandomPlayOpponent>(_seed);
     }
-    if (_name == "easy")
-    {
-        return std::make_unique<EasyPlayOpponent>(_seed);
-    }
-    if (_name == "hard")
-    {
-        return std::make_unique<HardPlayOpponent>(_geometry, _options.piecesPerPlayer, _options.winRowCount,
-                                                  std::chrono::milliseconds(_options.timeoutMs), _clock);
-    }
-    if (_name == "perfect")
-    {
-        if (_geometry->CellCount() > PerfectPlayer::MaxCells)
-        {
-            throw std::invalid_argument("the perfect player plays only boards of at most 9 points (3x3)");
-        }
-        return std::make_unique<PerfectPlayOpponent>(
-            PerfectPlayer::Build(_geometry, _options.piecesPerPlayer, _options.winRowCount), _seed);
-    }
     AISettings settings;
     settings.minMaxDepth = _options.depth;
     settings.timeout = _options.timeoutMs;
-    if (_geometry->CellCount() > 9)
+    const AIDifficulty difficulty = _name == "easy"      ? AIDifficulty::Easy
+                                    : _name == "hard"    ? AIDifficulty::Hard
+                                    : _name == "perfect" ? AIDifficulty::Perfect
+                                                         : AIDifficulty::Normal;
+    if (difficulty == AIDifficulty::Normal && _geometry->CellCount() > 9)
     {
         // As the game's seat does when it is created: the first tree then costs what later ones do.
         AIMinMaxNodeArena::PrefaultSpareChunks(settings.maxTreeBytes);
     }
-    return std::make_unique<SpecifiedPlayOpponent>(settings, _seed, _clock);
+    return MakePlayOpponent(difficulty, _geometry, _options.piecesPerPlayer, _options.winRowCount, settings,
+                            _seed, _clock);
 }
 
 // The process's own high-water mark (VmHWM): getrusage's figure also counts the memory of the

@@ -2,6 +2,7 @@
 
 #include "core/Engine/Common/MVCBase/UIController.h"
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
+#include "game/Engine/AI/AIDifficulty.h"
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Game/Session/SessionConfig.h"
 #include "runtime/object/World.h"
@@ -31,19 +32,25 @@ namespace Quorvel::Game::Tessik::Scenes
 // ComposedScene), never from a search of the world. See scenes/README.md for the list.
 
 // Who plays a seat. A new way to play (a player on another device) is one more case of AddSeat.
+// Computer is the Normal difficulty; Easy, Hard and Perfect are the others (AIDifficulty).
 enum class SeatKind : std::uint8_t
 {
     Human,
     Computer,
     Perfect,
+    Easy,
+    Hard,
 };
 
 struct Seat
 {
     SeatKind kind = SeatKind::Human;
-    // Read by a Computer seat only.
+    // Read by the computer seats (Hard: its time-out is the search's budget).
     Engine::AISettings aiSettings;
 };
+
+// The seat of a computer of _difficulty.
+Seat ComputerSeat(Engine::AIDifficulty _difficulty, const Engine::AISettings& _aiSettings = {});
 
 using Seats = std::array<Seat, 2>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine/AI/AIComputerPlayer.h"
+#include "game/Engine/AI/AIDifficulty.h"
 #include "game/Engine/AI/Hard/HardPlayer.h"
 #include "game/Engine/AI/Perfect/PerfectPlayer.h"
 #include "game/Engine/AI/Play/IPlayOpponent.h"
@@ -90,5 +91,13 @@ private:
     std::shared_ptr<const PerfectPlayer> table;
     std::mt19937 random;
 };
+
+// The opponent of a difficulty on a board: Normal is SpecifiedPlayOpponent, whose time-outs run on
+// _clock; Hard's budget is _settings.timeout. Throws std::invalid_argument for Perfect on a board
+// of more than 9 points.
+std::unique_ptr<IPlayOpponent>
+MakePlayOpponent(AIDifficulty _difficulty, std::shared_ptr<const BoardGeometry> _geometry,
+                 int _piecesPerPlayer, int _winRowCount, const AISettings& _settings, std::uint32_t _seed,
+                 std::shared_ptr<AISimulatedClock> _clock = std::make_shared<AISimulatedClock>());
 
 } // namespace Quorvel::Game::Tessik::Engine
