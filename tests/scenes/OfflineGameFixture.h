@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine/GameState/GameStateManager.h"
+#include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Preferences/PlayerPrefs.h"
 #include "runtime/object/World.h"
@@ -31,6 +32,9 @@ protected:
     }
     ~OfflineGameFixture() override
     {
+        // The computer's workers (a decision, a seat's pre-fault of its tree memory) hold only copies,
+        // but must not outlive the test.
+        Engine::AIWorkerPool::WaitIdle();
         Engine::PlayerPrefs::Store().DeleteAll();
         Engine::PlayerPrefs::Store().Save();
         std::filesystem::remove_all(prefsFolder);
