@@ -1,6 +1,6 @@
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
-#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AIPlayOpponentBehaviour.h"
+#include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Gameplay/EndGame/EndGameBase.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
