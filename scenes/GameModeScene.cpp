@@ -1,13 +1,11 @@
 #include "scenes/GameModeScene.h"
 
 #include "game/Engine/AI/AIDifficultyPreference.h"
+#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "scenes/GameModes.h"
 
 namespace Quorvel::Game::Tessik::Scenes
 {
-namespace
-{
-
 // Sessions live for the run, so their assets are made once.
 Engine::SessionConfig& SingleRoundsSession()
 {
@@ -20,14 +18,15 @@ Engine::SessionConfig& SingleRoundsSession()
     return config;
 }
 
-} // namespace
-
 void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _settings)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
     AddRound(scene, _settings.round, _settings.seats);
     AddSession(scene, *_settings.session, _settings.sessionRounds);
+    AddOnlineGame(scene, _settings.sceneName);
     AddEffects(scene);
+    AddBoardMarks(scene);
     AddHud(scene, _settings.sessionRounds);
     if (_settings.sessionRounds)
     {
@@ -37,6 +36,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     {
         AddGameOverPanel(scene, _settings.sceneName);
     }
+    AddTakeBack(scene);
     AddPauseMenu(scene);
     AddMusic(scene);
 }
@@ -59,6 +59,7 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     settings.sceneName = std::string(_mode.prefix) + std::string(_boardSize);
     const bool small = _boardSize == "3x3";
     settings.round = small ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);
+    Engine::TurnTimePreference::ApplyTo(settings.round.gameSettings);
     settings.round.playerOneName = "Green";
     settings.round.playerTwoName = _mode.computer ? "Computer" : "Red";
     if (_mode.computer)

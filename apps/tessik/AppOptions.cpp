@@ -1,7 +1,12 @@
 #include "apps/tessik/AppOptions.h"
 
+#include "apps/tessik/RoomServiceAddress.h"
+#include "core/Online/PlayFab/Client/BackendLocation.h"
+
 #include <charconv>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace Tessik
 {
@@ -16,6 +21,29 @@ std::uint64_t PositiveCount(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size() || value == 0)
         throw std::invalid_argument("needs a positive whole number, got '" + std::string(text) + "'");
     return value;
+}
+
+// "WxH", each side from 320 to 8192 pixels.
+std::pair<int, int> Size(std::string_view text)
+{
+    const auto bad = [&]
+    {
+        return std::invalid_argument("needs WIDTHxHEIGHT from 320x320 to 8192x8192, got '" +
+                                     std::string(text) + "'");
+    };
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos)
+        throw bad();
+    int sides[2] = {0, 0};
+    const std::string_view parts[2] = {text.substr(0, cross), text.substr(cross + 1)};
+    for (int i = 0; i < 2; ++i)
+    {
+        auto [end, error] = std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), sides[i]);
+        if (error != std::errc() || end != parts[i].data() + parts[i].size() || sides[i] < 320 ||
+            sides[i] > 8192)
+            throw bad();
+    }
+    return {sides[0], sides[1]};
 }
 
 } // namespace
@@ -34,6 +62,9 @@ void AppOptions::Declare(CommandLine& commandLine)
                          });
     commandLine.AddValue("--frames", "N", "stop after N frames",
                          [this](std::string_view value) { frames = PositiveCount(value); });
+    commandLine.AddValue("--size", "WxH",
+                         "the window's size at start (fitted to the display) or the screenshot's",
+                         [this](std::string_view value) { std::tie(width, height) = Size(value); });
     commandLine.AddValue("--screenshot", "FILE", "write frame N (of --frames, default 1) as a PNG",
                          [this](std::string_view value)
                          {
@@ -41,6 +72,22 @@ void AppOptions::Declare(CommandLine& commandLine)
                                  throw std::invalid_argument("needs a file name");
                              screenshot = std::string(value);
                          });
+    commandLine.AddValue("--backend", "URL",
+                         "the account backend: embedded (default) or http://HOST:PORT; also TESSIK_BACKEND",
+                         [this](std::string_view value)
+                         {
+                             Quorvel::Core::Online::BackendLocation::Check(value);
+                             backend = std::string(value);
+                         });
+    commandLine.AddValue(
+        "--rooms", "HOST:PORT",
+        "the room service for online play (else $TESSIK_ROOMS, the stored setting, 127.0.0.1:5055)",
+        [this](std::string_view value)
+        {
+            if (!RoomServiceAddress::Parse(value))
+                throw std::invalid_argument("needs HOST:PORT, got '" + std::string(value) + "'");
+            rooms = std::string(value);
+        });
 }
 
 } // namespace Tessik

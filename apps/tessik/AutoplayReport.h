@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine/GameState/GameStateEndedEventArgs.h"
+#include "core/Online/Stats/PlayFab/StatsPlayFabEventArgs.h"
 #include "game/Engine/Players/PlayerTurnEndedEventArgs.h"
 #include "runtime/events/EventCallback.h"
 #include "runtime/object/Component.h"
@@ -18,14 +19,21 @@ namespace Tessik
 {
 
 // Prints an autoplayed round on stdout: each move as its turn ends, then the winner and how, and
-// quits. A round that nobody wins within moveCap moves is called a draw.
+// quits once no online work is in flight (the game-over upload and what follows it answered), so an
+// autoplay never drops a call. A round that nobody wins within moveCap moves is called a draw.
 class AutoplayReport : public Runtime::Component
 {
 public:
     static constexpr int moveCap = 200;
+    // Online answers lead to further calls a frame or two later (a deferred hop each), so the run
+    // ends only after this many frames in a row without a call in flight.
+    static constexpr int onlineIdleFrames = 30;
+
+    AutoplayReport() { ReceiveUpdates(true); }
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -36,12 +44,22 @@ private:
                    const Quorvel::Game::Tessik::Engine::PlayerTurnEndedEventArgs& _args);
     void PrintResult(const Quorvel::Core::Engine::GameStateEndedEventArgs& _args);
 
+    void HandleGameOverServerUpdated(Runtime::EventSender,
+                                     Quorvel::Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs&);
+
     int moves = 0;
+    bool roundOver = false;
+    int idleFrames = 0;
     std::vector<Runtime::Ref<PlayerController>> players;
     std::vector<std::unique_ptr<TurnEndedCallback>> turnEndedCallbacks; // one per player
     Runtime::EventCallback<Quorvel::Core::Engine::GameStateEndedEventArgs> gameStateEndedCallback{
         [this](Runtime::EventSender, Quorvel::Core::Engine::GameStateEndedEventArgs& _args)
         { PrintResult(_args); }};
+    Runtime::EventCallback<Quorvel::Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs>
+        gameOverServerUpdatedCallback{
+            [this](Runtime::EventSender _sender,
+                   Quorvel::Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs& _args)
+            { HandleGameOverServerUpdated(_sender, _args); }};
 };
 
 // Hands every local seat of the loaded round to the computer and reports the round. False, with a

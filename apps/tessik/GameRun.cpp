@@ -1,6 +1,9 @@
 #include "apps/tessik/GameRun.h"
 
 #include "apps/tessik/AutoplayReport.h"
+#include "apps/tessik/OnlineAutoplay.h"
+#include "apps/tessik/QuitSignals.h"
+#include "apps/tessik/RoomServiceAddress.h"
 #include "apps/tessik/StartScene.h"
 #include "runtime/events/EventCallback.h"
 #include "runtime/loop/FrameLoop.h"
@@ -14,6 +17,8 @@ namespace Tessik
 int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePresenter* presenter,
             Runtime::InputSource* input)
 {
+    // Before the world, so that it outlives every component that talks to it.
+    const RoomServiceInstallation roomService(RoomServiceAddress::Resolve(options.rooms));
     Runtime::World world;
     // A scene that fails (a part it needs is missing) has said why in the log. Headless runs are checks,
     // so they stop with exit code 1; a player gets the main menu, unless that is what failed.
@@ -37,9 +42,16 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
     Runtime::FrameLoop loop(world, clock);
     loop.SetPresenter(presenter);
     loop.SetInputSource(input);
-    std::uint64_t frames = loop.Run(options.frames);
+    std::uint64_t frames = 0;
+    while (!world.QuitRequested() && (!options.frames || frames < *options.frames))
+    {
+        loop.RunFrame();
+        ++frames;
+        if (QuitSignals::Received())
+            world.RequestQuit();
+    }
     std::printf("tessik: ran %llu frames\n", static_cast<unsigned long long>(frames));
-    return failed ? 1 : 0;
+    return failed || OnlineAutoplay::Failed() ? 1 : 0;
 }
 
 } // namespace Tessik

@@ -14,7 +14,8 @@ namespace Tessik
 int RunOffScreen(const AppOptions& options)
 {
     Runtime::AudioDevice audio(true);
-    Runtime::Screen screen(Runtime::ScreenMode::OffScreen, Runtime::DisplaySettings{});
+    Runtime::Screen screen(Runtime::ScreenMode::OffScreen,
+                           Runtime::DisplaySettings{.width = options.width, .height = options.height});
     Runtime::SdlPresenter presenter(screen);
     AppOptions run = options;
     run.frames = options.frames.value_or(1);
@@ -22,9 +23,12 @@ int RunOffScreen(const AppOptions& options)
     Runtime::SimulatedClock clock;
     if (const int exitCode = RunGame(run, clock, &presenter, nullptr); exitCode != 0)
         return exitCode;
+    if (presenter.ScreenshotFailed()) // the presenter said why
+        return 1;
     if (!presenter.ScreenshotWritten())
     {
-        std::fprintf(stderr, "tessik: no screenshot written to %s\n", options.screenshot.c_str());
+        std::fprintf(stderr, "tessik: no screenshot written to %s: the run ended before frame %llu\n",
+                     options.screenshot.c_str(), static_cast<unsigned long long>(*run.frames));
         return 1;
     }
     return 0;

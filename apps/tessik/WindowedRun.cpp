@@ -18,7 +18,9 @@ int RunWindowed(const AppOptions& options)
     std::unique_ptr<Runtime::Screen> screen;
     try
     {
-        screen = std::make_unique<Runtime::Screen>(Runtime::ScreenMode::Window, Runtime::DisplaySettings{});
+        screen = std::make_unique<Runtime::Screen>(
+            Runtime::ScreenMode::Window,
+            Runtime::DisplaySettings{.width = options.width, .height = options.height});
     }
     catch (const Runtime::DisplayUnavailable& error)
     {

@@ -1,5 +1,5 @@
-// Start-up to the main menu's first frame, and the logic of a steady game frame (no drawing), with
-// allocations counted. Run headless: `build/release/bench/scenes/tessik_offline_scenes_bench`.
+// The logic of a steady game frame (no drawing), with allocations counted. The whole start-up is
+// measured as a process, by bench/runtime's tessik_startup_bench. Run headless: `build/release/bench/scenes/tessik_offline_scenes_bench`.
 #include "bench/runtime/support/CountingAllocator.h"
 #include "game/Engine/Preferences/PlayerPrefs.h"
 #include "runtime/audio/AudioDevice.h"
@@ -24,26 +24,6 @@ void UseBenchPreferences()
     }();
     (void)once;
 }
-
-// From nothing to the end of the main menu's first frame: the world, the scene load with every
-// component's creation step, and one frame with every first-frame call.
-void BM_StartupToMainMenuFirstFrame(benchmark::State& _state)
-{
-    UseBenchPreferences();
-    Runtime::AudioDevice audio(true);
-    for (auto _ : _state)
-    {
-        Runtime::World world;
-        Runtime::SimulatedClock clock;
-        Runtime::FrameLoop loop(world, clock);
-        world.Scenes().LoadScene("MainMenu");
-        world.Scenes().ApplyPendingLoad();
-        loop.RunFrame();
-        benchmark::DoNotOptimize(world.Time().FrameCount());
-    }
-    _state.SetLabel("target < 300 ms");
-}
-BENCHMARK(BM_StartupToMainMenuFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One frame of a two-player game on the 3 x 3 board, waiting for the first move with the HUD, the
 // timers, the session and the statistics running; drawing is not part of it (no presenter).

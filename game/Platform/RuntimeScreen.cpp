@@ -65,7 +65,8 @@ void RuntimeScreen::SetResolution(int _width, int _height, bool _fullScreen, int
 {
     if (auto* window = Window())
     {
-        window->Resolution(_width, _height, _fullScreen, _preferredRefreshRate);
+        // Full screen is the player's choice (F11, Options), so a preset only sizes the window.
+        window->Resolution(_width, _height, window->FullScreen(), _preferredRefreshRate);
         return;
     }
     fallback.SetResolution(_width, _height, _fullScreen, _preferredRefreshRate);

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <atomic>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace Runtime
 {
@@ -13,6 +15,33 @@ namespace
 {
 
 std::atomic<bool> silenceWarned{false};
+
+bool Exists(const std::string& _path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(_path.c_str(), &info) == 0;
+}
+
+// Whether the machine has anywhere to send sound: a sound server's socket or a sound card. Probing
+// SDL's drivers on a machine with neither fills the console with ALSA's own error lines.
+bool SoundOutputExists()
+{
+#ifdef __linux__
+    if (SDL_getenv("SDL_AUDIODRIVER") != nullptr || SDL_getenv("PULSE_SERVER") != nullptr)
+        return true;
+    if (const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR"))
+        if (Exists(std::string(runtimeDir) + "/pulse/native") ||
+            Exists(std::string(runtimeDir) + "/pipewire-0"))
+            return true;
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+#else
+    return true;
+#endif
+}
 
 } // namespace
 
@@ -29,6 +58,12 @@ void AudioDevice::WarnSilent(const std::string& _why)
 
 AudioDevice::AudioDevice(bool _headless)
 {
+    if (!_headless && !SoundOutputExists())
+    {
+        WarnSilent("No sound output was found");
+        Open("dummy");
+        return;
+    }
     if (Open(_headless ? "dummy" : nullptr))
         return;
     WarnSilent(std::string("No audio device could be opened (") + SDL_GetError() + ")");
@@ -46,7 +81,11 @@ bool AudioDevice::Open(const char* _driver)
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, 1024) != 0)
+    // The dummy driver's thread sleeps a buffer's length at a time, and closing waits for its
+    // sleeps to end: a buffer of about a millisecond keeps a headless run's exit quick (1024 frames
+    // cost 50 ms at every exit). A real device keeps a length that never underruns.
+    const bool dummy = _driver != nullptr && std::string(_driver) == "dummy";
+    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, dummy ? 64 : 1024) != 0)
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 namespace Runtime
 {
@@ -68,31 +70,111 @@ AudioClipPtr RenderPlace()
                   });
 }
 
-AudioClipPtr RenderMusic()
+// Adds one note to _mix (which starts at frame _clipFrame of the clip) from its frame _begin for
+// _count frames: a sine at its phase in the whole clip
+// (so notes of one pitch stay in phase), shaped by Envelope. Start-up renders the whole loop, so a
+// sample must cost a few multiplications, not a sin and an exp: the note goes in blocks whose first
+// sine value is exact, and inside a block each frame is that value turned by a tabled angle and
+// decayed by a tabled factor, independent of its neighbours (so the compiler vectorises it).
+void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begin, std::size_t _count,
+             double _frequency, float _amplitude, float _decay)
 {
-    // Two beats a second; each bar holds one chord arpeggiated in eighths over a held root.
-    constexpr float Beat = 0.5f;
-    constexpr int Bars = 8;
-    constexpr float Length = Bars * 4 * Beat;
-    static constexpr float Roots[Bars] = {261.63f, 220.00f, 174.61f, 196.00f,
-                                          261.63f, 220.00f, 174.61f, 196.00f};
-    static constexpr float Minor[Bars] = {0, 1, 0, 0, 0, 1, 0, 0};
-    return Render("Music", Length,
+    constexpr std::size_t Block = 64;
+    const double step = 2.0 * std::numbers::pi * _frequency / Rate;
+    float turnCosine[Block], turnSine[Block], fall[Block];
+    for (std::size_t k = 0; k < Block; ++k)
+    {
+        turnCosine[k] = static_cast<float>(std::cos(step * static_cast<double>(k)));
+        turnSine[k] = static_cast<float>(std::sin(step * static_cast<double>(k)));
+        fall[k] = static_cast<float>(std::exp(-static_cast<double>(_decay) * static_cast<double>(k) / Rate));
+    }
+    const double blockFall = std::exp(-static_cast<double>(_decay) * Block / Rate);
+    // Envelope's linear ramps: 4 ms in, 10 ms out.
+    const float toAttack = 1.0f / (0.004f * Rate), toTail = 1.0f / (0.01f * Rate);
+    const float count = static_cast<float>(_count);
+    float* out = _mix.data() + _begin;
+    double level = _amplitude;
+    for (std::size_t base = 0; base < _count; base += Block)
+    {
+        const double phase = step * static_cast<double>(_clipFrame + _begin + base);
+        const float sine = static_cast<float>(level * std::sin(phase));
+        const float cosine = static_cast<float>(level * std::cos(phase));
+        const std::size_t frames = std::min(Block, _count - base);
+        for (std::size_t k = 0; k < frames; ++k)
+        {
+            const float i = static_cast<float>(base + k);
+            const float ramp = std::min({1.0f, i * toAttack, (count - i) * toTail});
+            out[base + k] += ramp * fall[k] * (sine * turnCosine[k] + cosine * turnSine[k]);
+        }
+        level *= blockFall;
+    }
+}
+
+// _notes (Hz) one after another, each _step seconds, each ringing out.
+AudioClipPtr RenderNotes(std::string _name, std::initializer_list<float> _notes, float _step, float _ring)
+{
+    const std::vector<float> notes(_notes);
+    const float length = _step * static_cast<float>(notes.size() - 1) + _ring;
+    return Render(std::move(_name), length,
+                  [notes, _step, _ring](float t)
+                  {
+                      float value = 0;
+                      for (std::size_t i = 0; i < notes.size(); ++i)
+                      {
+                          const float local = t - _step * static_cast<float>(i);
+                          if (local >= 0 && local < _ring)
+                              value +=
+                                  0.35f * Envelope(local, _ring, 6.0f) * std::sin(TwoPi * notes[i] * local);
+                      }
+                      return value;
+                  });
+}
+
+AudioClipPtr RenderIllegal()
+{
+    constexpr float Length = 0.18f;
+    return Render("Illegal", Length,
                   [](float t)
                   {
-                      const int bar = std::min(Bars - 1, static_cast<int>(t / (4 * Beat)));
-                      const float root = Roots[bar];
-                      const float third = root * (Minor[bar] > 0 ? 1.18921f : 1.25992f);
-                      const float notes[4] = {root * 2, third * 2, root * 3, third * 2};
-                      const float eighth = Beat / 2;
-                      const int step = static_cast<int>(t / eighth);
-                      const float inNote = t - step * eighth;
-                      const float arpeggio =
-                          std::sin(TwoPi * notes[step % 4] * t) * Envelope(inNote, eighth, 6.0f);
-                      const float inBar = t - bar * 4 * Beat;
-                      const float pad = std::sin(TwoPi * root * 0.5f * t) * Envelope(inBar, 4 * Beat, 0.6f);
-                      return 0.18f * arpeggio + 0.15f * pad;
+                      // Two close low tones beat against each other: a buzz, not a tune.
+                      const float body = std::sin(TwoPi * 150.0f * t) + std::sin(TwoPi * 157.0f * t);
+                      return 0.3f * Envelope(t, Length, 14.0f) * body;
                   });
+}
+
+AudioClipPtr RenderMusic()
+{
+    // Two beats a second; each bar holds one chord arpeggiated in eighths over a held root. The eight
+    // bars are a four-bar phrase played twice: every note starts and ends silent, so the second time
+    // is a copy of the first, and start-up renders half the loop.
+    constexpr std::size_t EighthFrames = AudioDevice::Frequency / 4;
+    constexpr int PhraseBars = 4, Bars = 2 * PhraseBars;
+    constexpr std::size_t BarFrames = 8 * EighthFrames;
+    static constexpr double Roots[PhraseBars] = {261.63, 220.00, 174.61, 196.00};
+    static constexpr bool Minor[PhraseBars] = {false, true, false, false};
+    constexpr std::size_t PhraseSamples = PhraseBars * BarFrames * AudioDevice::Channels;
+    std::vector<std::int16_t> samples(Bars * BarFrames * AudioDevice::Channels);
+    // Mixed a bar at a time into one small buffer, so start-up touches little memory besides the clip.
+    std::vector<float> mix(BarFrames);
+    for (int bar = 0; bar < PhraseBars; ++bar)
+    {
+        std::fill(mix.begin(), mix.end(), 0.0f);
+        const double root = Roots[bar];
+        const double third = root * (Minor[bar] ? 1.18921 : 1.25992);
+        const double notes[4] = {root * 2, third * 2, root * 3, third * 2};
+        const std::size_t first = bar * BarFrames;
+        for (std::size_t eighth = 0; eighth < 8; ++eighth)
+            AddNote(mix, first, eighth * EighthFrames, EighthFrames, notes[eighth % 4], 0.18f, 6.0f);
+        AddNote(mix, first, 0, BarFrames, root * 0.5, 0.15f, 0.6f);
+        for (std::size_t i = 0; i < BarFrames; ++i)
+        {
+            const auto sample = static_cast<std::int16_t>(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f);
+            for (int c = 0; c < AudioDevice::Channels; ++c)
+                samples[(first + i) * AudioDevice::Channels + c] = sample;
+        }
+    }
+    std::copy_n(samples.begin(), PhraseSamples, samples.begin() + PhraseSamples);
+    return std::make_shared<AudioClip>("Music", std::move(samples));
 }
 
 } // namespace
@@ -113,6 +195,24 @@ AudioClipPtr ClipSynthesizer::Move()
 AudioClipPtr ClipSynthesizer::Place()
 {
     static const AudioClipPtr clip = RenderPlace();
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Win()
+{
+    static const AudioClipPtr clip = RenderNotes("Win", {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.5f);
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Loss()
+{
+    static const AudioClipPtr clip = RenderNotes("Loss", {392.0f, 329.63f, 261.63f}, 0.2f, 0.6f);
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Illegal()
+{
+    static const AudioClipPtr clip = RenderIllegal();
     return clip;
 }
 

@@ -20,6 +20,8 @@ void FrameLoop::RunFrame()
             world.RequestQuit();
     }
     world.Input().BeginFrame();
+    if (framePresenter != nullptr)
+        framePresenter->BeginFrame(world);
     world.RunStartCalls();
     world.RunUpdateCalls();
     world.Routines().ResumeDue();

@@ -10,6 +10,8 @@ class FramePresenter
 {
 public:
     virtual ~FramePresenter() = default;
+    // After the frame's input is read, before any component runs: the screen's size as of now.
+    virtual void BeginFrame(World&) {}
     virtual void Draw(World& world) = 0;
     virtual void Present() = 0;
 };

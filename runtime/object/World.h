@@ -74,9 +74,10 @@ public:
     SceneManager& Scenes() { return scenes; }
     InputState& Input() { return input; }
     const InputState& Input() const { return input; }
-    // The drawable area in pixels; the presentation layer keeps it in step with the window.
-    ScreenSize& Screen() { return screen; }
-    const ScreenSize& Screen() const { return screen; }
+    // The size in pixels of the area the world is drawn on (a window, an off-screen image), which
+    // cameras and canvases map to; the presentation layer keeps it in step with the window.
+    ScreenSize& ViewportSize() { return viewportSize; }
+    const ScreenSize& ViewportSize() const { return viewportSize; }
 
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -140,7 +141,7 @@ private:
     RoutineScheduler routines{time};
     SceneManager scenes;
     InputState input;
-    ScreenSize screen;
+    ScreenSize viewportSize;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<Ref<Object>> pendingDestroy;

@@ -58,10 +58,14 @@ void Painter::DrawSpriteSliced(const Sprite& _sprite, const SDL_FRect& _rect, co
                                           _rect.h / static_cast<float>(border.top + border.bottom)));
     const int srcX[4] = {0, border.left, _sprite.Width() - border.right, _sprite.Width()};
     const int srcY[4] = {0, border.top, _sprite.Height() - border.bottom, _sprite.Height()};
-    const float dstX[4] = {_rect.x, _rect.x + border.left * scale, _rect.x + _rect.w - border.right * scale,
-                           _rect.x + _rect.w};
-    const float dstY[4] = {_rect.y, _rect.y + border.top * scale, _rect.y + _rect.h - border.bottom * scale,
-                           _rect.y + _rect.h};
+    // Whole pixels, so neighbouring pieces share their edges: at a fractional canvas scale each piece
+    // would otherwise be rounded on its own and leave a seam between them.
+    const float dstX[4] = {std::round(_rect.x), std::round(_rect.x + border.left * scale),
+                           std::round(_rect.x + _rect.w - border.right * scale),
+                           std::round(_rect.x + _rect.w)};
+    const float dstY[4] = {std::round(_rect.y), std::round(_rect.y + border.top * scale),
+                           std::round(_rect.y + _rect.h - border.bottom * scale),
+                           std::round(_rect.y + _rect.h)};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
         {

@@ -1,7 +1,10 @@
 #include "runtime/render/Screen.h"
 
+#include "runtime/log/Log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +12,9 @@ namespace Runtime
 {
 namespace
 {
+
+constexpr int MinimumWindowWidth = 640, MinimumWindowHeight = 480;
+constexpr float DisplayShare = 0.9f; // of the usable area a new window may take, so its frame shows
 
 std::string NoDisplayMessage(const char* _reason)
 {
@@ -27,6 +33,16 @@ Screen::Screen(ScreenMode _mode, const DisplaySettings& _settings) : mode(_mode)
         CreateOffScreenRenderer();
         return;
     }
+#ifdef __linux__
+    // Without a display to name, SDL's Wayland probe only prints an error of its own to the console.
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr)
+    {
+        if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+            throw DisplayUnavailable(NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+        if (SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(NoDisplayMessage(SDL_GetError()));
     // With no display SDL falls back to drivers that show nothing; a window there would run unseen.
@@ -37,11 +53,12 @@ Screen::Screen(ScreenMode _mode, const DisplaySettings& _settings) : mode(_mode)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DisplayUnavailable(NoDisplayMessage("SDL found no screen to show a window on"));
     }
-    Uint32 windowFlags = SDL_WINDOW_SHOWN;
+    Uint32 windowFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (settings.fullScreen)
-        windowFlags |= SDL_WINDOW_FULLSCREEN;
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.width, settings.height, windowFlags);
+        windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const auto [width, height] = FittedWindowSize(settings.width, settings.height);
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, windowFlags);
     if (window == nullptr)
     {
         const std::string message = NoDisplayMessage(SDL_GetError());
@@ -60,9 +77,8 @@ Screen::Screen(ScreenMode _mode, const DisplaySettings& _settings) : mode(_mode)
         throw DisplayUnavailable(message);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetWindowMinimumSize(window, MinimumWindowWidth, MinimumWindowHeight);
     ++generation;
-    if (settings.fullScreen)
-        Resolution(settings.width, settings.height, true, settings.refreshRate);
     SleepTimeout(settings.sleepTimeout);
 }
 
@@ -137,6 +153,40 @@ void Screen::Title(const std::string& _title)
         SDL_SetWindowTitle(window, _title.c_str());
 }
 
+std::pair<int, int> Screen::Size() const
+{
+    int width = settings.width, height = settings.height;
+    if (window != nullptr && SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
+        SDL_GetWindowSize(window, &width, &height);
+    return {width, height};
+}
+
+std::pair<int, int> Screen::FittedWindowSize(int _width, int _height) const
+{
+    SDL_Rect usable{};
+    const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w < 1 || usable.h < 1)
+        return {_width, _height};
+    const float shrink =
+        std::min({1.0f, DisplayShare * static_cast<float>(usable.w) / static_cast<float>(_width),
+                  DisplayShare * static_cast<float>(usable.h) / static_cast<float>(_height)});
+    return {std::max(1, static_cast<int>(static_cast<float>(_width) * shrink)),
+            std::max(1, static_cast<int>(static_cast<float>(_height) * shrink))};
+}
+
+bool Screen::FullScreen() const
+{
+    return window != nullptr ? (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0
+                             : settings.fullScreen;
+}
+
+void Screen::FullScreen(bool _on)
+{
+    settings.fullScreen = _on;
+    if (window != nullptr && SDL_SetWindowFullscreen(window, _on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Cannot change full screen: ") + SDL_GetError());
+}
+
 void Screen::Resolution(int _width, int _height, bool _fullScreen, int _preferredRefreshRate)
 {
     if (_width < 1 || _height < 1)
@@ -151,15 +201,12 @@ void Screen::Resolution(int _width, int _height, bool _fullScreen, int _preferre
         CreateOffScreenRenderer();
         return;
     }
-    SDL_SetWindowFullscreen(window, 0);
-    SDL_SetWindowSize(window, _width, _height);
-    if (!_fullScreen)
+    FullScreen(_fullScreen);
+    if (_fullScreen)
         return;
-    const SDL_DisplayMode wanted{0, _width, _height, _preferredRefreshRate, nullptr};
-    SDL_DisplayMode closest{};
-    if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window), &wanted, &closest) != nullptr)
-        SDL_SetWindowDisplayMode(window, &closest);
-    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+    const auto [width, height] = FittedWindowSize(_width, _height);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void Screen::VSync(bool _on)
@@ -206,7 +253,7 @@ SDL_Color Screen::PixelAt(int _x, int _y) const
 {
     std::uint8_t rgba[4] = {0, 0, 0, 255};
     const SDL_Rect pixel{_x, _y, 1, 1};
-    if (_x >= 0 && _y >= 0 && _x < settings.width && _y < settings.height)
+    if (_x >= 0 && _y >= 0 && _x < Width() && _y < Height())
         SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4);
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
@@ -214,8 +261,7 @@ SDL_Color Screen::PixelAt(int _x, int _y) const
 void Screen::SaveScreenshot(const std::string& _path) const
 {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
-        SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     if (image == nullptr ||
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch) != 0)
         throw std::runtime_error("Cannot read the frame for " + _path + ": " + SDL_GetError());

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,8 +42,9 @@ public:
 
     ScreenMode Mode() const { return mode; }
     SDL_Renderer* Renderer() const { return renderer; }
-    int Width() const { return settings.width; }
-    int Height() const { return settings.height; }
+    // The drawable size in pixels now: a window's as the player resized it or full screen made it.
+    int Width() const { return Size().first; }
+    int Height() const { return Size().second; }
     const DisplaySettings& Settings() const { return settings; }
     DisplayInfo Display() const;
 
@@ -51,7 +53,12 @@ public:
     static std::uint64_t Generation() { return generation; }
 
     void Title(const std::string& _title);
+    // A window never changes the monitor's mode: full screen covers the desktop at its own
+    // resolution, and a window's size is fitted inside the display. Off screen, the image's size.
     void Resolution(int _width, int _height, bool _fullScreen, int _preferredRefreshRate = 0);
+    bool FullScreen() const;
+    // Full screen at the desktop's resolution, or back to the window it was.
+    void FullScreen(bool _on);
     void VSync(bool _on);
     void TargetFrameRate(int _framesPerSecond);
     void SleepTimeout(int _seconds);
@@ -65,6 +72,9 @@ public:
     void SaveScreenshot(const std::string& _path) const;
 
 private:
+    std::pair<int, int> Size() const;
+    // The window size for a wanted one: shrunk, keeping its shape, to fit the display's usable area.
+    std::pair<int, int> FittedWindowSize(int _width, int _height) const;
     void CreateOffScreenRenderer();
     void DestroyRenderer();
 

@@ -1,5 +1,6 @@
 #include "runtime/render/SdlPresenter.h"
 
+#include "runtime/input/InputState.h"
 #include "runtime/log/Log.h"
 #include "runtime/object/World.h"
 #include "runtime/render/RenderSystem.h"
@@ -32,16 +33,23 @@ void SdlPresenter::ScreenshotAtFrame(std::string _path, std::uint64_t _frame)
 {
     screenshotPath = std::move(_path);
     screenshotFrame = _frame;
-    screenshotWritten = false;
+    screenshotWritten = screenshotFailed = false;
+}
+
+void SdlPresenter::BeginFrame(World& _world)
+{
+    if (_world.Input().GetKeyDown(KeyCode::F11) && screen.Mode() == ScreenMode::Window)
+        screen.FullScreen(!screen.FullScreen());
+    _world.ViewportSize() = {screen.Width(), screen.Height()};
 }
 
 void SdlPresenter::Draw(World& _world)
 {
-    _world.Screen() = {screen.Width(), screen.Height()};
+    _world.ViewportSize() = {screen.Width(), screen.Height()};
     const Camera* camera = Camera::Main(_world);
     const WorldView view =
         camera != nullptr
-            ? WorldView::Orthographic(camera->Transform().Position(), camera->orthographicSize,
+            ? WorldView::Orthographic(camera->Transform().Position(), camera->OrthographicSizeInUse(),
                                       screen.Width(), screen.Height())
             : WorldView::Orthographic({}, DefaultOrthographicSize, screen.Width(), screen.Height());
     RenderSystem::DrawFrame(_world, view, camera != nullptr ? camera->backgroundColor : DefaultBackground);
@@ -62,6 +70,7 @@ void SdlPresenter::Present()
         catch (const std::runtime_error& error)
         {
             Log::Error(error.what());
+            screenshotFailed = true;
         }
     }
     screen.Present();

@@ -43,6 +43,9 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* _renderer) const
         return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Sprites are drawn at any size: filtered, their anti-aliased edges stay smooth instead of
+    // turning into the steps of nearest-pixel scaling.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 

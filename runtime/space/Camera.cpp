@@ -2,22 +2,30 @@
 
 #include "runtime/object/World.h"
 
+#include <algorithm>
+
 namespace Runtime
 {
 
 float Camera::Aspect() const
 {
-    return World().Screen().Aspect();
+    return World().ViewportSize().Aspect();
+}
+
+float Camera::OrthographicSizeInUse() const
+{
+    return std::max({orthographicSize, fitArea.y / 2.0f, fitArea.x / (2.0f * Aspect())});
 }
 
 Vector2 Camera::ViewSize() const
 {
-    return {2.0f * orthographicSize * Aspect(), 2.0f * orthographicSize};
+    const float size = OrthographicSizeInUse();
+    return {2.0f * size * Aspect(), 2.0f * size};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const
 {
-    const ScreenSize& screen = World().Screen();
+    const ScreenSize& screen = World().ViewportSize();
     Vector2 view = ViewSize();
     Vector3 centre = Transform().Position();
     return {centre.x + (screenPoint.x / static_cast<float>(screen.width) - 0.5f) * view.x,
@@ -27,7 +35,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const
 {
-    const ScreenSize& screen = World().Screen();
+    const ScreenSize& screen = World().ViewportSize();
     Vector2 view = ViewSize();
     Vector3 centre = Transform().Position();
     return {((worldPoint.x - centre.x) / view.x + 0.5f) * static_cast<float>(screen.width),

@@ -13,16 +13,21 @@ namespace Runtime
 class World;
 
 // An orthographic camera looking down -z at the flat world, centred on its object's position. It sees
-// 2 * orthographicSize world units vertically and Aspect() times that horizontally, over the world's
-// screen (pixels, origin bottom left).
+// 2 * OrthographicSizeInUse() world units vertically and Aspect() times that horizontally, over the
+// world's screen (pixels, origin bottom left).
 class Camera : public Component
 {
 public:
     float orthographicSize = 5.0f;
+    // An area (width, height in world units) that stays in view whatever the screen's shape: a narrow
+    // screen widens the view instead of cutting the sides. Zero leaves orthographicSize alone.
+    Vector2 fitArea;
     bool isMain = true;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1.0f};
 
     float Aspect() const;
+    // Half the visible height: orthographicSize, or more where fitArea needs it.
+    float OrthographicSizeInUse() const;
     // Width and height of the visible area in world units.
     Vector2 ViewSize() const;
     // z of a screen point is the distance in front of the camera, as world z = camera z + screen z.

@@ -3,11 +3,15 @@
 #include "runtime/object/GameObject.h"
 #include "runtime/object/World.h"
 #include "runtime/render/Painter.h"
+#include "runtime/ui/CanvasScaler.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Graphic.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Runtime
@@ -57,14 +61,14 @@ void Canvas::ScaleFactor(float _scale)
 
 Vector2 Canvas::Size() const
 {
-    const ScreenSize& screen = World().Screen();
+    const ScreenSize& screen = World().ViewportSize();
     return {static_cast<float>(screen.width) / scaleFactor, static_cast<float>(screen.height) / scaleFactor};
 }
 
 SDL_FRect Canvas::CanvasToRenderer(const Rect& _rect) const
 {
     return {_rect.x * scaleFactor,
-            static_cast<float>(World().Screen().height) - (_rect.y + _rect.height) * scaleFactor,
+            static_cast<float>(World().ViewportSize().height) - (_rect.y + _rect.height) * scaleFactor,
             _rect.width * scaleFactor, _rect.height * scaleFactor};
 }
 
@@ -82,6 +86,8 @@ void Canvas::OnDisable()
 
 void Canvas::UpdateLayout()
 {
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->Enabled())
+        scaleFactor = scaler->ScaleFor(World().ViewportSize());
     const Vector2 size = Size();
     const Rect whole{0, 0, size.x, size.y};
     if (RectTransform* root = GetComponent<RectTransform>())
@@ -139,6 +145,28 @@ void Canvas::Draw(Painter& _painter, const WorldView&)
              _graphic.DrawGraphic(_painter, CanvasToRenderer(rect->CanvasRect()), scaleFactor);
          });
     SDL_RenderSetClipRect(renderer, nullptr);
+    DrawFocus(_painter);
+}
+
+void Canvas::DrawFocus(Painter& _painter) const
+{
+    const EventSystem* events = EventSystem::Current();
+    GameObject* focused = events != nullptr && events->FocusVisible() ? events->CurrentSelected() : nullptr;
+    const Selectable* control = focused != nullptr ? focused->GetComponent<Selectable>() : nullptr;
+    const RectTransform* rect = focused != nullptr ? focused->GetComponent<RectTransform>() : nullptr;
+    if (control == nullptr || rect == nullptr || !control->IsInteractable() ||
+        focused->GetComponentInParent<Canvas>() != this)
+        return;
+    // A frame around the control, over everything the canvas drew, so no tint can hide it.
+    const SDL_FRect box = CanvasToRenderer(rect->CanvasRect());
+    const float width = std::max(2.0f, std::round(events->FocusWidth() * scaleFactor));
+    const float x0 = std::round(box.x) - width, y0 = std::round(box.y) - width;
+    const float x1 = std::round(box.x + box.w) + width, y1 = std::round(box.y + box.h) + width;
+    const Color color = events->FocusColor();
+    _painter.FillRect({x0, y0, x1 - x0, width}, color);
+    _painter.FillRect({x0, y1 - width, x1 - x0, width}, color);
+    _painter.FillRect({x0, y0 + width, width, y1 - y0 - 2 * width}, color);
+    _painter.FillRect({x1 - width, y0 + width, width, y1 - y0 - 2 * width}, color);
 }
 
 } // namespace Runtime

@@ -22,6 +22,7 @@ class Graphic;
 class Canvas : public Renderer
 {
 public:
+    // Set by a CanvasScaler on the canvas's object at each layout, when there is one.
     float ScaleFactor() const { return scaleFactor; }
     // Throws std::invalid_argument unless positive.
     void ScaleFactor(float _scale);
@@ -55,6 +56,9 @@ protected:
     void RemapReferences(const ReferenceRemap& _remap) override { _remap(worldCamera); }
 
 private:
+    // The event system's focus frame around the selected control, when it is on this canvas.
+    void DrawFocus(Painter& _painter) const;
+
     inline static std::vector<Canvas*> enabled;
     Ref<Camera> worldCamera;
     float scaleFactor = 1.0f;

@@ -35,7 +35,9 @@ ScrollRect* ScrollRectOf(GameObject* _hit)
 
 } // namespace
 
-EventSystem::EventSystem(const EventSystem& _other) : Component(_other), firstSelected(_other.firstSelected)
+EventSystem::EventSystem(const EventSystem& _other)
+    : Component(_other), firstSelected(_other.firstSelected), focusColor(_other.focusColor),
+      focusWidth(_other.focusWidth)
 {
 }
 
@@ -145,6 +147,7 @@ void EventSystem::PointerDown(Vector2 _screenPoint)
 {
     GameObject* hit = HitAfterMove(_screenPoint);
     pointerDown = true;
+    focusVisible = false;
     Selectable* under = SelectableOf(hit);
     pressed = under != nullptr && under->IsInteractable() ? under : nullptr;
     dragged = ScrollRectOf(hit);
@@ -177,6 +180,7 @@ void EventSystem::PointerScroll(Vector2 _screenPoint, float _steps)
 
 void EventSystem::Navigate(Vector2 _direction)
 {
+    focusVisible = true;
     GameObject* current = selected.Get();
     Selectable* from = current != nullptr ? current->GetComponent<Selectable>() : nullptr;
     if (from == nullptr || !from->IsActiveAndEnabled())
@@ -198,6 +202,7 @@ void EventSystem::Navigate(Vector2 _direction)
 
 void EventSystem::Submit()
 {
+    focusVisible = true;
     GameObject* current = selected.Get();
     if (Selectable* target = current != nullptr ? current->GetComponent<Selectable>() : nullptr)
         if (target->IsInteractable())

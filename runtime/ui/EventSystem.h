@@ -3,6 +3,7 @@
 #include "runtime/object/Component.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/Ref.h"
+#include "runtime/space/Color.h"
 #include "runtime/space/Vector2.h"
 
 namespace Runtime
@@ -31,6 +32,15 @@ public:
     // Selected when navigation starts with nothing selected.
     GameObject* FirstSelected() const { return firstSelected.Get(); }
     void FirstSelected(GameObject* _object) { firstSelected = _object; }
+
+    // Whether the selected control shows the focus frame: after keyboard or gamepad navigation or a
+    // submit, not after a press of the pointer (which shows where it is by itself).
+    bool FocusVisible() const { return focusVisible; }
+    // The frame's colour and width in canvas units.
+    const Color& FocusColor() const { return focusColor; }
+    void FocusColor(const Color& _color) { focusColor = _color; }
+    float FocusWidth() const { return focusWidth; }
+    void FocusWidth(float _width) { focusWidth = _width; }
 
     // The topmost raycast target under a screen point, over every canvas; null if none.
     GameObject* RaycastAll(Vector2 _screenPoint) const;
@@ -67,6 +77,10 @@ private:
     Ref<ScrollRect> dragged;
     Vector2 lastPointer;
     bool pointerDown = false;
+    bool focusVisible = false;
+    // Warm yellow: legible on the blue, green and grey controls and on the dark background.
+    Color focusColor{1.0f, 0.84f, 0.25f, 1.0f};
+    float focusWidth = 3.0f;
 };
 
 } // namespace Runtime

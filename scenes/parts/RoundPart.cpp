@@ -53,6 +53,7 @@
 #include "runtime/space/CircleCollider2D.h"
 #include "runtime/space/TilemapCollider2D.h"
 #include "scenes/parts/ComputerSeat.h"
+#include "scenes/parts/NetworkSeat.h"
 #include "scenes/parts/SceneParts.h"
 
 #include <algorithm>
@@ -107,6 +108,11 @@ Runtime::SpritePtr PointSprite()
     return sprite;
 }
 
+float PieceDiameter(float _pointSpacing)
+{
+    return std::min(0.9f, _pointSpacing * 0.5f);
+}
+
 struct PlayerLook
 {
     Runtime::Color color;
@@ -148,15 +154,17 @@ private:
     using GameObject = Runtime::GameObject;
 
     float BoardExtent() const { return static_cast<float>(side - 1) * settings.pointSpacing; }
-    float PieceDiameter() const { return std::min(0.9f, settings.pointSpacing * 0.5f); }
+    float PieceDiameter() const { return Scenes::PieceDiameter(settings.pointSpacing); }
 
     template <class T> T& Registered(GameObject& _object) { return scene.AddRegistered<T>(_object); }
 
     void BuildCamera()
     {
         auto& camera = root.CreateChild("Main Camera").AddComponent<Runtime::Camera>();
-        // The board with a margin for the status line above it.
+        // The board with a margin for the status line above it, and the spare pieces beside it on a
+        // narrow window.
         camera.orthographicSize = BoardExtent() * 0.5f + 1.7f;
+        camera.fitArea = {BoardExtent() + 5.6f, BoardExtent() + 3.4f};
     }
 
     GameObject& BuildGameState()
@@ -228,7 +236,10 @@ private:
     void BuildSeats()
     {
         GameObject& players = root.CreateChild("Players");
-        Registered<PlayersTurnManager>(players).activePlayerIndex = settings.startingPlayerIndex;
+        const bool networked = std::ranges::find(seats, SeatKind::Network, &Seat::kind) != seats.end();
+        PlayersTurnManager& turns =
+            networked ? AddNetworkTurnCycle(scene, players) : Registered<PlayersTurnManager>(players);
+        turns.activePlayerIndex = settings.startingPlayerIndex;
         const float sparesX = BoardExtent() * 0.5f + 2.0f;
         const float sparesStep =
             std::min(1.1f, BoardExtent() / std::max(1, settings.gameSettings.GamePiecesPerPlayer() - 1));
@@ -293,6 +304,8 @@ private:
         case SeatKind::Hard:
             AddPlayOpponent(_controller, AIDifficulty::Hard, _seat.aiSettings);
             return;
+        case SeatKind::Network:
+            return; // presses come through the networked player object
         }
     }
 
@@ -303,7 +316,7 @@ private:
         {
             Registered<PlayerOneManager>(_player);
         }
-        else if (_kind == SeatKind::Human)
+        else if (_kind == SeatKind::Human || _kind == SeatKind::Network)
         {
             Registered<PlayerTwoManager>(_player);
         }
@@ -409,6 +422,8 @@ void AddRound(ComposedScene& _scene, const VersusSceneSettings& _round, const Se
         RequirePerfectBoard(_round.gameSettings.BoardSize());
     }
     RoundBuilder(_scene, _round, _seats).Build();
+    _scene.seatKinds = {_seats[0].kind, _seats[1].kind};
+    _scene.pieceDiameter = PieceDiameter(_round.pointSpacing);
 }
 
 } // namespace Quorvel::Game::Tessik::Scenes

@@ -19,10 +19,23 @@ namespace Runtime
 class MixerGroup;
 }
 
+namespace Quorvel::Core::Engine
+{
+class PlayerOneProfileManager;
+class StatElapseTime;
+} // namespace Quorvel::Core::Engine
+
+namespace Quorvel::Core::Online
+{
+class StatsPlayFabController;
+}
+
 namespace Quorvel::Game::Tessik::Engine
 {
 class PlayerController;
-}
+class StatCurrentGameWin;
+class StatSessionWins;
+} // namespace Quorvel::Game::Tessik::Engine
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -40,6 +53,9 @@ enum class SeatKind : std::uint8_t
     Perfect,
     Easy,
     Hard,
+    // A player of the room: this device's own player in seat one, the other device's in seat two.
+    // Their presses come through the networked player objects, and the turn cycle is the networked one.
+    Network,
 };
 
 struct Seat
@@ -78,10 +94,26 @@ struct ComposedScene
     Core::Engine::UIController* uiController = nullptr;
     // Where the pieces' sounds play through; null without the game's system set-up.
     Runtime::MixerGroup* effects = nullptr;
-    // Made by AddRound, in turn order.
+    // Made by AddRound, in turn order, with who plays them.
     std::array<Engine::PlayerController*, 2> seats{};
+    std::array<SeatKind, 2> seatKinds{};
+    // World units, made by AddRound.
+    float pieceDiameter = 0;
     // Made by AddHud.
     Runtime::GameObject* hud = nullptr;
+    // What the online root holds (the run's, made by the first scene); null without it.
+    struct OnlineParts
+    {
+        Core::Engine::PlayerOneProfileManager* profiles = nullptr;
+        Core::Online::StatsPlayFabController* stats = nullptr;
+    } online{};
+    // Player one's statistics, made by AddSession under the names the game-over upload sends.
+    struct PlayerOneStatistics
+    {
+        Core::Engine::StatElapseTime* gameTime = nullptr;
+        Engine::StatCurrentGameWin* gameWin = nullptr;
+        Engine::StatSessionWins* sessionWins = nullptr;
+    } playerOneStats{};
 
     // Adds a controller or manager registered with the scene's update manager.
     template <class T> T& AddRegistered(Runtime::GameObject& _object) const
@@ -93,9 +125,21 @@ struct ComposedScene
 };
 
 // Engine root: the root object with the scene's update manager and its assets, and the system set-up.
-// The online root and the room-service root, when they come, are the next parts of every scene with
-// the game's system set-up.
+// The online root and the room-service root are the next parts of every scene with the game's
+// system set-up.
 ComposedScene AddEngineRoot(Runtime::World& _world, SystemSetUp _system);
+
+// Online root: sign-in, the online state, player one's profile chain, the statistics look-ups, the
+// leaderboard service, the cloud script, events and scene tracking. Built by the first scene and kept
+// for the run (its controllers move to each new scene's update manager); later scenes take it as it is.
+void AddOnlineRoot(ComposedScene& _scene);
+// The online status (avatar in the sign-in's colour, display name, the log-in button after a failed
+// sign-in) and the way to the Leaderboard scene, top right of _canvas.
+void AddOnlineStatus(ComposedScene& _scene, Runtime::GameObject& _canvas);
+inline constexpr const char* LeaderboardSceneName = "Leaderboard";
+// A game's online side: the level's name, the game-over statistics upload of player one's
+// statistics (after AddSession) and the game-over tracking.
+void AddOnlineGame(ComposedScene& _scene, const std::string& _levelName);
 
 // The round: game state and end of game, the game settings, the gameplay hub, the board (points,
 // lines, input), the row check and the board recorder, the turn cycle, the two seats with their
@@ -111,12 +155,20 @@ void AddStatusLine(ComposedScene& _scene);
 void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds);
 // The effects manager, on the shared effects mixer.
 void AddEffects(ComposedScene& _scene);
+// The marks on the board: the selected piece's destinations, the last move, the winning row.
+void AddBoardMarks(ComposedScene& _scene);
 // Both players' banners, the turn timer (and the session timer), the phase and illegal-move notices.
 void AddHud(ComposedScene& _scene, bool _sessionTimer);
 // The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.
 void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
+// The online round's end: the same texts, Play Again (the master reloads the room's game scene for
+// both devices) and Lobby (this device leaves the room).
+void AddOnlineGameOverPanel(ComposedScene& _scene);
 // A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
+// Taking moves back (one move between two people, back to the person's previous turn against the
+// computer) and the HUD's Take back button.
+void AddTakeBack(ComposedScene& _scene);
 // The pause menu and the HUD's button that opens it.
 void AddPauseMenu(ComposedScene& _scene);
 // The background music, muted at its first frame when the stored preference is off.

@@ -2,6 +2,8 @@
 
 #include "core/Engine/GameState/GameStateManager.h"
 #include "game/Engine/AI/AIWorkerPool.h"
+#include "core/Online/Common/OnlineDataFolder.h"
+#include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Preferences/PlayerPrefs.h"
 #include "runtime/object/World.h"
@@ -21,7 +23,8 @@ namespace Quorvel::Game::Tessik::Scenes
 
 // Plays the offline game headless as a person would: starts at the main menu, clicks buttons and
 // toggles by their screen rectangles and presses pieces and board points, on the simulated clock.
-// The stored preferences live in a folder of the test's own.
+// The stored preferences and the online files live in a folder of the test's own; no backend is
+// reachable, so the game plays offline.
 class OfflineGameFixture : public HeadlessPlayFixture
 {
 protected:
@@ -29,6 +32,8 @@ protected:
     {
         std::filesystem::remove_all(prefsFolder);
         Engine::PlayerPrefs::UseFolder(prefsFolder);
+        Core::Online::OnlineDataFolder::Use(prefsFolder);
+        Core::Online::PlayFabClientAPI::UseTransport({});
     }
     ~OfflineGameFixture() override
     {

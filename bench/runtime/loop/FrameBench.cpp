@@ -102,14 +102,47 @@ void SteadyFrame(benchmark::State& state)
 BENCHMARK(SteadyFrame)->Arg(1000);
 
 // The engine's update pass alone, against a plain loop of virtual calls over the same components: the
-// difference is what the engine adds per call (its checks and its list).
+// difference is what the engine adds per call (its checks and its list). A scene has components of
+// many classes, created class by class; four kinds keep the compiler from turning the plain loop's
+// virtual call into a direct one (with one class it inlines the increment).
 class Updater : public Runtime::Component
 {
 public:
     Updater() { ReceiveUpdates(true); }
     long long updates = 0;
-    void Update() override { ++updates; } // public here so the plain loop can call it
+    using Runtime::Component::Update; // public here so the plain loop can call it
 };
+
+template <int Step> class UpdaterOf final : public Updater
+{
+protected:
+    void Update() override { updates += Step; }
+};
+
+std::vector<Updater*> AddUpdaters(Runtime::World& _world, int _count)
+{
+    std::vector<Updater*> updaters;
+    for (int i = 0; i < _count; ++i)
+    {
+        Runtime::GameObject& object = _world.CreateGameObject("u");
+        switch (i * 4 / _count)
+        {
+        case 0:
+            updaters.push_back(&object.AddComponent<UpdaterOf<1>>());
+            break;
+        case 1:
+            updaters.push_back(&object.AddComponent<UpdaterOf<2>>());
+            break;
+        case 2:
+            updaters.push_back(&object.AddComponent<UpdaterOf<3>>());
+            break;
+        default:
+            updaters.push_back(&object.AddComponent<UpdaterOf<4>>());
+            break;
+        }
+    }
+    return updaters;
+}
 
 void SetCounter(benchmark::State& state, int count)
 {
@@ -122,12 +155,12 @@ void UpdatePassOnly(benchmark::State& state)
 {
     const auto count = static_cast<int>(state.range(0));
     Runtime::World world;
-    for (int i = 0; i < count; ++i)
-        world.CreateGameObject("u").AddComponent<Updater>();
+    const std::vector<Updater*> updaters = AddUpdaters(world, count);
     world.RunStartCalls();
     world.RunUpdateCalls();
     for (auto _ : state)
         world.RunUpdateCalls();
+    benchmark::DoNotOptimize(updaters.front()->updates);
     SetCounter(state, count);
 }
 BENCHMARK(UpdatePassOnly)->Arg(1000);
@@ -136,13 +169,11 @@ void PlainVirtualLoop(benchmark::State& state)
 {
     const auto count = static_cast<int>(state.range(0));
     Runtime::World world;
-    std::vector<Updater*> components;
-    for (int i = 0; i < count; ++i)
-        components.push_back(&world.CreateGameObject("u").AddComponent<Updater>());
+    const std::vector<Updater*> updaters = AddUpdaters(world, count);
     for (auto _ : state)
     {
-        for (Updater* component : components)
-            component->Update();
+        for (Updater* updater : updaters)
+            updater->Update();
         benchmark::ClobberMemory();
     }
     SetCounter(state, count);

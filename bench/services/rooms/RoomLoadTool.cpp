@@ -3,13 +3,17 @@
 // phase, on loopback ports chosen by the system), drives it from client threads in this process,
 // prints the figures and stops both by itself.
 //
-//   idle:       N connections that said hello and wait; server memory per connection (RSS growth)
+//   idle:       N connections that said hello and wait; server memory per connection (RSS growth,
+//               and with the kernel's socket memory)
 //   echo:       raw TCP echo round trip of a call-sized frame, at the relay phase's rate and count
 //   relay:      rooms of two clients, each sending a call to the other at a fixed rate; latency
-//   throughput: rooms of two clients sending as fast as a bounded window allows; relayed calls/s
+//   throughput: rooms of two clients sending as fast as a bounded window allows, 32 calls and one
+//               call per write; relayed calls/s
+//   random:     random joins in a lobby full of closed rooms beside an honest pair elsewhere
 //
-// Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N --threads N
-// --repeat N --server-threads N.
+// Flags (all optional): --rooms N --rate HZ --seconds S --idle N --throughput-rooms N
+// --closed-rooms N --threads N --repeat N --server-threads N --server-cores N. Exits 1 when a goal
+// is missed, naming each.
 // Google Benchmark's flags (passed by scripts/bench) are ignored.
 #include "services/rooms/protocol/ByteReader.h"
 #include "services/rooms/protocol/ClientMessages.h"
@@ -52,12 +56,16 @@ struct Options
     int seconds = 5;
     int idle = 10000;
     int throughputRooms = 200;
+    int closedRooms = 90000; // of the random-join phase
     // Client threads spin: a few leave the server its core even on a small machine.
     int threads = static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 4u));
     int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
-    // The room service's (and the echo's) I/O threads in the latency phases. Two already leave the
-    // relay's threads half idle at the default load; more only add cross-core traffic.
-    int serverThreads = static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 2u));
+    // The room service's (and the echo's) I/O threads in the latency phases; 0: tessik-rooms' own
+    // default, one per core the server process may use.
+    int serverThreads = 0;
+    // When set, the server process runs on the first N cores this tool may use and the clients on
+    // the others, so that neither measures the other's load.
+    int serverCores = 0;
 };
 
 std::int64_t NowNs()
@@ -158,6 +166,9 @@ private:
     Rooms::ServerConfig config;
     config.messagesPerSecond = 1e9; // the tool measures the relay, not the rate limit
     config.messageBurst = 1e9;
+    // Every client of the tool comes from one address and the flood phase from one connection: the
+    // tool measures the relay and the index, not the fair shares.
+    config.rooms.perAddress = config.rooms.perConnection = config.rooms.total;
     const tcp::endpoint loopback{asio::ip::make_address("127.0.0.1"), 0};
     {
         Rooms::TcpServer rooms(loopback, config, _serverThreads);
@@ -481,12 +492,33 @@ double PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Option
     return load.percent;
 }
 
+// The kernel's memory for sockets, in bytes: slab objects (socket, inode, file, TCP state) and the
+// pages TCP buffers hold. Machine-wide, so other processes' churn shows too.
+long KernelSocketBytes()
+{
+    long bytes = 0;
+    std::ifstream meminfo("/proc/meminfo");
+    for (std::string line; std::getline(meminfo, line);)
+    {
+        if (line.starts_with("Slab:"))
+            bytes += std::stol(line.substr(5)) * 1024;
+    }
+    std::ifstream sockstat("/proc/net/sockstat");
+    for (std::string line; std::getline(sockstat, line);)
+    {
+        if (const auto at = line.find(" mem "); line.starts_with("TCP:") && at != std::string::npos)
+            bytes += std::stol(line.substr(at + 5)) * sysconf(_SC_PAGESIZE);
+    }
+    return bytes;
+}
+
 double IdlePhase(const Options& _options, std::uint16_t _port, pid_t _server)
 {
     asio::io_context io;
     const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), _port);
     const auto hello = Encode(Rooms::Hello{Rooms::Limits::ProtocolVersion, "load", "1", "idle", 60000});
     const long before = Sample(_server).rssKiB;
+    const long kernelBefore = KernelSocketBytes();
     std::vector<tcp::socket> sockets;
     sockets.reserve(static_cast<std::size_t>(_options.idle));
     for (int i = 0; i < _options.idle; ++i)
@@ -501,10 +533,14 @@ double IdlePhase(const Options& _options, std::uint16_t _port, pid_t _server)
     }
     std::this_thread::sleep_for(200ms);
     const long after = Sample(_server).rssKiB;
+    // Both ends of each connection are sockets of this machine, of the same kind: half is the server's.
+    const double kernelPerConnection =
+        static_cast<double>(KernelSocketBytes() - kernelBefore) / (2.0 * _options.idle);
     const double perConnection = static_cast<double>(after - before) * 1024.0 / _options.idle;
     std::printf(
-        "idle:       %d connections, server RSS %ld -> %ld KiB: %.0f bytes per connection (goal <= 16384)\n",
-        _options.idle, before, after, perConnection);
+        "idle:       %d connections, server RSS %ld -> %ld KiB: %.0f bytes per connection in the process "
+        "(goal <= 16384), %.0f with the kernel's socket memory\n",
+        _options.idle, before, after, perConnection, perConnection + kernelPerConnection);
     return perConnection;
 }
 
@@ -517,17 +553,20 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
     std::atomic<int> open{0};
     for (int i = 0; i < connections; ++i)
     {
-        auto connection = std::make_shared<Connection>(
-            _pool.Io(static_cast<std::size_t>(i)),
-            [](Connection& _self, std::span<const std::uint8_t> _payload)
-            {
-                const auto call = std::get<Rooms::RemoteCall>(Rooms::DecodeClientMessage(_payload));
-                Rooms::ByteReader reader(call.encodedArguments);
-                std::vector<Rooms::Argument> arguments;
-                reader.Arguments(arguments);
-                if (_self.measuring)
-                    _self.latencies.push_back(NowNs() - StampOf(arguments));
-            });
+        auto connection =
+            std::make_shared<Connection>(_pool.Io(static_cast<std::size_t>(i)),
+                                         [](Connection& _self, std::span<const std::uint8_t> _payload)
+                                         {
+                                             // Decoded into reused storage, exactly as the relay's receiver
+                                             // does: equal baselines.
+                                             thread_local Rooms::RemoteCall call;
+                                             thread_local std::vector<Rooms::Argument> arguments;
+                                             Rooms::ByteReader reader(_payload.subspan(1));
+                                             Rooms::RemoteCall::Fields(call, reader);
+                                             Rooms::ByteReader(call.encodedArguments).Arguments(arguments);
+                                             if (_self.measuring)
+                                                 _self.latencies.push_back(NowNs() - StampOf(arguments));
+                                         });
         all.push_back(connection);
         asio::post(_pool.Io(static_cast<std::size_t>(i)), [connection, endpoint, &open]
                    { connection->Open(endpoint, [&open](Connection&) { ++open; }); });
@@ -540,6 +579,25 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
                 connections, _options.rate, _options.seconds, samples.nanoseconds.size(),
                 samples.PercentileUs(0.5), p99, cpu);
     return p99;
+}
+
+// What the server refused, said once and then counted: thousands of clients fail alike.
+void ReportRefusal(std::span<const std::uint8_t> _payload)
+{
+    static std::atomic<int> refusals{0};
+    if (refusals++ > 0)
+        return;
+    std::string text;
+    std::visit(
+        [&text](const auto& _message)
+        {
+            if constexpr (requires { _message.message; })
+                text = _message.message;
+        },
+        Rooms::DecodeServerMessage(_payload));
+    std::fprintf(stderr,
+                 "load: the server refused a client (message %d: %s); further refusals are not shown\n",
+                 int(_payload[0]), text.c_str());
 }
 
 // Connects two clients per room: the first creates "r<i>", the second joins it.
@@ -558,7 +616,7 @@ std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint1
         else if (type == Rooms::MessageType::RoomJoined)
             ++joined;
         else if (type == Rooms::MessageType::OperationFailed || type == Rooms::MessageType::Closing)
-            std::fprintf(stderr, "load: the server refused a client (message %d)\n", int(type));
+            ReportRefusal(_payload);
     };
     for (int side = 0; side < 2; ++side)
     {
@@ -613,35 +671,115 @@ double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _por
     return p99;
 }
 
-// Keeps up to Window calls in flight towards the partner and refills as they are delivered.
-constexpr std::uint64_t Window = 256;
-constexpr std::uint64_t Batch = 32;
+// One client fills a lobby of its own with closed rooms and then asks for random joins there without
+// pause, while an honest pair in another lobby calls each other: the pair's latency must not depend
+// on the rooms the other lobby holds. Returns the pair's p99.
+double RandomJoinPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server)
+{
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), _port);
+    constexpr int InFlight = 8;
+    std::atomic<int> left{0};
+    std::atomic<std::uint64_t> refused{0};
+    std::atomic<bool> joining{false};
+    auto flood =
+        std::make_shared<Connection>(_pool.Io(0),
+                                     [&](Connection& _self, std::span<const std::uint8_t> _payload)
+                                     {
+                                         static const auto joinRandom = Encode(Rooms::JoinRandomRoom{});
+                                         const auto type = static_cast<Rooms::MessageType>(_payload[0]);
+                                         if (type == Rooms::MessageType::LeftRoom)
+                                             ++left;
+                                         else if (type == Rooms::MessageType::OperationFailed && joining)
+                                         {
+                                             refused.fetch_add(1, std::memory_order_relaxed);
+                                             _self.Send(joinRandom); // one answered, one more asked
+                                         }
+                                     });
+    const int closedRooms = _options.closedRooms;
+    asio::post(_pool.Io(0),
+               [flood, endpoint, closedRooms]
+               {
+                   flood->Open(endpoint,
+                               [closedRooms](Connection& _self)
+                               {
+                                   _self.Send(Encode(Rooms::Hello{Rooms::Limits::ProtocolVersion, "flood",
+                                                                  "1", "flood", 60000}));
+                                   const Rooms::RoomOptions closed{
+                                       .maxPlayers = 2, .isOpen = false, .emptyRoomTtlMs = 300000};
+                                   for (int i = 0; i < closedRooms; ++i)
+                                   {
+                                       const std::string name = "closed-" + std::to_string(i);
+                                       _self.Send(Encode(Rooms::CreateRoom{name, closed}));
+                                       _self.Send(Encode(Rooms::LeaveRoom{}));
+                                   }
+                               });
+               });
+    if (!WaitFor([&] { return left == closedRooms; }, 120s))
+        std::fprintf(stderr, "load: only %d of %d closed rooms made\n", left.load(), closedRooms);
+    asio::post(_pool.Io(0),
+               [flood, &joining]
+               {
+                   joining = true;
+                   for (int i = 0; i < InFlight; ++i)
+                       flood->Send(Encode(Rooms::JoinRandomRoom{}));
+               });
 
-void Pump(const std::shared_ptr<Connection>& _connection, Clock::time_point _end)
+    Samples samples;
+    thread_local Rooms::RemoteCallEvent call;
+    auto pair = FillRooms(_pool, _port, 1, "honest-",
+                          [](Connection& _self, std::span<const std::uint8_t> _payload)
+                          {
+                              Rooms::ByteReader reader(_payload.subspan(1));
+                              Rooms::RemoteCallEvent::Fields(call, reader);
+                              if (_self.measuring)
+                                  _self.latencies.push_back(NowNs() - StampOf(call.arguments));
+                          });
+    Options paced = _options;
+    paced.rate = 100;
+    const std::uint64_t refusedBefore = refused;
+    PaceAndClose(pair, paced, _server, samples);
+    joining = false;
+    const double joinsPerSecond = static_cast<double>(refused - refusedBefore) / (_options.seconds + 0.4);
+    std::vector<std::shared_ptr<Connection>> floods{flood};
+    CloseAll(floods, nullptr);
+    const double p99 = samples.PercentileUs(0.99);
+    std::printf(
+        "random:     %d closed rooms in one lobby, %.0f random joins/s there; an honest pair in another "
+        "lobby: %zu calls, p50 %.0f us, p99 %.0f us (goal < 2000 us)\n",
+        closedRooms, joinsPerSecond, samples.nanoseconds.size(), samples.PercentileUs(0.5), p99);
+    return p99;
+}
+
+// Keeps up to Window calls in flight towards the partner and refills as they are delivered, `_batch`
+// calls to a write.
+constexpr std::uint64_t Window = 256;
+
+void Pump(const std::shared_ptr<Connection>& _connection, std::uint64_t _batch, Clock::time_point _end)
 {
     if (Clock::now() >= _end)
         return;
     Connection& self = *_connection;
-    if (self.sent - self.partnerDelivered->load(std::memory_order_relaxed) + Batch <= Window)
+    if (self.sent - self.partnerDelivered->load(std::memory_order_relaxed) + _batch <= Window)
     {
         static thread_local const std::vector<std::uint8_t> frame = CallFrame(0);
-        for (std::uint64_t i = 0; i < Batch; ++i)
+        for (std::uint64_t i = 0; i < _batch; ++i)
             self.Send(frame);
-        self.sent += Batch;
+        self.sent += _batch;
         return; // onWritten pumps again
     }
     self.timer.expires_after(20us);
     self.timer.async_wait(
-        [_connection, _end](const asio::error_code& _error)
+        [_connection, _batch, _end](const asio::error_code& _error)
         {
             if (!_error)
-                Pump(_connection, _end);
+                Pump(_connection, _batch, _end);
         });
 }
 
-double ThroughputPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server)
+double ThroughputPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port, pid_t _server,
+                       std::uint64_t _batch)
 {
-    auto all = FillRooms(_pool, _port, _options.throughputRooms, "throughput-",
+    auto all = FillRooms(_pool, _port, _options.throughputRooms, "throughput-" + std::to_string(_batch) + "-",
                          [](Connection& _self, std::span<const std::uint8_t>)
                          { _self.delivered.fetch_add(1, std::memory_order_relaxed); });
     const std::size_t rooms = all.size() / 2;
@@ -657,14 +795,14 @@ double ThroughputPhase(const Options& _options, ClientPool& _pool, std::uint16_t
     {
         auto connection = all[i];
         asio::post(connection->timer.get_executor(),
-                   [connection, end]
+                   [connection, _batch, end]
                    {
-                       connection->onWritten = [weak = std::weak_ptr(connection), end]
+                       connection->onWritten = [weak = std::weak_ptr(connection), _batch, end]
                        {
                            if (auto self = weak.lock())
-                               Pump(self, end);
+                               Pump(self, _batch, end);
                        };
-                       Pump(connection, end);
+                       Pump(connection, _batch, end);
                    });
     }
     const auto total = [&]
@@ -688,9 +826,10 @@ double ThroughputPhase(const Options& _options, ClientPool& _pool, std::uint16_t
     CloseAll(all, nullptr);
     const double callsPerSecond = static_cast<double>(last - first) / seconds;
     std::printf(
-        "throughput: %d rooms x 2 clients, window %llu: %.0f relayed calls/s, server CPU %.0f%% of one core "
-        "(goal >= 100000)\n",
-        _options.throughputRooms, static_cast<unsigned long long>(Window), callsPerSecond,
+        "throughput: %d rooms x 2 clients, window %llu, %llu call(s) per write: %.0f relayed calls/s, "
+        "server CPU %.0f%% of one core\n",
+        _options.throughputRooms, static_cast<unsigned long long>(Window),
+        static_cast<unsigned long long>(_batch), callsPerSecond,
         100.0 * (cpuAfter.cpuSeconds - cpuBefore.cpuSeconds) / seconds);
     return callsPerSecond;
 }
@@ -717,15 +856,18 @@ int main(int argc, char** argv)
                       : flag == "--seconds"          ? &options.seconds
                       : flag == "--idle"             ? &options.idle
                       : flag == "--throughput-rooms" ? &options.throughputRooms
+                      : flag == "--closed-rooms"     ? &options.closedRooms
                       : flag == "--threads"          ? &options.threads
                       : flag == "--repeat"           ? &options.repeat
                       : flag == "--server-threads"   ? &options.serverThreads
+                      : flag == "--server-cores"     ? &options.serverCores
                                                      : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[++i], *target))
         {
             std::fprintf(stderr,
                          "usage: %s [--rooms N] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
-                         "[--threads N] [--repeat N] [--server-threads N]\n",
+                         "[--closed-rooms N] [--threads N] [--repeat N] [--server-threads N] "
+                         "[--server-cores N]\n",
                          argv[0]);
             return 2;
         }
@@ -733,30 +875,54 @@ int main(int argc, char** argv)
 
     // Both ends of every idle connection live on this machine: each process needs one descriptor
     // per connection, beyond the usual default of 1024.
+    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * options.rooms) + 64);
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-    const auto needed = static_cast<rlim_t>(std::max(options.idle, 4 * options.rooms) + 64);
+    if (const rlimit raised{needed, std::max(needed, limit.rlim_max)};
+        limit.rlim_max >= needed || setrlimit(RLIMIT_NOFILE, &raised) != 0)
+        setrlimit(RLIMIT_NOFILE, &limit); // the hard limit only moves with the privilege to raise it
+    getrlimit(RLIMIT_NOFILE, &limit);
     if (limit.rlim_cur < needed)
     {
         std::fprintf(stderr, "load: %llu descriptors allowed, %llu needed; lowering --idle and --rooms\n",
                      static_cast<unsigned long long>(limit.rlim_cur),
                      static_cast<unsigned long long>(needed));
         options.idle = std::min(options.idle, static_cast<int>(limit.rlim_cur) - 64);
-        options.rooms = std::min(options.rooms, (static_cast<int>(limit.rlim_cur) - 64) / 4);
+        options.rooms = std::min(options.rooms, (static_cast<int>(limit.rlim_cur) - 64) / 2);
     }
 
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return 1;
+    cpu_set_t serverCpus;
+    cpu_set_t clientCpus;
+    sched_getaffinity(0, sizeof clientCpus, &clientCpus);
+    serverCpus = clientCpus;
+    if (options.serverCores > 0 && options.serverCores < CPU_COUNT(&clientCpus))
+    {
+        CPU_ZERO(&serverCpus);
+        for (int cpu = 0, given = 0; cpu < CPU_SETSIZE && given < options.serverCores; ++cpu)
+        {
+            if (CPU_ISSET(cpu, &clientCpus))
+            {
+                CPU_SET(cpu, &serverCpus);
+                CPU_CLR(cpu, &clientCpus);
+                ++given;
+            }
+        }
+    }
     const pid_t server = fork(); // before any thread of ours exists
     if (server == 0)
     {
         close(pipeEnds[0]);
+        sched_setaffinity(0, sizeof serverCpus, &serverCpus);
+        if (options.serverThreads == 0)
+            options.serverThreads = static_cast<int>(Rooms::UsableCores());
         RunServerProcess(pipeEnds[1], options.serverThreads);
     }
     close(pipeEnds[1]);
+    sched_setaffinity(0, sizeof clientCpus, &clientCpus);
     serverProcess = server;
     std::uint16_t ports[3];
     if (read(pipeEnds[0], ports, sizeof ports) != sizeof ports)
@@ -766,9 +932,12 @@ int main(int argc, char** argv)
     }
     close(pipeEnds[0]);
     std::printf(
-        "room service pid %d on 127.0.0.1:%u with %d I/O threads (echo on %u, the same; one thread on "
-        "%u), %d client threads\n",
-        server, ports[0], options.serverThreads, ports[1], ports[2], options.threads);
+        "room service pid %d on 127.0.0.1:%u with %s I/O threads on %d cores (echo on %u, the same; one "
+        "thread on %u), %d client threads on %d cores\n",
+        server, ports[0],
+        options.serverThreads == 0 ? "its default (one per core)"
+                                   : std::to_string(options.serverThreads).c_str(),
+        CPU_COUNT(&serverCpus), ports[1], ports[2], options.threads, CPU_COUNT(&clientCpus));
 
     int failures = 0;
     {
@@ -796,13 +965,29 @@ int main(int argc, char** argv)
         std::printf("latency:    median of %d runs: echo p99 %.0f us, relay p99 %.0f us (goal < 2000 us), "
                     "relay / echo = %.2f (goal <= 1.5)\n",
                     options.repeat, echoP99, relayP99, relayP99 / echoP99);
-        const double callsPerSecond = ThroughputPhase(options, pool, ports[2], server);
-        failures =
-            (idleBytes > 16384) + (relayP99 >= 2000 || relayP99 > 1.5 * echoP99) + (callsPerSecond < 100000);
+        const double callsPerSecond = ThroughputPhase(options, pool, ports[2], server, 32);
+        ThroughputPhase(options, pool, ports[2], server, 1); // as a game sends: reported, no goal
+        std::printf("throughput: goal >= 100000 relayed calls/s at 32 calls per write\n");
+        const double randomJoinP99 = RandomJoinPhase(options, pool, ports[0], server);
+        const std::pair<bool, const char*> goals[] = {
+            {idleBytes <= 16384, "idle: bytes per connection in the process <= 16384"},
+            {relayP99 < 2000, "latency: relay p99 < 2000 us"},
+            {relayP99 <= 1.5 * echoP99, "latency: relay p99 <= 1.5 x echo p99"},
+            {callsPerSecond >= 100000, "throughput: >= 100000 relayed calls/s on one core"},
+            {randomJoinP99 < 2000, "random: an honest pair's p99 < 2000 us beside a lobby of closed rooms"},
+        };
+        for (const auto& [met, goal] : goals)
+        {
+            if (!met)
+            {
+                std::printf("goal missed: %s\n", goal);
+                ++failures;
+            }
+        }
     }
     kill(server, SIGTERM);
     int status = 0;
     waitpid(server, &status, 0);
     std::printf("%s\n", failures == 0 ? "all goals met" : "some goals missed");
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "runtime/object/GameObject.h"
 #include "runtime/object/Ref.h"
 
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -15,8 +16,9 @@ namespace Quorvel::Core::Engine
 {
 
 // A named statistic reporting to the stats manager on statsManagerGameObject, of which it is a
-// behaviour. Every change is announced at the manager with new arguments (changes are rare: a
-// few per game), so a deferred reader sees the statistic it was told about.
+// behaviour. Every change is announced at the manager with the statistic's own argument object, made
+// at creation: a deferred reader keeps a pointer to it until its next frame, so it must outlive the
+// raise.
 template <class T> class StatBase : public BehaviourBase, public IStat<T>
 {
 public:
@@ -28,10 +30,9 @@ public:
     void UpdateStat(T _value) override
     {
         value = _value;
-        StatsChangedEventArgs args(this, this);
         if (StatsManager)
         {
-            StatsManager->UpdateStat(this, args);
+            StatsManager->UpdateStat(this, *statsChangedEventArgs);
         }
     }
 
@@ -50,6 +51,7 @@ protected:
     // The stats manager must be a controller; any other IStatsManager is a set-up error.
     void Awake() override
     {
+        statsChangedEventArgs.emplace(this, this);
         StatsManager =
             statsManagerGameObject ? statsManagerGameObject->template GetComponent<IStatsManager>() : nullptr;
         if (StatsManager == nullptr)
@@ -69,6 +71,8 @@ protected:
     IStatsManager* StatsManager = nullptr;
 
 private:
+    // Made at creation, so a clone's names the clone.
+    std::optional<StatsChangedEventArgs> statsChangedEventArgs;
     std::string statName;
     std::string statDisplayName;
     T value{};

@@ -4,11 +4,14 @@
 #include "core/Engine/Stats/StatChangedEventArgs.h"
 #include "runtime/events/Event.h"
 
+#include <optional>
+
 namespace Quorvel::Core::Engine
 {
 
 // What every statistic kind adds to StatBase<int>: its own StatUpdatedEvent, raised after the
-// manager's announcement. Derive as `class StatX : public StatKind<StatX>`.
+// manager's announcement with the kind's own argument object (made at creation; deferred readers keep
+// a pointer to it). Derive as `class StatX : public StatKind<StatX>`.
 template <class Kind> class StatKind : public StatBase<int>
 {
 public:
@@ -17,12 +20,21 @@ public:
     void UpdateStat(int _value) override
     {
         StatBase<int>::UpdateStat(_value);
-        StatChangedEventArgs<Kind, int> args(this, static_cast<Kind*>(this));
-        if (StatUpdatedEvent.HasSubscribers())
+        if (StatUpdatedEvent.HasSubscribers() && statUpdatedEventArgs)
         {
-            StatUpdatedEvent.Raise(static_cast<Kind*>(this), args);
+            StatUpdatedEvent.Raise(static_cast<Kind*>(this), *statUpdatedEventArgs);
         }
     }
+
+protected:
+    void Awake() override
+    {
+        statUpdatedEventArgs.emplace(this, static_cast<Kind*>(this));
+        StatBase<int>::Awake();
+    }
+
+private:
+    std::optional<StatChangedEventArgs<Kind, int>> statUpdatedEventArgs;
 };
 
 } // namespace Quorvel::Core::Engine

@@ -20,11 +20,12 @@ void CameraManager::ManagerUpdate()
 void CameraManager::Refresh()
 {
     auto* camera = mainCamera.Get();
-    if (camera == nullptr || (camera->orthographicSize == orthographicSize && camera->Aspect() == aspect))
+    if (camera == nullptr ||
+        (camera->OrthographicSizeInUse() == orthographicSize && camera->Aspect() == aspect))
     {
         return;
     }
-    orthographicSize = camera->orthographicSize;
+    orthographicSize = camera->OrthographicSizeInUse();
     aspect = camera->Aspect();
     cameraSize = {aspect * 2 * orthographicSize, 2 * orthographicSize};
 }

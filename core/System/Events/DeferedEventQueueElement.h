@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/System/Events/DeferredEventTrace.h"
 #include "core/System/Events/EventArgs.h"
 #include "core/System/Events/EventQueueElement.h"
 #include "core/System/Events/IDeferedEventQueueElement.h"
@@ -29,14 +30,23 @@ public:
 
     Runtime::EventHandler<T>& Token() { return *this; }
 
-    void HandleEvent(Runtime::EventSender _sender, T& _args) { QueueElement.Record(_sender, _args); }
+    void HandleEvent(Runtime::EventSender _sender, T& _args)
+    {
+        DeferredEventTrace::Raised(typeid(T), _sender, receiver);
+        QueueElement.Record(_sender, _args);
+    }
     // The plain form's name for the same step; its arguments are the empty ones anyway.
     void Handle_Event(Runtime::EventSender _sender, EventArgs& _emptyArgs) requires std::same_as<T, EventArgs>
     {
         HandleEvent(_sender, _emptyArgs);
     }
 
-    void Process() override { QueueElement.Deliver(); }
+    void Process() override
+    {
+        if (QueueElement.IsPending())
+            DeferredEventTrace::Delivered(typeid(T), QueueElement.Sender, receiver);
+        QueueElement.Deliver();
+    }
     const void* Key() const override { return static_cast<const Runtime::EventHandler<T>*>(this); }
 
 private:

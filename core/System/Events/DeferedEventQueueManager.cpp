@@ -37,6 +37,7 @@ void DeferedEventQueueManager::Process()
 
 void DeferedEventQueueManager::AddElement(std::unique_ptr<IDeferedEventQueueElement> _element)
 {
+    _element->Receiver(receiver);
     deferedEventQueue.push_back(std::move(_element));
 }
 

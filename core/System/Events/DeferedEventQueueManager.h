@@ -20,7 +20,8 @@ namespace Quorvel::Core::CoreSystem
 class DeferedEventQueueManager final : public IDeferedEventQueueManager
 {
 public:
-    DeferedEventQueueManager() = default;
+    // _receiver: the component that processes the queue, named by the deferred-event trace.
+    explicit DeferedEventQueueManager(const Runtime::Component* _receiver = nullptr) : receiver(_receiver) {}
     // Takes the tokens made by Subscribe off the events that are still there.
     ~DeferedEventQueueManager() override;
     DeferedEventQueueManager(const DeferedEventQueueManager&) = delete;
@@ -43,6 +44,7 @@ private:
     // Elements removed while processing: kept alive (their handler may be running) until it ends.
     std::vector<std::unique_ptr<IDeferedEventQueueElement>> removedDuringProcess;
     bool isProcessing = false;
+    const Runtime::Component* receiver;
 
     // A token made by Subscribe, and how it leaves its event.
     struct Subscription

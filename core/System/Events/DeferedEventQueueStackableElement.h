@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/System/Events/DeferredEventTrace.h"
 #include "core/System/Events/EventQueueElement.h"
 #include "core/System/Events/IDeferedEventQueueElement.h"
 #include "core/System/Logging/Logging.h"
@@ -54,6 +55,7 @@ public:
                                 NextAvailableEventElementIndex, SlotCount);
             return;
         }
+        DeferredEventTrace::Raised(typeid(T), _sender, receiver);
         QueueElement[static_cast<std::size_t>(NextAvailableEventElementIndex)].Record(_sender, _args);
         ++NextAvailableEventElementIndex;
     }
@@ -63,7 +65,11 @@ public:
     void Process() override
     {
         for (EventQueueElement<T>& slot : QueueElement)
+        {
+            if (slot.IsPending())
+                DeferredEventTrace::Delivered(typeid(T), slot.Sender, receiver);
             slot.Deliver();
+        }
         NextAvailableEventElementIndex = 0;
     }
     const void* Key() const override { return static_cast<const Runtime::EventHandler<T>*>(this); }

@@ -32,6 +32,9 @@ namespace Quorvel::Core::CoreSystem
 //
 //     turnStartedEventToken = &DeferedEventQueueManagerRef().Subscribe(
 //         *gameplayController, gameplayController->TurnStartedEvent, handler);
+//
+// A subscriber's tokens should always be made with Subscribe: a token subscribed by hand stays on the
+// event after the queue is gone, and the next raise calls freed memory.
 class IDeferedEventQueueManager
 {
 public:
@@ -63,6 +66,17 @@ public:
         _event.Subscribe(token);
         LeaveWhenGone(&token, _eventOwner, [&_event, &token] { _event.Unsubscribe(token); });
         return token;
+    }
+
+    // Subscribe with a member of the subscriber as the handler.
+    template <class T, class TSubscriber>
+    Runtime::EventHandler<T>& Subscribe(Runtime::Object& _eventOwner, Runtime::Event<T>& _event,
+                                        TSubscriber* _subscriber,
+                                        void (TSubscriber::*_handler)(Runtime::EventSender, T&))
+    {
+        return Subscribe<T>(_eventOwner, _event,
+                            [_subscriber, _handler](Runtime::EventSender _sender, T& _args)
+                            { (_subscriber->*_handler)(_sender, _args); });
     }
 
     // Forgets the token's element (nothing if the token is not this queue's). A token made by

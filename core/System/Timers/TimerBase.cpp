@@ -22,6 +22,9 @@ void TimerBase::Start()
 void TimerBase::Resume()
 {
     isPaused = false;
+    // A tick routine still asleep from before the pause would go on beside the new one.
+    if (auto* parent = Parent.Get())
+        parent->StopRoutine(currentTickRoutine);
     RunTickRoutine();
 }
 

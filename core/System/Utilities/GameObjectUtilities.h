@@ -30,7 +30,7 @@ public:
     static auto RectTransformToScreenSpace(const TRectTransform& _transform, float _scaleFactor)
     {
         auto rect = _transform.CanvasRect();
-        const Runtime::ScreenSize& screen = _transform.World().Screen();
+        const Runtime::ScreenSize& screen = _transform.World().ViewportSize();
         const Runtime::Vector2 anchoredPosition = _transform.AnchoredPosition();
         const Runtime::Vector2 pivot = _transform.Pivot();
         rect.x = anchoredPosition.x * _scaleFactor + static_cast<float>(screen.width) * 0.5f -

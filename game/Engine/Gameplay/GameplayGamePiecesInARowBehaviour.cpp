@@ -1,7 +1,6 @@
 #include "game/Engine/Gameplay/GameplayGamePiecesInARowBehaviour.h"
 
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/GameplayHelpers.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
@@ -18,13 +17,12 @@ void GameplayGamePiecesInARowBehaviour::Awake()
     GameplayController& controller = GameplayController::Required();
     AttachToController(&controller);
     turnEndedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
-                          &GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded);
+        &DeferedEventQueueManagerRef().Subscribe(controller, controller.TurnEndedEvent, this,
+                                                 &GameplayGamePiecesInARowBehaviour::HandlePlayerTurnEnded);
     gamePiecesInARowEventArgs.emplace(this);
 }
 
-GamePiecesInARowType
-GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _player) const
+GamePiecesInARowType GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(const PlayerController& _player)
 {
     std::vector<CellPosition> cells;
     for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : _player.MetaData()->GamePieces)

@@ -19,12 +19,14 @@ class GameplayGamePiecesInARowBehaviour : public Core::Engine::BehaviourBase
 {
 public:
     void Init() override {}
+    // The row the player's pieces on the board make, if any; the turn manager asks it too, so that a
+    // move that decides the round starts no next turn.
+    static GamePiecesInARowType AreGamePiecesInARow(const PlayerController& _player);
 
 protected:
     void Awake() override;
 
 private:
-    GamePiecesInARowType AreGamePiecesInARow(const PlayerController& _player) const;
     void HandlePlayerTurnEnded(Runtime::EventSender _sender, GameplayTurnEndedEventArgs& _args);
 
     Runtime::EventHandler<GameplayTurnEndedEventArgs>* turnEndedEventHandlerToken = nullptr;

@@ -1,6 +1,5 @@
 #include "game/Engine/Input/PlayerPropsGamePiecesInputManager.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GameplayGameRules.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
@@ -15,8 +14,8 @@ void PlayerPropsGamePiecesInputManager::Awake()
 {
     ManagerBase::Awake();
     mouseDownEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->MouseDownEvent, this,
-                          &PlayerPropsGamePiecesInputManager::HandleMouseDown);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->MouseDownEvent, this,
+                                                 &PlayerPropsGamePiecesInputManager::HandleMouseDown);
     gamePieceSelectedEventArgs.emplace(this);
     gamePieceUnSelectedEventArgs.emplace(this);
 }

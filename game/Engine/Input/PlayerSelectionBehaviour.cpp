@@ -3,7 +3,6 @@
 #include "game/Engine/Board/LevelPropsTileController.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Board/LevelPropsTileLineManger.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -16,13 +15,15 @@ void PlayerSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();
-    gamePieceSelectedEventHandlerToken = SubscribeDeferred(queue, playerController->GamePieceSelectedEvent,
-                                                           this, &PlayerSelectionBehaviour::HandleSelected);
-    gamePieceUnSelectedEventHandlerToken = SubscribeDeferred(
-        queue, playerController->GamePieceUnSelectedEvent, this, &PlayerSelectionBehaviour::HandleUnSelected);
+    gamePieceSelectedEventHandlerToken =
+        &queue.Subscribe(*playerController, playerController->GamePieceSelectedEvent, this,
+                         &PlayerSelectionBehaviour::HandleSelected);
+    gamePieceUnSelectedEventHandlerToken =
+        &queue.Subscribe(*playerController, playerController->GamePieceUnSelectedEvent, this,
+                         &PlayerSelectionBehaviour::HandleUnSelected);
+    LevelPropsTileController& tiles = LevelPropsTileController::Required();
     tileSelectedEventHandlerToken =
-        SubscribeDeferred(queue, LevelPropsTileController::Required().TileSelectedEvent, this,
-                          &PlayerSelectionBehaviour::HandleTileSelected);
+        &queue.Subscribe(tiles, tiles.TileSelectedEvent, this, &PlayerSelectionBehaviour::HandleTileSelected);
     gamePieceMoveEventArgs.emplace(this);
 }
 

@@ -1,7 +1,6 @@
 #include "game/Engine/Pieces/PlayerPropsGamePieceMotionBehaviour.h"
 
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -15,8 +14,9 @@ namespace Quorvel::Game::Tessik::Engine
 void PlayerPropsGamePieceMotionBehaviour::Awake()
 {
     AttachToController(gamePieceController.Get());
-    moveEventHandlerToken = SubscribeDeferred(DeferedEventQueueManagerRef(), gamePieceController->MoveEvent,
-                                              this, &PlayerPropsGamePieceMotionBehaviour::HandleMove);
+    moveEventHandlerToken =
+        &DeferedEventQueueManagerRef().Subscribe(*gamePieceController, gamePieceController->MoveEvent, this,
+                                                 &PlayerPropsGamePieceMotionBehaviour::HandleMove);
     // Fixed for the piece's life.
     gamePieceUnSelectedEventArgs.emplace(this, &Owner(), gamePieceController);
     gamePieceMoveCompletedEventArgs.emplace(this, playerController, gamePieceController);

@@ -1,6 +1,5 @@
 #include "game/Engine/Pieces/PlayerPropsGamePieceSelectionBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceSkinMetaData.h"
@@ -12,11 +11,12 @@ void PlayerPropsGamePieceSelectionBehaviour::Awake()
 {
     AttachToController(gamePieceController.Get());
     Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();
-    selectedEventHandlerToken = SubscribeDeferred(queue, gamePieceController->SelectedEvent, this,
-                                                  &PlayerPropsGamePieceSelectionBehaviour::HandleSelected);
+    selectedEventHandlerToken =
+        &queue.Subscribe(*gamePieceController, gamePieceController->SelectedEvent, this,
+                         &PlayerPropsGamePieceSelectionBehaviour::HandleSelected);
     unSelectedEventHandlerToken =
-        SubscribeDeferred(queue, gamePieceController->UnSelectedEvent, this,
-                          &PlayerPropsGamePieceSelectionBehaviour::HandleUnSelected);
+        &queue.Subscribe(*gamePieceController, gamePieceController->UnSelectedEvent, this,
+                         &PlayerPropsGamePieceSelectionBehaviour::HandleUnSelected);
 }
 
 void PlayerPropsGamePieceSelectionBehaviour::Start()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceBehaviourBase.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "runtime/audio/AudioClip.h"
@@ -28,8 +27,9 @@ protected:
     {
         AttachToController(gamePieceController.Get());
         audioSource = this->template GetComponent<Runtime::AudioSource>();
-        eventHandlerToken = SubscribeDeferred(DeferedEventQueueManagerRef(), (*gamePieceController).*TEvent,
-                                              this, &PlayerPropsGamePieceSfxBehaviourBase::HandleEvent);
+        eventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *gamePieceController, (*gamePieceController).*TEvent, this,
+            &PlayerPropsGamePieceSfxBehaviourBase::HandleEvent);
     }
 
 private:

@@ -2,15 +2,17 @@
 
 #include "core/Engine/GameState/EndGameController.h"
 #include "core/Engine/GameState/GameStateManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Common/Hierarchy.h"
+#include "game/Engine/Common/PauseWithTheGame.h"
 #include "game/Engine/Gameplay/EndGame/EndGameTimedOutModel.h"
 #include "game/Engine/Gameplay/GameplayController.h"
+#include "game/Engine/Gameplay/GameplayGamePiecesInARowBehaviour.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Settings/GameSettingsManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -38,6 +40,11 @@ void PlayersTurnManager::Start()
     AllPlayersReady = true;
 }
 
+void PlayersTurnManager::StartingPlayer(PlayerController* _player)
+{
+    startingPlayer = _player;
+}
+
 void PlayersTurnManager::SubscribeToEvents()
 {
     Core::CoreSystem::IDeferedEventQueueManager& queue = DeferedEventQueueManagerRef();
@@ -45,24 +52,25 @@ void PlayersTurnManager::SubscribeToEvents()
     {
         for (const Runtime::Ref<PlayerPropsGamePieceController>& piece : player->MetaData()->GamePieces)
         {
-            moveCompletedEventHandlerToken.push_back(SubscribeDeferred(
-                queue, piece->MoveCompletedEvent, this, &PlayersTurnManager::HandleMoveCompleted));
+            moveCompletedEventHandlerToken.push_back(&queue.Subscribe(
+                *piece, piece->MoveCompletedEvent, this, &PlayersTurnManager::HandleMoveCompleted));
         }
     }
-    gamePhaseChangedEventHandlerToken =
-        SubscribeDeferred(queue, GameplayController::Required().GamePhaseChangedEvent, this,
-                          &PlayersTurnManager::HandleGamePhaseChanged);
-    endGameTriggeredEventHandlerToken =
-        SubscribeDeferred(queue, Core::Engine::EndGameController::Required().EndGameTriggeredEvent, this,
-                          &PlayersTurnManager::HandleEndGameTriggered);
+    GameplayController& gameplay = GameplayController::Required();
+    gamePhaseChangedEventHandlerToken = &queue.Subscribe(gameplay, gameplay.GamePhaseChangedEvent, this,
+                                                         &PlayersTurnManager::HandleGamePhaseChanged);
+    Core::Engine::EndGameController& endGame = Core::Engine::EndGameController::Required();
+    endGameTriggeredEventHandlerToken = &queue.Subscribe(endGame, endGame.EndGameTriggeredEvent, this,
+                                                         &PlayersTurnManager::HandleEndGameTriggered);
     const GameSettings& settings = GameSettingsManager::Required().Settings();
     if (settings.EnablePlayerTurnTime())
     {
         sessionCountDown =
             std::make_unique<Core::CoreSystem::CountDownTimer>(*this, settings.PlayerTurnTime());
         countdownCompletedEventHandlerToken =
-            SubscribeDeferred(queue, sessionCountDown->CountDownCompletedEvent, this,
-                              &PlayersTurnManager::HandleTimerCountDownCompleted);
+            &queue.Subscribe(*this, sessionCountDown->CountDownCompletedEvent, this,
+                             &PlayersTurnManager::HandleTimerCountDownCompleted);
+        PauseWithTheGame(queue, Core::Engine::GameStateController::Required(), *sessionCountDown);
     }
 }
 
@@ -110,6 +118,30 @@ void PlayersTurnManager::EndTurn(PlayerController*,
     {
         sessionCountDown->Stop();
     }
+    // A move that completes a row decides the round: nobody is on turn and no clock runs while the
+    // win rules announce the end.
+    if (GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(*previousPlayer) !=
+        GamePiecesInARowType::NotInARow)
+    {
+        return;
+    }
+    StartTurn();
+}
+
+void PlayersTurnManager::TakeBackTurn(PlayerController& _player, PlayerController* _previous)
+{
+    if (IsTurnTimeEnabled())
+    {
+        sessionCountDown->Stop();
+    }
+    const auto found =
+        std::ranges::find_if(players, [&](const auto& _seat) { return _seat.Get() == &_player; });
+    if (found == players.end())
+    {
+        return;
+    }
+    SetActivePlayerIndex(static_cast<std::int32_t>(found - players.begin()));
+    previousPlayer = _previous;
     StartTurn();
 }
 
@@ -120,7 +152,8 @@ void PlayersTurnManager::EndGameByTimeout()
         return;
     }
     SetActivePlayerIndex(activePlayerIndex + 1);
-    endGameTriggeredEventArgs->SetEndGameType(this, std::make_shared<EndGameTimedOutModel>(activePlayer));
+    endGameTriggeredEventArgs->SetEndGameType(
+        this, std::make_shared<EndGameTimedOutModel>(activePlayer, previousPlayer));
     Core::Engine::EndGameController::Required().EndGameTriggered(this, *endGameTriggeredEventArgs);
 }
 

@@ -24,8 +24,9 @@ class PlayerController;
 class PlayerPropsGamePieceController;
 
 // The turn cycle: picks who starts, starts a turn, ends it when the mover's piece has arrived and at
-// once starts the next player's, runs the optional per-turn time limit and ends the game when it runs
-// out. It knows no rules: wins, legality and phases meet it only through events.
+// once starts the next player's (unless the move made a row: then the round is decided and no turn
+// starts), runs the optional per-turn time limit and ends the game when it runs out. Apart from that
+// one question, wins, legality and phases meet it only through events.
 class PlayersTurnManager : public Core::Engine::ManagerBaseSingleton<PlayersTurnManager>
 {
 public:
@@ -52,8 +53,14 @@ public:
     virtual void EndTurn(PlayerController* _player,
                          PlayerPropsGamePieceController* _playerPropsGamePieceController);
     virtual void EndGameByTimeout();
+    // After moves were taken back: _player is on turn again, with a fresh turn time, and _previous
+    // (or nobody) made the move before.
+    void TakeBackTurn(PlayerController& _player, PlayerController* _previous);
 
 protected:
+    // For a turn cycle whose starting player is decided elsewhere (the networked round's master).
+    void StartingPlayer(PlayerController* _player);
+
     void OnSingletonAwake() override;
     void Start() override;
 

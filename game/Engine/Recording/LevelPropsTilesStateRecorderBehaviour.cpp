@@ -3,7 +3,6 @@
 #include "game/Engine/Board/LevelPropsTileController.h"
 #include "game/Engine/Board/LevelPropsTileMetaData.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/Players/PlayersTurnManager.h"
 
@@ -14,9 +13,8 @@ void LevelPropsTilesStateRecorderBehaviour::Awake()
 {
     GameplayController& controller = GameplayController::Required();
     AttachToController(&controller);
-    turnEndedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), controller.TurnEndedEvent, this,
-                          &LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded);
+    turnEndedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+        controller, controller.TurnEndedEvent, this, &LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded);
 }
 
 void LevelPropsTilesStateRecorderBehaviour::HandleTurnEnded(Runtime::EventSender, GameplayTurnEndedEventArgs&)

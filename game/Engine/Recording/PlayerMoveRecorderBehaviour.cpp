@@ -1,7 +1,6 @@
 #include "game/Engine/Recording/PlayerMoveRecorderBehaviour.h"
 
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -14,8 +13,8 @@ void PlayerMoveRecorderBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     turnEndedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnEndedEvent, this,
-                          &PlayerMoveRecorderBehaviour::HandleTurnEnded);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnEndedEvent, this,
+                                                 &PlayerMoveRecorderBehaviour::HandleTurnEnded);
 }
 
 void PlayerMoveRecorderBehaviour::HandleTurnEnded(Runtime::EventSender, PlayerTurnEndedEventArgs& _args)

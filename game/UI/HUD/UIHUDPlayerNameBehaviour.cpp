@@ -1,6 +1,9 @@
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
+#include "core/Engine/Common/MVCBase/IPlayerManager.h"
+#include "core/Engine/Profile/IPlayerProfileManager.h"
+#include "core/Engine/Profile/PlayerProfileController.h"
+#include "core/Online/Common/OnlineManager.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 
 namespace Quorvel::Game::Tessik::UI
@@ -9,20 +12,56 @@ namespace Quorvel::Game::Tessik::UI
 void UIHUDPlayerNameBehaviour::Awake()
 {
     AttachToController(uiController.Get());
+    if (auto* profiles = ProfileManager())
+    {
+        if (auto* controller = profiles->PlayerProfileController())
+        {
+            playerProfileRetrievedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+                *controller, controller->PlayerProfileRetrievedEvent,
+                [this](Runtime::EventSender _sender, Core::Engine::PlayerProfileRetrievedEventArgs& _args)
+                { HandlePlayerProfileRetrieved(_sender, _args); });
+        }
+    }
     if (auto* player = playerController.Get())
     {
         playerNameNetSysncEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->PlayerNameNetSyncEvent, this,
-                                      &UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync);
+            &DeferedEventQueueManagerRef().Subscribe(*player, player->PlayerNameNetSyncEvent, this,
+                                                     &UIHUDPlayerNameBehaviour::HandlePlayerNameNetSync);
     }
 }
 
 void UIHUDPlayerNameBehaviour::Start()
 {
     const auto* player = playerController.Get();
-    if (nameText && player && player->MetaData())
+    if (!nameText || !player)
+    {
+        return;
+    }
+    const auto* online = Core::Online::OnlineManager::Instance();
+    const auto* profiles = ProfileManager();
+    if (online && online->IsOnline() && profiles && profiles->PlayerProfile() &&
+        !profiles->PlayerProfile()->DisplayName.empty())
+    {
+        nameText->Text(profiles->PlayerProfile()->DisplayName);
+    }
+    else if (player->MetaData())
     {
         nameText->Text(player->MetaData()->playerName);
+    }
+}
+
+Core::Engine::IPlayerProfileManager* UIHUDPlayerNameBehaviour::ProfileManager() const
+{
+    const auto* player = playerController.Get();
+    return player && player->PlayerManager() ? player->PlayerManager()->PlayerProfileManager() : nullptr;
+}
+
+void UIHUDPlayerNameBehaviour::HandlePlayerProfileRetrieved(
+    Runtime::EventSender, Core::Engine::PlayerProfileRetrievedEventArgs& _args)
+{
+    if (nameText && _args.PlayerProfile())
+    {
+        nameText->Text(_args.PlayerProfile()->DisplayName);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Engine/Common/MVCBase/BehaviourBase.h"
 #include "core/Engine/Common/MVCBase/ControllerBase.h"
+#include "core/Engine/Profile/PlayerProfileRetrievedEventArgs.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerNameNetSyncEventArgs.h"
 #include "runtime/object/Ref.h"
@@ -10,7 +11,8 @@
 namespace Quorvel::Game::Tessik::UI
 {
 
-// A player's name on the HUD: the name set in the scene, or the one a networked peer sends.
+// A player's name on the HUD: the online profile's name, the name set in the scene, or the one a
+// networked peer sends.
 class UIHUDPlayerNameBehaviour : public Core::Engine::BehaviourBase
 {
 public:
@@ -25,10 +27,13 @@ protected:
     void Start() override;
 
 private:
+    void HandlePlayerProfileRetrieved(Runtime::EventSender _sender,
+                                      Core::Engine::PlayerProfileRetrievedEventArgs& _args);
     void HandlePlayerNameNetSync(Runtime::EventSender _sender, Engine::PlayerNameNetSyncEventArgs& _args);
+    Core::Engine::IPlayerProfileManager* ProfileManager() const;
 
-    // The online profile's name arrives with the online sign-in, which this build does not have;
-    // the profile subscription belongs there.
+    Runtime::EventHandler<Core::Engine::PlayerProfileRetrievedEventArgs>*
+        playerProfileRetrievedEventHandlerToken = nullptr;
     Runtime::EventHandler<Engine::PlayerNameNetSyncEventArgs>* playerNameNetSysncEventHandlerToken = nullptr;
 };
 

@@ -9,7 +9,7 @@
 namespace Quorvel::Game::Tessik::UI
 {
 
-void UIHUDPlayerScoreBehaviour::Start()
+void UIHUDPlayerScoreBehaviour::Update()
 {
     const auto* player = playerController.Get();
     const auto* sessionManager = Engine::SessionManager::Instance();
@@ -24,7 +24,11 @@ void UIHUDPlayerScoreBehaviour::Start()
     const auto wins =
         std::count_if(frames.begin(), frames.end(),
                       [id](const auto& _frame) { return _frame->Stats && _frame->Stats->PlayerId == id; });
-    scoreValueText->Text(std::to_string(wins));
+    if (wins != shownWins)
+    {
+        shownWins = wins;
+        scoreValueText->Text(std::to_string(wins));
+    }
 }
 
 } // namespace Quorvel::Game::Tessik::UI

@@ -5,18 +5,26 @@
 #include "runtime/object/Ref.h"
 #include "runtime/ui/TextLabel.h"
 
+#include <cstddef>
+
 namespace Quorvel::Game::Tessik::UI
 {
 
-// The rounds the player has won in the open session before this one, computed once at the first frame.
+// The rounds the player has won in the open session, this one included as soon as it is decided.
 class UIHUDPlayerScoreBehaviour : public Runtime::Component
 {
 public:
     Runtime::Ref<Engine::PlayerController> playerController;
     Runtime::Ref<Runtime::TextLabel> scoreValueText;
 
+    UIHUDPlayerScoreBehaviour() { ReceiveUpdates(true); }
+
 protected:
-    void Start() override;
+    // Counts again each frame (a session holds a handful of rounds) and writes only a change.
+    void Update() override;
+
+private:
+    std::ptrdiff_t shownWins = -1;
 };
 
 } // namespace Quorvel::Game::Tessik::UI

@@ -1,6 +1,7 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
+#include "core/Engine/GameState/GameStateManager.h"
+#include "game/Engine/Players/PlayersTurnManager.h"
 
 namespace Quorvel::Game::Tessik::UI
 {
@@ -11,12 +12,10 @@ void UIHUDPlayerTurnBehaviour::Awake()
     AttachToController(player);
     if (player)
     {
-        turnEndedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnEndedEvent, this,
-                                      &UIHUDPlayerTurnBehaviour::HandleTurnEnded);
-        turnStartedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), player->TurnStartedEvent, this,
-                                      &UIHUDPlayerTurnBehaviour::HandleTurnStarted);
+        turnEndedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *player, player->TurnEndedEvent, this, &UIHUDPlayerTurnBehaviour::HandleTurnEnded);
+        turnStartedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *player, player->TurnStartedEvent, this, &UIHUDPlayerTurnBehaviour::HandleTurnStarted);
     }
 }
 
@@ -42,8 +41,25 @@ void UIHUDPlayerTurnBehaviour::HandleTurnEnded(Runtime::EventSender, Engine::Pla
     Show(defaultColor, false);
 }
 
+void UIHUDPlayerTurnBehaviour::Update()
+{
+    if (!shown)
+    {
+        return;
+    }
+    const auto* gameState = Core::Engine::GameStateManager::Instance();
+    const auto* turns = Engine::PlayersTurnManager::Instance();
+    // Nobody is on turn once the round is decided, and a taken-back turn passes without a turn end.
+    if ((gameState != nullptr && gameState->State() == Core::Engine::GameState::Ended) ||
+        (turns != nullptr && turns->ActivePlayer() != playerController.Get()))
+    {
+        Show(defaultColor, false);
+    }
+}
+
 void UIHUDPlayerTurnBehaviour::Show(const Runtime::Color& _color, bool _turnText)
 {
+    shown = _turnText;
     if (backgroundBanner)
     {
         backgroundBanner->Color(_color);

@@ -13,7 +13,8 @@ namespace Quorvel::Game::Tessik::UI
 {
 
 // Highlights a player's banner and shows their turn text during their turn. It is a behaviour of
-// the player, so it stops with the player's behaviours: the last turn's highlight stays at the end.
+// the player, so its events stop with the player's behaviours at the end of the round; its own
+// per-frame check then switches the highlight off, since nobody is on turn once the round is decided.
 class UIHUDPlayerTurnBehaviour : public Core::Engine::BehaviourBase
 {
 public:
@@ -22,10 +23,13 @@ public:
     Runtime::Ref<Runtime::GameObject> turnText;
     Runtime::Color playerTurnColor{1, 1, 1, 1};
 
+    UIHUDPlayerTurnBehaviour() { ReceiveUpdates(true); }
+
     void Init() override;
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void HandleTurnStarted(Runtime::EventSender _sender, Engine::PlayerTurnStartedEventArgs& _args);
@@ -33,6 +37,7 @@ private:
     void Show(const Runtime::Color& _color, bool _turnText);
 
     Runtime::Color defaultColor{1, 1, 1, 1};
+    bool shown = false;
     Runtime::EventHandler<Engine::PlayerTurnEndedEventArgs>* turnEndedEventHandlerToken = nullptr;
     Runtime::EventHandler<Engine::PlayerTurnStartedEventArgs>* turnStartedEventHandlerToken = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include "core/Engine/GameState/GameStateController.h"
 #include "core/Engine/Stats/PlayerOneStatsManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
+#include "core/Online/Profile/PlayerDataRules.h"
+#include "core/Online/Profile/PlayerOneOnlineManager.h"
+#include "core/Online/Stats/PlayFab/StatsPlayFabController.h"
 #include "game/UI/Panels/UIResultTexts.h"
 #include "runtime/object/GameObject.h"
 
@@ -36,8 +38,49 @@ void UIGameOverBehaviourBase::SubscribeToEvents()
     if (auto* controller = Core::Engine::GameStateController::Instance())
     {
         gameStateEndedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), controller->GameStateEndedEvent, this,
-                                      &UIGameOverBehaviourBase::HandleGameStateEnded);
+            &DeferedEventQueueManagerRef().Subscribe(*controller, controller->GameStateEndedEvent, this,
+                                                     &UIGameOverBehaviourBase::HandleGameStateEnded);
+    }
+    auto& queue = DeferedEventQueueManagerRef();
+    if (auto* stats = Core::Online::StatsPlayFabController::Instance())
+    {
+        gameOverServerUpdatedEventHandlerToken =
+            &queue.Subscribe(*stats, stats->GameOverServerUpdatedEvent,
+                             [this](Runtime::EventSender _sender,
+                                    Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs& _args)
+                             { HandleGameOverServerUpdated(_sender, _args); });
+    }
+    if (auto* profile = Core::Online::PlayerOneOnlineProfileController::Instance())
+    {
+        onlinePlayerDataRetrievedEventHandlerToken = &queue.Subscribe(
+            *profile, profile->OnlinePlayerDataRetrievedEvent,
+            [this](Runtime::EventSender _sender, Core::Online::OnlinePlayerDataRetrievedEventArgs& _args)
+            { HandleOnlinePlayerDataRetrieved(_sender, _args); });
+        onlinePlayerProfileRetrievedEventHandlerToken = &queue.Subscribe(
+            *profile, profile->OnlinePlayerProfileRetrievedEvent,
+            [this](Runtime::EventSender _sender, Core::Online::OnlinePlayerProfileRetrievedEventArgs& _args)
+            { HandleOnlinePlayerProfileRetrieved(_sender, _args); });
+    }
+}
+
+void UIGameOverBehaviourBase::HandleGameOverServerUpdated(
+    Runtime::EventSender, Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs&)
+{
+    if (auto* online = Core::Online::PlayerOneOnlineManager::Instance())
+    {
+        online->RetrieveOnlinePlayerProfile();
+        online->RetrieveOnlinePlayerData();
+    }
+}
+
+void UIGameOverBehaviourBase::HandleOnlinePlayerDataRetrieved(
+    Runtime::EventSender, Core::Online::OnlinePlayerDataRetrievedEventArgs& _args)
+{
+    const auto found = _args.PlayerData().find(playerDataPlayerLevelName);
+    if (textPlayerDataPlayerLevel && found != _args.PlayerData().end())
+    {
+        textPlayerDataPlayerLevel->Text(
+            UIResultTexts::PlayerLevel(Core::Online::PlayerDataRules::LevelOf(found->second)));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/UI/Panels/UIGamePhaseMenuBehaviour.h"
 
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/Gameplay/Phases/IGamePhase.h"
 #include "runtime/object/GameObject.h"
@@ -21,8 +20,8 @@ void UIGamePhaseMenuBehaviour::Awake()
     if (auto* gameplay = Engine::GameplayController::Instance())
     {
         gamePhaseChangedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), gameplay->GamePhaseChangedEvent, this,
-                                      &UIGamePhaseMenuBehaviour::HandleGamePhaseChanged);
+            &DeferedEventQueueManagerRef().Subscribe(*gameplay, gameplay->GamePhaseChangedEvent, this,
+                                                     &UIGamePhaseMenuBehaviour::HandleGamePhaseChanged);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/Engine/Stats/EngineGameStateController.h"
 #include "core/Engine/Stats/PlayerOneStatsManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/UI/Panels/UIResultTexts.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/World.h"
@@ -20,9 +19,9 @@ void UIGameSessionRoundCompletedBehaviour::Awake()
     }
     if (auto* controller = Core::Engine::EngineGameStateController())
     {
-        gameStateEndedEventHandlerToken =
-            Engine::SubscribeDeferred(DeferedEventQueueManagerRef(), controller->GameStateEndedEvent, this,
-                                      &UIGameSessionRoundCompletedBehaviour::HandleGameStateEnded);
+        gameStateEndedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *controller, controller->GameStateEndedEvent, this,
+            &UIGameSessionRoundCompletedBehaviour::HandleGameStateEnded);
     }
 }
 

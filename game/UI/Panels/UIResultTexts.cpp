@@ -35,9 +35,15 @@ std::string UIResultTexts::WinType(const Core::Engine::IEndGame& _endGame, const
     {
         return fmt::format("Won by {0} alignment", UITextFormat::WinTypeName(row->RowType));
     }
-    if (dynamic_cast<const Engine::EndGameTimedOutModel*>(&_endGame) != nullptr)
+    if (const auto* timedOut = dynamic_cast<const Engine::EndGameTimedOutModel*>(&_endGame))
     {
-        return _timedOutText;
+        if (!_timedOutText.empty())
+        {
+            return _timedOutText;
+        }
+        const auto* player = timedOut->TimedOutPlayer.Get();
+        const auto* metaData = player ? player->MetaData() : nullptr;
+        return metaData ? fmt::format("{0} ran out of time", metaData->playerName) : "Other player timed out";
     }
     return {};
 }
@@ -51,6 +57,11 @@ std::string UIResultTexts::MoveCount(const Core::Engine::IEndGame& _endGame)
 std::string UIResultTexts::GameTime(const Core::Engine::StatElapseTime* _stat)
 {
     return _stat ? UITextFormat::GameTime(_stat->DisplayName(), _stat->Value()) : std::string();
+}
+
+std::string UIResultTexts::PlayerLevel(std::int32_t _level)
+{
+    return fmt::format("Level {0}", _level);
 }
 
 } // namespace Quorvel::Game::Tessik::UI

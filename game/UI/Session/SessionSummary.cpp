@@ -1,7 +1,6 @@
 #include "game/UI/Session/SessionSummary.h"
 
 #include "game/Engine/Game/Session/GlobalSessionManager.h"
-#include "game/Engine/Game/Session/SessionManager.h"
 
 #include <algorithm>
 #include <array>
@@ -61,33 +60,14 @@ SessionSummary SessionSummary::Of(const Engine::SessionConfig::FrameList& _round
     return summary;
 }
 
-const Engine::SessionConfig::FrameList*
-SessionSummary::ChooseFinishedSession(const Engine::SessionFrameDictionary& _sessions,
-                                      const Core::CoreSystem::Guid& _openSessionId)
-{
-    const auto& entries = _sessions.Entries();
-    if (entries.empty())
-    {
-        return nullptr;
-    }
-    if (entries.size() == 1)
-    {
-        return entries.front().first == _openSessionId ? nullptr : &entries.front().second;
-    }
-    return &entries[entries.size() - 2].second;
-}
-
 const Engine::SessionConfig::FrameList* SessionSummary::FinishedSession()
 {
     const auto* global = Engine::GlobalSessionManager::Instance();
-    if (global == nullptr)
+    if (global == nullptr || global->LastPlayedSessionId().IsEmpty())
     {
         return nullptr;
     }
-    const auto* sessionManager = Engine::SessionManager::Instance();
-    const auto* config = sessionManager ? sessionManager->Config() : nullptr;
-    return ChooseFinishedSession(global->SessionFrames(),
-                                 config ? config->SessionId() : Core::CoreSystem::Guid());
+    return global->SessionFrames().Find(global->LastPlayedSessionId());
 }
 
 } // namespace Quorvel::Game::Tessik::UI

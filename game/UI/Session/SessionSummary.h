@@ -21,12 +21,8 @@ public:
     // first met later wins.
     static SessionSummary Of(const Engine::SessionConfig::FrameList& _rounds);
 
-    // The finished session to summarise: none when there is no session or the only one is still
-    // open; with two or more the second-to-last, since the last is the one the current scene opened.
-    static const Engine::SessionConfig::FrameList*
-    ChooseFinishedSession(const Engine::SessionFrameDictionary& _sessions,
-                          const Core::CoreSystem::Guid& _openSessionId);
-    // The same choice over the run's sessions; the open one is the SessionManager's, if the scene has one.
+    // The rounds of the session played last in this run (the one that just ended, when the summary
+    // follows a session); null before any.
     static const Engine::SessionConfig::FrameList* FinishedSession();
 };
 

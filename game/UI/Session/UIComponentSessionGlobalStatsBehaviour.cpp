@@ -24,7 +24,9 @@ void UIComponentSessionGlobalStatsBehaviour::Start()
     write(winsTextValue, std::to_string(summary.wins));
     write(lossesTextValue, std::to_string(summary.losses));
     write(averageGameTimeValue, UITextFormat::UpToTwoDecimals(summary.averageRoundTime));
-    write(mostWinTypeTextValue, std::string(UITextFormat::WinTypeName(summary.mostWinType)));
+    // Without a win there is no way it was won.
+    write(mostWinTypeTextValue,
+          summary.wins == 0 ? std::string("-") : std::string(UITextFormat::WinTypeName(summary.mostWinType)));
 }
 
 } // namespace Quorvel::Game::Tessik::UI

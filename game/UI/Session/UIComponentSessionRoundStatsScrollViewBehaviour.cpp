@@ -3,7 +3,6 @@
 #include "game/UI/Session/SessionSummary.h"
 #include "game/UI/Text/UITextFormat.h"
 #include "runtime/object/World.h"
-#include "runtime/ui/RectTransform.h"
 
 namespace Quorvel::Game::Tessik::UI
 {
@@ -17,10 +16,6 @@ void UIComponentSessionRoundStatsScrollViewBehaviour::Start()
         return;
     }
     entry->Owner().SetActive(false);
-    if (auto* rect = content->GetComponent<Runtime::RectTransform>())
-    {
-        rect->AnchoredPosition({0, 0});
-    }
     const auto* rounds = SessionSummary::FinishedSession();
     if (rounds == nullptr)
     {

@@ -63,7 +63,8 @@ std::string UITextFormat::UpToTwoDecimals(double _value)
 
 std::string_view UITextFormat::WinTypeName(Engine::GamePiecesInARowType _type)
 {
-    static constexpr std::array<std::string_view, 4> names = {"NotInARow", "Horizontal", "Vertical",
+    // A round won without a row was won on time.
+    static constexpr std::array<std::string_view, 4> names = {"Time-out", "Horizontal", "Vertical",
                                                               "Diagonal"};
     const auto index = static_cast<std::size_t>(_type);
     return index < names.size() ? names[index] : names[0];

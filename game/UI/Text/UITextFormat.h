@@ -21,7 +21,8 @@ public:
     static std::string RoundTime(double _seconds);
     // At most two decimals, no trailing zeros: 37.75, 20, 0.1.
     static std::string UpToTwoDecimals(double _value);
-    // The row kind's name: "NotInARow", "Horizontal", "Vertical", "Diagonal".
+    // The row kind's name for a player: "Time-out" (a round won without a row), "Horizontal", "Vertical",
+    // "Diagonal".
     static std::string_view WinTypeName(Engine::GamePiecesInARowType _type);
 };
 

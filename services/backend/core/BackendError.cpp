@@ -14,7 +14,7 @@ struct ErrorInfo
     int httpStatus;
 };
 
-constexpr std::array<ErrorInfo, 14> errors = {{
+constexpr std::array<ErrorInfo, 15> errors = {{
     {ErrorCode::InvalidRequest, "InvalidRequest", 400},
     {ErrorCode::InvalidParams, "InvalidParams", 400},
     {ErrorCode::UnknownOperation, "UnknownOperation", 404},
@@ -29,6 +29,7 @@ constexpr std::array<ErrorInfo, 14> errors = {{
     {ErrorCode::ServiceUnavailable, "ServiceUnavailable", 503},
     {ErrorCode::InternalError, "InternalError", 500},
     {ErrorCode::ConnectionError, "ConnectionError", 0},
+    {ErrorCode::RequestHeaderTooLarge, "RequestHeaderTooLarge", 431},
 }};
 
 const ErrorInfo& InfoOf(ErrorCode _code)

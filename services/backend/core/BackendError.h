@@ -24,7 +24,8 @@ enum class ErrorCode
     InvalidServerAuthCode = 1010,
     ServiceUnavailable = 1011,
     InternalError = 1012,
-    ConnectionError = 1013 // client side: the server could not be reached or answered nonsense
+    ConnectionError = 1013, // client side: the server could not be reached or answered nonsense
+    RequestHeaderTooLarge = 1014
 };
 
 // A failed call as the caller sees it: code, HTTP status, name, message and per-field details.

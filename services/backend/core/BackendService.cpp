@@ -66,22 +66,52 @@ std::optional<StatisticAggregation> AggregationNamed(const std::string& _name)
     return std::nullopt;
 }
 
+// The script's calls share one write transaction, opened at its first call and committed only when
+// the whole script succeeds. A storage failure is kept aside: the script only sees a generic error
+// (it cannot catch and carry on past it), and the call then fails with it.
 class PlayerScriptApi final : public CloudScriptApi
 {
 public:
-    PlayerScriptApi(BackendService& _service, const BackendService::Caller& _caller)
-        : service(_service), caller(_caller)
+    PlayerScriptApi(BackendService& _service, Storage& _storage, const BackendService::Caller& _caller)
+        : service(_service), storage(_storage), caller(_caller)
     {
     }
 
     nlohmann::json Call(std::string_view _function, const nlohmann::json& _request) override
     {
-        return service.CallForScript(caller, _function, _request);
+        if (storageFailure)
+            throw BackendError(ErrorCode::ServiceUnavailable, "The backend's storage failed");
+        try
+        {
+            if (!transaction)
+                transaction = storage.Begin(TransactionMode::Write);
+            return service.CallForScript(caller, *transaction, _function, _request);
+        }
+        catch (const StorageError&)
+        {
+            storageFailure = std::current_exception();
+            transaction.reset();
+            throw BackendError(ErrorCode::ServiceUnavailable, "The backend's storage failed");
+        }
+    }
+
+    // Commits the script's writes when it succeeded, rolls them back when it failed (an error, a
+    // budget), and rethrows the storage failure it met, if any.
+    void Finish(bool _succeeded)
+    {
+        if (storageFailure)
+            std::rethrow_exception(storageFailure);
+        if (_succeeded && transaction)
+            transaction->Commit();
+        transaction.reset();
     }
 
 private:
     BackendService& service;
+    Storage& storage;
     const BackendService::Caller& caller;
+    std::unique_ptr<StorageTransaction> transaction;
+    std::exception_ptr storageFailure;
 };
 
 } // namespace
@@ -89,6 +119,14 @@ private:
 BackendService::BackendService(std::shared_ptr<Storage> _storage, BackendSettings _settings)
     : storage(std::move(_storage)), settings(std::move(_settings))
 {
+}
+
+template <typename Work> nlohmann::json BackendService::InTransaction(TransactionMode _mode, Work&& _work)
+{
+    auto transaction = storage->Begin(_mode);
+    auto result = _work(*transaction);
+    transaction->Commit();
+    return result;
 }
 
 nlohmann::json BackendService::Call(Operation _operation, const nlohmann::json& _request,
@@ -108,19 +146,25 @@ nlohmann::json BackendService::Call(Operation _operation, const nlohmann::json& 
         case Operation::GetPlayerProfile:
             return GetPlayerProfile(caller, _request);
         case Operation::GetUserReadOnlyData:
-            return GetUserReadOnlyData(caller, _request);
+            return InTransaction(TransactionMode::Read, [&](StorageTransaction& _transaction)
+                                 { return GetUserReadOnlyData(caller, _transaction, _request); });
         case Operation::ExecuteCloudScript:
             return ExecuteCloudScript(caller, _request);
         case Operation::GetPlayerStatistics:
-            return GetPlayerStatistics(caller, _request);
+            return InTransaction(TransactionMode::Read, [&](StorageTransaction& _transaction)
+                                 { return GetPlayerStatistics(caller, _transaction, _request); });
         case Operation::GetLeaderboard:
             return GetLeaderboard(caller, _request);
         case Operation::GetLeaderboardAroundPlayer:
             return GetLeaderboardAroundPlayer(caller, _request);
         case Operation::WritePlayerEvent:
-            return WriteEvent(caller, EventKind::Player, _request);
         case Operation::WriteTitleEvent:
-            return WriteEvent(caller, EventKind::Title, _request);
+        {
+            const EventKind kind =
+                _operation == Operation::WritePlayerEvent ? EventKind::Player : EventKind::Title;
+            return InTransaction(TransactionMode::Write, [&](StorageTransaction& _transaction)
+                                 { return WriteEvent(caller, _transaction, kind, _request); });
+        }
         default:
             break;
         }
@@ -172,37 +216,45 @@ nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json&
         try
         {
             const TimeMs now = settings.clock();
-            auto transaction = storage->Begin(TransactionMode::Write);
-            bool newlyCreated = false;
-            auto playerKey = transaction->FindLogin(login.titleId, login.kind, login.loginKey);
-            if (!playerKey)
-            {
-                if (!login.createAccount)
-                    throw BackendError(ErrorCode::AccountNotFound, "No account is linked to this sign-in",
-                                       {{"CreateAccount", {"is false and no account exists"}}});
-                playerKey = transaction->CreatePlayer(login.titleId, Crypto::RandomHex(8), now);
-                transaction->AddLogin(login.titleId, login.kind, login.loginKey, *playerKey);
-                newlyCreated = true;
-            }
-            Caller caller{*transaction->FindPlayer(*playerKey), title};
-            const TimeMs previousLogin = caller.player.lastLogin;
-            transaction->RecordLogin(caller.player.key, now);
-            caller.player.lastLogin = now;
-
             const std::string ticket = Crypto::RandomHex(ticketBytes);
-            transaction->CreateSession(Crypto::Sha256Hex(ticket),
-                                       SessionRecord{caller.player.key, now + settings.ticketLifetimeMs});
-            if (++loginsSinceSweep % loginsPerSessionSweep == 0)
-                transaction->DeleteExpiredSessions(now);
-
-            nlohmann::json result = {
-                {"PlayFabId", caller.player.playFabId},
-                {"SessionTicket", ticket},
-                {"NewlyCreated", newlyCreated},
-                {"InfoResultPayload", InfoPayload(*transaction, caller, login.infoRequestParameters)}};
+            const std::string ticketHash = Crypto::Sha256Hex(ticket);
+            const bool sweep = ++loginsSinceSweep % loginsPerSessionSweep == 0;
+            std::optional<Caller> caller;
+            bool newlyCreated = false;
+            TimeMs previousLogin = 0;
+            nlohmann::json payload;
+            // Sign-ins are the hot write path: they go through Write, which commits concurrent
+            // sign-ins together.
+            storage->Write(
+                [&](StorageTransaction& _transaction)
+                {
+                    auto playerKey = _transaction.FindLogin(login.titleId, login.kind, login.loginKey);
+                    newlyCreated = !playerKey;
+                    if (!playerKey)
+                    {
+                        if (!login.createAccount)
+                            throw BackendError(ErrorCode::AccountNotFound,
+                                               "No account is linked to this sign-in",
+                                               {{"CreateAccount", {"is false and no account exists"}}});
+                        playerKey = _transaction.CreatePlayer(login.titleId, Crypto::RandomHex(8), now);
+                        _transaction.AddLogin(login.titleId, login.kind, login.loginKey, *playerKey);
+                    }
+                    caller = Caller{*_transaction.FindPlayer(*playerKey), title};
+                    previousLogin = caller->player.lastLogin;
+                    _transaction.RecordLogin(caller->player.key, now);
+                    caller->player.lastLogin = now;
+                    _transaction.CreateSession(
+                        ticketHash, SessionRecord{caller->player.key, now + settings.ticketLifetimeMs});
+                    if (sweep)
+                        _transaction.DeleteExpiredSessions(now);
+                    payload = InfoPayload(_transaction, *caller, login.infoRequestParameters);
+                });
+            nlohmann::json result = {{"PlayFabId", caller->player.playFabId},
+                                     {"SessionTicket", ticket},
+                                     {"NewlyCreated", newlyCreated},
+                                     {"InfoResultPayload", std::move(payload)}};
             if (!newlyCreated)
                 result["LastLoginTime"] = FormatUtc(previousLogin);
-            transaction->Commit();
             return result;
         }
         catch (const StorageConflict&)
@@ -393,7 +445,8 @@ nlohmann::json BackendService::GetPlayerProfile(const Caller& _caller, const nlo
     return {{"PlayerProfile", Profile(*transaction, _caller, *player, constraints)}};
 }
 
-nlohmann::json BackendService::GetUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request)
+nlohmann::json BackendService::GetUserReadOnlyData(const Caller& _caller, StorageTransaction& _transaction,
+                                                   const nlohmann::json& _request)
 {
     RequestReader reader(_request);
     const auto playFabId = reader.OptionalString("PlayFabId", maxIdLength);
@@ -401,8 +454,7 @@ nlohmann::json BackendService::GetUserReadOnlyData(const Caller& _caller, const 
     reader.Finish();
     if (playFabId && *playFabId != _caller.player.playFabId)
         throw BackendError(ErrorCode::NotAuthorized, "Only the signed-in player's data can be read");
-    auto transaction = storage->Begin(TransactionMode::Read);
-    return ReadOnlyData(*transaction, _caller.player.key, keys);
+    return ReadOnlyData(_transaction, _caller.player.key, keys);
 }
 
 nlohmann::json BackendService::ExecuteCloudScript(const Caller& _caller, const nlohmann::json& _request)
@@ -413,13 +465,14 @@ nlohmann::json BackendService::ExecuteCloudScript(const Caller& _caller, const n
     const bool playStreamEvent = reader.Bool("GeneratePlayStreamEvent", false);
     reader.Finish();
 
-    PlayerScriptApi api(*this, _caller);
+    PlayerScriptApi api(*this, *storage, _caller);
     const nlohmann::json context = {{"playerId", _caller.player.playFabId},
                                     {"titleId", _caller.player.titleId}};
     const auto started = std::chrono::steady_clock::now();
     const auto outcome = CloudScriptRunner::Run(_caller.title->cloudScript, functionName, parameter, context,
                                                 api, settings.scriptLimits);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    api.Finish(!outcome.failure);
 
     nlohmann::json logs = nlohmann::json::array();
     for (const auto& log : outcome.logs)
@@ -447,13 +500,13 @@ nlohmann::json BackendService::ExecuteCloudScript(const Caller& _caller, const n
     return result;
 }
 
-nlohmann::json BackendService::GetPlayerStatistics(const Caller& _caller, const nlohmann::json& _request)
+nlohmann::json BackendService::GetPlayerStatistics(const Caller& _caller, StorageTransaction& _transaction,
+                                                   const nlohmann::json& _request)
 {
     RequestReader reader(_request);
     const auto names = reader.OptionalStringList("StatisticNames", maxListItems, maxNameLength);
     reader.Finish();
-    auto transaction = storage->Begin(TransactionMode::Read);
-    return {{"Statistics", Statistics(*transaction, _caller, _caller.player.key, names, "StatisticName")}};
+    return {{"Statistics", Statistics(_transaction, _caller, _caller.player.key, names, "StatisticName")}};
 }
 
 nlohmann::json BackendService::Leaderboard(const std::vector<LeaderboardRow>& _rows,
@@ -515,21 +568,20 @@ nlohmann::json BackendService::GetLeaderboardAroundPlayer(const Caller& _caller,
         period);
 }
 
-nlohmann::json BackendService::WriteEvent(const Caller& _caller, EventKind _kind,
-                                          const nlohmann::json& _request)
+nlohmann::json BackendService::WriteEvent(const Caller& _caller, StorageTransaction& _transaction,
+                                          EventKind _kind, const nlohmann::json& _request)
 {
     RequestReader reader(_request);
     const auto name = RequireName(reader, "EventName");
     const auto body = reader.Object("Body");
     reader.Finish();
-    auto transaction = storage->Begin(TransactionMode::Write);
-    const auto id = transaction->AppendEvent(
+    const auto id = _transaction.AppendEvent(
         EventRecord{_caller.player.titleId, _caller.player.key, _kind, name, body.dump(), settings.clock()});
-    transaction->Commit();
     return {{"EventId", std::to_string(id)}};
 }
 
-nlohmann::json BackendService::UpdatePlayerStatistics(const Caller& _caller, const nlohmann::json& _request)
+nlohmann::json BackendService::UpdatePlayerStatistics(const Caller& _caller, StorageTransaction& _transaction,
+                                                      const nlohmann::json& _request)
 {
     RequestReader reader(_request);
     const auto list = reader.Any("Statistics");
@@ -556,9 +608,7 @@ nlohmann::json BackendService::UpdatePlayerStatistics(const Caller& _caller, con
         updates.push_back(std::move(update));
     }
     reader.Finish();
-    auto transaction = storage->Begin(TransactionMode::Write);
-    const auto values = transaction->UpdateStatistics(_caller.player.titleId, _caller.player.key, updates);
-    transaction->Commit();
+    const auto values = _transaction.UpdateStatistics(_caller.player.titleId, _caller.player.key, updates);
     nlohmann::json statistics = nlohmann::json::array();
     for (const auto& value : values)
         statistics.push_back(
@@ -566,7 +616,8 @@ nlohmann::json BackendService::UpdatePlayerStatistics(const Caller& _caller, con
     return {{"Statistics", statistics}};
 }
 
-nlohmann::json BackendService::UpdateUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request)
+nlohmann::json BackendService::UpdateUserReadOnlyData(const Caller& _caller, StorageTransaction& _transaction,
+                                                      const nlohmann::json& _request)
 {
     RequestReader reader(_request);
     const auto data = reader.Object("Data");
@@ -578,26 +629,24 @@ nlohmann::json BackendService::UpdateUserReadOnlyData(const Caller& _caller, con
             reader.Reject("Data", "keys of 1 to 64 bytes must map to strings of at most 10000 bytes");
     reader.Finish();
     const TimeMs now = settings.clock();
-    auto transaction = storage->Begin(TransactionMode::Write);
     for (const auto& [key, value] : data.items())
-        transaction->PutReadOnlyData(_caller.player.key, DataRecord{key, value.get<std::string>(), now});
-    transaction->Commit();
+        _transaction.PutReadOnlyData(_caller.player.key, DataRecord{key, value.get<std::string>(), now});
     return nlohmann::json::object();
 }
 
-nlohmann::json BackendService::CallForScript(const Caller& _caller, std::string_view _function,
-                                             const nlohmann::json& _request)
+nlohmann::json BackendService::CallForScript(const Caller& _caller, StorageTransaction& _transaction,
+                                             std::string_view _function, const nlohmann::json& _request)
 {
     if (_function == "GetPlayerStatistics")
-        return GetPlayerStatistics(_caller, _request);
+        return GetPlayerStatistics(_caller, _transaction, _request);
     if (_function == "UpdatePlayerStatistics")
-        return UpdatePlayerStatistics(_caller, _request);
+        return UpdatePlayerStatistics(_caller, _transaction, _request);
     if (_function == "GetUserReadOnlyData")
-        return GetUserReadOnlyData(_caller, _request);
+        return GetUserReadOnlyData(_caller, _transaction, _request);
     if (_function == "UpdateUserReadOnlyData")
-        return UpdateUserReadOnlyData(_caller, _request);
+        return UpdateUserReadOnlyData(_caller, _transaction, _request);
     if (_function == "WritePlayerEvent")
-        return WriteEvent(_caller, EventKind::Player, _request);
+        return WriteEvent(_caller, _transaction, EventKind::Player, _request);
     throw BackendError(ErrorCode::UnknownOperation,
                        "The script API has no function " + std::string(_function));
 }

@@ -31,9 +31,9 @@ public:
     nlohmann::json Call(Operation _operation, const nlohmann::json& _request,
                         const std::string& _sessionTicket);
 
-    // Cloud-script API of one player (used by the script runner).
-    nlohmann::json CallForScript(const Caller& _caller, std::string_view _function,
-                                 const nlohmann::json& _request);
+    // Cloud-script API of one player (used by the script runner), inside the call's one transaction.
+    nlohmann::json CallForScript(const Caller& _caller, StorageTransaction& _transaction,
+                                 std::string_view _function, const nlohmann::json& _request);
 
 private:
     nlohmann::json Login(Operation _operation, const nlohmann::json& _request);
@@ -42,14 +42,21 @@ private:
     nlohmann::json GetAccountInfo(const Caller& _caller, const nlohmann::json& _request);
     nlohmann::json UpdateUserTitleDisplayName(const Caller& _caller, const nlohmann::json& _request);
     nlohmann::json GetPlayerProfile(const Caller& _caller, const nlohmann::json& _request);
-    nlohmann::json GetUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json GetUserReadOnlyData(const Caller& _caller, StorageTransaction& _transaction,
+                                       const nlohmann::json& _request);
     nlohmann::json ExecuteCloudScript(const Caller& _caller, const nlohmann::json& _request);
-    nlohmann::json GetPlayerStatistics(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json GetPlayerStatistics(const Caller& _caller, StorageTransaction& _transaction,
+                                       const nlohmann::json& _request);
     nlohmann::json GetLeaderboard(const Caller& _caller, const nlohmann::json& _request);
     nlohmann::json GetLeaderboardAroundPlayer(const Caller& _caller, const nlohmann::json& _request);
-    nlohmann::json WriteEvent(const Caller& _caller, EventKind _kind, const nlohmann::json& _request);
-    nlohmann::json UpdatePlayerStatistics(const Caller& _caller, const nlohmann::json& _request);
-    nlohmann::json UpdateUserReadOnlyData(const Caller& _caller, const nlohmann::json& _request);
+    nlohmann::json WriteEvent(const Caller& _caller, StorageTransaction& _transaction, EventKind _kind,
+                              const nlohmann::json& _request);
+    nlohmann::json UpdatePlayerStatistics(const Caller& _caller, StorageTransaction& _transaction,
+                                          const nlohmann::json& _request);
+    nlohmann::json UpdateUserReadOnlyData(const Caller& _caller, StorageTransaction& _transaction,
+                                          const nlohmann::json& _request);
+    // Runs _work in a transaction of its own and commits it.
+    template <typename Work> nlohmann::json InTransaction(TransactionMode _mode, Work&& _work);
 
     nlohmann::json InfoPayload(StorageTransaction& _transaction, const Caller& _caller,
                                const nlohmann::json& _parameters);

@@ -1,42 +1,32 @@
 #include "services/backend/core/DisplayNameRule.h"
 
-#include <cstdint>
+#include "services/backend/storage/DisplayNameKey.h"
+
+#include <utf8proc.h>
 
 namespace Tessik::Backend
 {
 namespace
 {
 
-// Decodes one UTF-8 sequence at _at; returns 0 for an invalid one.
-std::size_t DecodeUtf8(std::string_view _text, std::size_t _at, std::uint32_t& _codePoint)
+// Characters that show nothing, or show as a space other than the plain one, let a name pass for
+// another: controls, format characters (bidirectional marks, joiners), line and paragraph
+// separators, non-ASCII spaces and every other default-ignorable character (fillers, selectors).
+bool LooksLikeNothingOrASpace(utf8proc_int32_t _codePoint)
 {
-    const auto lead = static_cast<unsigned char>(_text[_at]);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xe  ? 3
-                         : (lead >> 3) == 0x1e ? 4
-                                               : 0;
-    if (length == 0 || _at + length > _text.size())
-        return 0;
-    _codePoint = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i)
+    switch (utf8proc_category(_codePoint))
     {
-        const auto next = static_cast<unsigned char>(_text[_at + i]);
-        if ((next >> 6) != 0x2)
-            return 0;
-        _codePoint = (_codePoint << 6) | (next & 0x3f);
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_CS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+        return true;
+    case UTF8PROC_CATEGORY_ZS:
+        return _codePoint != ' ';
+    default:
+        return utf8proc_get_property(_codePoint)->ignorable;
     }
-    static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (_codePoint < smallest[length] || _codePoint > 0x10ffff ||
-        (_codePoint >= 0xd800 && _codePoint <= 0xdfff))
-        return 0;
-    return length;
-}
-
-bool IsPrintable(std::uint32_t _codePoint)
-{
-    return _codePoint >= 0x20 && _codePoint != 0x7f && !(_codePoint >= 0x80 && _codePoint <= 0x9f) &&
-           !(_codePoint >= 0x2028 && _codePoint <= 0x202e) && _codePoint != 0xfeff;
 }
 
 } // namespace
@@ -46,13 +36,14 @@ std::optional<std::string> DisplayNameRule::Problem(std::string_view _name)
     std::size_t characters = 0;
     for (std::size_t at = 0; at < _name.size();)
     {
-        std::uint32_t codePoint = 0;
-        const std::size_t length = DecodeUtf8(_name, at, codePoint);
-        if (length == 0)
+        utf8proc_int32_t codePoint = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(_name.data() + at),
+                                             static_cast<utf8proc_ssize_t>(_name.size() - at), &codePoint);
+        if (length <= 0)
             return "must be valid UTF-8";
-        if (!IsPrintable(codePoint))
-            return "must hold printable characters only";
-        at += length;
+        if (LooksLikeNothingOrASpace(codePoint))
+            return "must hold visible characters and plain spaces only";
+        at += static_cast<std::size_t>(length);
         ++characters;
     }
     if (characters < minLength || characters > maxLength)
@@ -64,11 +55,7 @@ std::optional<std::string> DisplayNameRule::Problem(std::string_view _name)
 
 std::string DisplayNameRule::UniqueKey(std::string_view _name)
 {
-    std::string key(_name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
+    return DisplayNameKey(_name);
 }
 
 } // namespace Tessik::Backend

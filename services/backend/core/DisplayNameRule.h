@@ -7,8 +7,9 @@
 namespace Tessik::Backend
 {
 
-// Display names: 3 to 25 printable characters (UTF-8), no surrounding spaces, unique per title
-// regardless of ASCII letter case.
+// Display names: 3 to 25 visible characters (UTF-8), no surrounding spaces, no control, format or
+// other zero-width characters and no space but the ASCII one; unique per title among names that
+// look alike (compared by DisplayNameKey: case folded, NFKC).
 class DisplayNameRule
 {
 public:

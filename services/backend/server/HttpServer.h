@@ -2,14 +2,10 @@
 
 #include "services/backend/core/BackendService.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace httplib
-{
-class Server;
-}
 
 namespace Tessik::Backend
 {
@@ -18,13 +14,26 @@ struct HttpServerSettings
 {
     std::string host = "127.0.0.1"; // loopback unless a deployment asks for more
     int port = 8080;                // 0 picks a free port
+    // Threads running the event loop and the requests; an open connection holds none of them. More
+    // than cores: a request waiting for its write's commit holds its thread.
+    int threads = 16;
     std::size_t maxBodyBytes = 64 * 1024;
-    // One thread per open connection (cpp-httplib's model), so this bounds concurrent clients.
-    int threads = 32;
+    std::size_t maxHeaderBytes = 16 * 1024;
+    std::size_t maxHeaderLines = 100;
+    // A request's head and body must have arrived this long after its first byte.
+    std::chrono::milliseconds requestDeadline{10'000};
+    // A connection with no request under way is closed after this long.
+    std::chrono::milliseconds keepAliveTimeout{5'000};
+    std::chrono::milliseconds writeTimeout{10'000};
+    // Open connections from one address; further ones are closed at once. 0: no cap (behind a proxy
+    // whose one address is every client's).
+    int maxConnectionsPerAddress = 256;
 };
 
-// JSON over HTTP: POST /Client/<Operation> with the session ticket in X-Authorization; answers
-// {"code": 200, "status": "OK", "data": {...}} or the error's JSON with its HTTP status.
+// JSON over HTTP/1.1 on Boost.Beast: POST /Client/<Operation> with the session ticket in
+// X-Authorization; answers {"code": 200, "status": "OK", "data": {...}} or the error's JSON with its
+// HTTP status. Event-driven: idle and slow connections wait in the event loop at no thread's cost;
+// keep-alive and pipelined requests are answered in order.
 class HttpServer
 {
 public:
@@ -36,15 +45,14 @@ public:
     int Bind();
     // Serves until Stop(); returns once the in-flight requests have been answered.
     void Run();
-    // Graceful: no new connections, current requests finish. Safe from any thread.
+    // Graceful: no new connections, idle ones close, current requests finish. Safe from any thread.
     void Stop();
 
+    class Connection;
+    struct State;
+
 private:
-    BackendService& service;
-    HttpServerSettings settings;
-    std::function<void(const std::string&)> log;
-    std::unique_ptr<httplib::Server> server;
-    int listeningSocket = -1;
+    std::unique_ptr<State> state;
 };
 
 } // namespace Tessik::Backend

@@ -1,9 +1,12 @@
 #include "services/backend/storage/SchemaMigrations.h"
 
+#include "services/backend/storage/DisplayNameKey.h"
 #include "services/backend/storage/SqlDatabase.h"
 #include "services/backend/storage/StorageError.h"
 
 #include <array>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,10 +15,38 @@ namespace Tessik::Backend
 namespace
 {
 
-// Written once in the common dialect; "{id}" becomes each engine's auto-numbered key column.
-constexpr std::array<std::string_view, 3> migrations = {
+struct Migration
+{
+    // Written once in the common dialect; "{id}" becomes each engine's auto-numbered key column.
+    std::string_view sql;
+    // A step SQL cannot express, run after it in the same transaction.
+    void (*then)(SqlTransaction&) = nullptr;
+};
+
+constexpr SqlStatement namedPlayers{"SELECT player_id, title_id, display_name FROM players WHERE "
+                                    "display_name IS NOT NULL ORDER BY player_id"};
+constexpr SqlStatement setNameKey{"UPDATE players SET display_name_key = $2 WHERE player_id = $1"};
+
+// Names compared by ASCII case only become names compared by DisplayNameKey. Every stored name
+// stays as it is; where two stored names now look alike, the older account keeps the key and the
+// newer one gets a key no name can have (so its name stays, and no one else can take it again).
+void RekeyDisplayNames(SqlTransaction& _transaction)
+{
+    std::map<std::string, std::set<std::string>> taken; // per title
+    for (const auto& row : _transaction.Query(namedPlayers, {}))
+    {
+        std::string key = DisplayNameKey(AsText(row.at(2)));
+        if (!taken[AsText(row.at(1))].insert(key).second)
+            key += "\x1f" + std::to_string(AsInt(row.at(0)));
+        const SqlValue parameters[] = {row.at(0), key};
+        _transaction.Query(setNameKey, parameters);
+    }
+    _transaction.Execute("CREATE UNIQUE INDEX players_display_name ON players (title_id, display_name_key)");
+}
+
+constexpr std::array<Migration, 4> migrations = {{
     // 1: players, their sign-in keys and session tickets
-    R"(CREATE TABLE players (
+    {R"(CREATE TABLE players (
         player_id {id},
         title_id TEXT NOT NULL,
         playfab_id TEXT NOT NULL UNIQUE,
@@ -36,9 +67,9 @@ constexpr std::array<std::string_view, 3> migrations = {
         ticket_hash TEXT PRIMARY KEY,
         player_id BIGINT NOT NULL REFERENCES players (player_id),
         expires_ms BIGINT NOT NULL);
-    CREATE INDEX sessions_expiry ON sessions (expires_ms);)",
+    CREATE INDEX sessions_expiry ON sessions (expires_ms);)"},
     // 2: statistics with their ranking counts
-    R"(CREATE TABLE statistics (
+    {R"(CREATE TABLE statistics (
         player_id BIGINT NOT NULL REFERENCES players (player_id),
         title_id TEXT NOT NULL,
         name TEXT NOT NULL,
@@ -54,9 +85,9 @@ constexpr std::array<std::string_view, 3> migrations = {
         level BIGINT NOT NULL,
         prefix BIGINT NOT NULL,
         entries BIGINT NOT NULL,
-        PRIMARY KEY (title_id, name, version, level, prefix));)",
+        PRIMARY KEY (title_id, name, version, level, prefix));)"},
     // 3: read-only player data and events
-    R"(CREATE TABLE read_only_data (
+    {R"(CREATE TABLE read_only_data (
         player_id BIGINT NOT NULL REFERENCES players (player_id),
         data_key TEXT NOT NULL,
         value TEXT NOT NULL,
@@ -69,8 +100,10 @@ constexpr std::array<std::string_view, 3> migrations = {
         kind BIGINT NOT NULL,
         name TEXT NOT NULL,
         body TEXT NOT NULL,
-        created_ms BIGINT NOT NULL);)",
-};
+        created_ms BIGINT NOT NULL);)"},
+    // 4: display names unique by how they look, not by ASCII case
+    {"DROP INDEX players_display_name", RekeyDisplayNames},
+}};
 
 std::string ForDialect(std::string_view _sql, SqlDialect _dialect)
 {
@@ -115,7 +148,10 @@ void SchemaMigrations::Apply(SqlDatabase& _database)
                            ", newer than this server knows (" + std::to_string(LatestVersion()) + ")");
     for (; version < LatestVersion(); ++version)
     {
-        transaction->Execute(ForDialect(migrations[static_cast<std::size_t>(version)], _database.Dialect()));
+        const Migration& migration = migrations[static_cast<std::size_t>(version)];
+        transaction->Execute(ForDialect(migration.sql, _database.Dialect()));
+        if (migration.then != nullptr)
+            migration.then(*transaction);
         const SqlValue next = version + 1;
         transaction->Query(updateVersion, {&next, 1});
     }

@@ -20,9 +20,9 @@ LocalRoomHost::~LocalRoomHost()
     }
 }
 
-std::unique_ptr<Transport> LocalRoomHost::NewTransport()
+std::unique_ptr<Transport> LocalRoomHost::NewTransport(std::string _address)
 {
-    return std::make_unique<LocalTransport>(*this);
+    return std::make_unique<LocalTransport>(*this, std::move(_address));
 }
 
 void LocalRoomHost::Tick()
@@ -30,11 +30,11 @@ void LocalRoomHost::Tick()
     service.Tick(clock());
 }
 
-PeerId LocalRoomHost::Attach(LocalTransport& _transport)
+PeerId LocalRoomHost::Attach(LocalTransport& _transport, std::string _address)
 {
     const PeerId id = nextPeer++;
     connections[id].transport = &_transport;
-    service.Connect(id, clock());
+    service.Connect(id, std::move(_address), clock());
     return id;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace Tessik::Rooms
@@ -24,7 +25,8 @@ public:
     explicit LocalRoomHost(ServerConfig _config = {}, Clock _clock = RoomService::Clock::now);
     ~LocalRoomHost() override;
 
-    std::unique_ptr<Transport> NewTransport();
+    // `_address` stands for the client's host: the service shares its budgets out per address.
+    std::unique_ptr<Transport> NewTransport(std::string _address = "local");
     // Runs the service's time-outs; every transport's Poll also does.
     void Tick();
     const RoomService& Service() const { return service; }
@@ -32,7 +34,7 @@ public:
 private:
     friend class LocalTransport;
 
-    PeerId Attach(LocalTransport& _transport);
+    PeerId Attach(LocalTransport& _transport, std::string _address);
     void Deliver(PeerId _peer, std::span<const std::uint8_t> _bytes);
     void Detach(PeerId _peer);
 

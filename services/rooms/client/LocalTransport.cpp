@@ -15,7 +15,7 @@ void LocalTransport::Open(TransportHandler& _handler)
     Close();
     handler = &_handler;
     closedByHost = false;
-    peer = host.Attach(*this);
+    peer = host.Attach(*this, address);
     opening = true;
 }
 

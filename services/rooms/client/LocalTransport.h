@@ -2,6 +2,7 @@
 
 #include "services/rooms/client/Transport.h"
 
+#include <string>
 #include <vector>
 
 namespace Tessik::Rooms
@@ -14,7 +15,7 @@ class LocalRoomHost;
 class LocalTransport final : public Transport
 {
 public:
-    explicit LocalTransport(LocalRoomHost& _host) : host(_host) {}
+    LocalTransport(LocalRoomHost& _host, std::string _address) : host(_host), address(std::move(_address)) {}
     ~LocalTransport() override;
 
     void Open(TransportHandler& _handler) override;
@@ -26,6 +27,7 @@ private:
     friend class LocalRoomHost;
 
     LocalRoomHost& host;
+    std::string address;
     TransportHandler* handler = nullptr;
     std::uint64_t peer = 0;
     bool opening = false;

@@ -7,7 +7,8 @@ namespace Tessik::Rooms
 {
 
 IoWorker::IoWorker()
-    : readBuffer(Limits::MaxFramePayload + 4), poller(io, [this](PeerId _peer) { return ReadFrom(_peer); })
+    : readBuffer(Limits::MaxFramePayload + 4),
+      poller(io, [this](PeerId _peer, bool _hungUp) { return ReadFrom(_peer, _hungUp); })
 {
 }
 
@@ -36,7 +37,7 @@ bool IoWorker::Adopt(std::shared_ptr<TcpSession> _session, int _descriptor)
     return poller.Add(_descriptor, peer);
 }
 
-bool IoWorker::ReadFrom(PeerId _peer)
+bool IoWorker::ReadFrom(PeerId _peer, bool _hungUp)
 {
     const auto it = sessions.find(_peer);
     if (it == sessions.end())
@@ -45,7 +46,7 @@ bool IoWorker::ReadFrom(PeerId _peer)
     }
     const std::shared_ptr<TcpSession> session = it->second; // reading may close and forget it
     reading = true;
-    const bool more = session->ReadAvailable();
+    const bool more = session->ReadAvailable(_hungUp);
     reading = false;
     // What this connection's frames produced goes out before the next connection is read: flushed
     // once per pass instead, the first relay of a pass over many connections would wait for all of

@@ -43,7 +43,7 @@ public:
     void ScheduleFlush(std::shared_ptr<TcpSession> _session);
 
 private:
-    bool ReadFrom(PeerId _peer);
+    bool ReadFrom(PeerId _peer, bool _hungUp);
     void FlushQueued();
 
     // Declared first so that it outlives every socket and timer made on it.

@@ -59,16 +59,20 @@ void ReadPoller::Arm()
 
 void ReadPoller::Pass()
 {
-    std::swap(unfinished, serving);
+    for (PeerId peer : unfinished)
+    {
+        serving.emplace_back(peer, false); // a hang-up seen earlier is the reader's to remember
+    }
     unfinished.clear();
     const int count = epoll_wait(epoll.native_handle(), events.data(), static_cast<int>(events.size()), 0);
     for (int i = 0; i < count; ++i)
     {
-        serving.push_back(events[static_cast<std::size_t>(i)].data.u64);
+        const epoll_event& event = events[static_cast<std::size_t>(i)];
+        serving.emplace_back(event.data.u64, (event.events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0);
     }
-    for (PeerId peer : serving)
+    for (const auto& [peer, hungUp] : serving)
     {
-        if (onReadable(peer) && !stopped)
+        if (onReadable(peer, hungUp) && !stopped)
         {
             unfinished.push_back(peer);
         }

@@ -16,12 +16,14 @@ namespace Tessik::Rooms
 // speculative recv (or one epoll_ctl) per message; here a connection costs nothing between
 // messages: it is registered once, and one readiness pass serves every connection that became
 // readable. A reader that stops before it drained its socket asks for another pass, since the edge
-// does not fire again for bytes already waiting.
+// does not fire again for bytes already waiting. A hang-up that came with the last bytes raises no
+// edge of its own either, so the pass says when the peer has closed its side.
 class ReadPoller
 {
 public:
-    // Called once per readable connection per pass; returns true when bytes may still be waiting.
-    using OnReadable = std::function<bool(PeerId)>;
+    // Called once per readable connection per pass, with whether the peer has closed its side (or
+    // the connection failed); returns true when bytes may still be waiting.
+    using OnReadable = std::function<bool(PeerId, bool _hungUp)>;
 
     ReadPoller(asio::io_context& _io, OnReadable _onReadable);
     ~ReadPoller();
@@ -43,7 +45,7 @@ private:
     std::array<epoll_event, 256> events{};
     // Connections that stopped reading with bytes left, served again on the next pass; reused.
     std::vector<PeerId> unfinished;
-    std::vector<PeerId> serving;
+    std::vector<std::pair<PeerId, bool>> serving; // with whether the peer hung up
     bool stopped = false;
 };
 

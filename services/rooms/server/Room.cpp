@@ -90,20 +90,20 @@ bool Room::ForgetActor(std::int32_t _number)
         std::erase_if(instantiations, [&](const CachedFrame& f) { return f.actor == _number; }) > 0;
     std::erase_if(bufferedCalls, [&](const CachedFrame& f)
                   { return f.actor == _number || f.viewId / Limits::ViewsPerActor == _number; });
-    instantiationBytes = SizeOf(instantiations);
     bufferedBytes = SizeOf(bufferedCalls);
     return ownedObjects;
 }
 
-void Room::AddInstantiation(std::int32_t _owner, std::int32_t _viewId, std::span<const std::uint8_t> _frame)
+void Room::AddInstantiation(std::int32_t _owner, std::int32_t _viewId, std::span<const std::uint8_t> _frame,
+                            FairBudget::Charge _charge)
 {
-    instantiations.push_back({_owner, _viewId, {_frame.begin(), _frame.end()}});
-    instantiationBytes += _frame.size();
+    instantiations.push_back({_owner, _viewId, {_frame.begin(), _frame.end()}, std::move(_charge)});
 }
 
-void Room::AddBufferedCall(std::int32_t _sender, std::int32_t _viewId, std::span<const std::uint8_t> _frame)
+void Room::AddBufferedCall(std::int32_t _sender, std::int32_t _viewId, std::span<const std::uint8_t> _frame,
+                           FairBudget::Charge _charge)
 {
-    bufferedCalls.push_back({_sender, _viewId, {_frame.begin(), _frame.end()}});
+    bufferedCalls.push_back({_sender, _viewId, {_frame.begin(), _frame.end()}, std::move(_charge)});
     bufferedBytes += _frame.size();
 }
 
@@ -111,7 +111,6 @@ void Room::ClearObjects()
 {
     instantiations.clear();
     bufferedCalls.clear();
-    instantiationBytes = 0;
     bufferedBytes = 0;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "services/rooms/server/FairBudget.h"
 #include "services/rooms/server/PeerLink.h"
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +29,7 @@ public:
         TimePoint inactiveSince{};
         std::uint64_t rejoinToken = 0;
         std::uint16_t nextViewNumber = 1;
+        FairBudget::Charge inactivePlace; // held while the place waits for its player
     };
 
     // A frame kept for late joiners exactly as it was sent, with what decides when it is dropped.
@@ -35,6 +38,7 @@ public:
         std::int32_t actor = 0; // owner of an instantiation, sender of a call
         std::int32_t viewId = 0;
         std::vector<std::uint8_t> frame;
+        FairBudget::Charge charge; // to the connection that sent it
     };
 
     std::string name;
@@ -48,6 +52,9 @@ public:
     std::int32_t masterActor = 0;
     std::string scene;
     std::optional<TimePoint> emptySince;
+    FairBudget::Charge creation; // the room counts against its creator's share while it lives
+    // Orders the relays of this room that run at once under the shared service lock.
+    std::mutex relayMutex;
 
     std::vector<Actor> actors; // in actor order
 
@@ -70,18 +77,18 @@ public:
 
     const std::vector<CachedFrame>& Instantiations() const { return instantiations; }
     const std::vector<CachedFrame>& BufferedCalls() const { return bufferedCalls; }
-    void AddInstantiation(std::int32_t _owner, std::int32_t _viewId, std::span<const std::uint8_t> _frame);
-    void AddBufferedCall(std::int32_t _sender, std::int32_t _viewId, std::span<const std::uint8_t> _frame);
+    // Each frame keeps its charge to the cached-bytes budget until it is dropped.
+    void AddInstantiation(std::int32_t _owner, std::int32_t _viewId, std::span<const std::uint8_t> _frame,
+                          FairBudget::Charge _charge);
+    void AddBufferedCall(std::int32_t _sender, std::int32_t _viewId, std::span<const std::uint8_t> _frame,
+                         FairBudget::Charge _charge);
     // Every object and every buffered call, as when the master destroys all.
     void ClearObjects();
     std::size_t BufferedBytes() const { return bufferedBytes; }
-    // All that is kept for late joiners: objects and buffered calls.
-    std::size_t CachedBytes() const { return instantiationBytes + bufferedBytes; }
 
 private:
     std::vector<CachedFrame> instantiations;
     std::vector<CachedFrame> bufferedCalls;
-    std::size_t instantiationBytes = 0;
     std::size_t bufferedBytes = 0;
     std::int32_t nextActor = 1;
 };

@@ -20,7 +20,9 @@ std::chrono::milliseconds ClampTtl(std::uint32_t _milliseconds)
 } // namespace
 
 RoomService::RoomService(ServerConfig _config, PeerLink& _link)
-    : config(std::move(_config)), link(_link), nameGenerator(std::random_device{}())
+    : config(std::move(_config)), link(_link), roomBudget(config.rooms),
+      inactivePlaceBudget(config.inactivePlaces), cacheBudget(config.cachedBytes),
+      nameGenerator(std::random_device{}())
 {
 }
 
@@ -31,10 +33,10 @@ template <typename Message> std::span<const std::uint8_t> RoomService::Encode(co
     return scratch.Bytes();
 }
 
-void RoomService::Connect(PeerId _peer, TimePoint _now)
+void RoomService::Connect(PeerId _peer, std::string _address, TimePoint _now)
 {
-    peers.insert_or_assign(
-        _peer, Peer(_peer, _now, RateLimiter(config.messagesPerSecond, config.messageBurst, _now)));
+    peers.insert_or_assign(_peer, Peer(_peer, std::move(_address), _now,
+                                       RateLimiter(config.messagesPerSecond, config.messageBurst, _now)));
     nextPeerExpiry = std::min(nextPeerExpiry, _now + Limits::DefaultDisconnectTimeout);
 }
 
@@ -65,6 +67,44 @@ void RoomService::Receive(PeerId _peer, std::span<const std::uint8_t> _payload, 
     {
         Drop(_peer, DisconnectCause::ProtocolViolation, error.what(), _now);
     }
+}
+
+bool RoomService::TryRelay(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now)
+{
+    if (_payload.empty() || static_cast<MessageType>(_payload[0]) != MessageType::RemoteCall)
+    {
+        return false;
+    }
+    const auto it = peers.find(_peer);
+    if (it == peers.end() || it->second.room == nullptr)
+    {
+        return false;
+    }
+    Peer& peer = it->second;
+    Room& room = *peer.room;
+    RemoteCall call;
+    try
+    {
+        call = std::get<RemoteCall>(DecodeClientMessage(_payload));
+    }
+    catch (const ProtocolError&)
+    {
+        return false;
+    }
+    // Buffering takes from the server-wide cache budget: Receive does that, alone.
+    if (call.method.empty() || IsBuffered(call.target))
+    {
+        return false;
+    }
+    const std::lock_guard roomLock(room.relayMutex);
+    if (!room.HasView(call.viewId) || !peer.limiter.Allow(_now))
+    {
+        return false;
+    }
+    peer.lastHeard = _now;
+    thread_local ByteWriter writer; // one per thread: relays run at once
+    DeliverCall(peer, room, call.target, StampCall(peer, call, writer));
+    return true;
 }
 
 void RoomService::Disconnect(PeerId _peer, TimePoint _now)
@@ -153,6 +193,7 @@ void RoomService::ExpireRooms(TimePoint _now)
                     {
                         const std::int32_t number = actor.number;
                         room.RemoveActor(number);
+                        UpdateRandomJoinIndex(room);
                         ForgetActor(room, number);
                         Broadcast(room, Encode(PlayerLeft{number, false}));
                         continue;
@@ -168,9 +209,8 @@ void RoomService::ExpireRooms(TimePoint _now)
                 const TimePoint expiry = *room.emptySince + room.emptyRoomTtl;
                 if (room.actors.empty() && _now >= expiry)
                 {
-                    cachedBytes -= room.CachedBytes();
+                    lobby->second.joinableAtRandom.erase(room.sequence);
                     entry = rooms.erase(entry);
-                    --roomCount;
                     continue;
                 }
                 if (_now < expiry)
@@ -244,20 +284,13 @@ void RoomService::Handle(Peer& _peer, const JoinRandomRoom&, TimePoint)
     {
         return;
     }
-    Room* oldest = nullptr;
-    for (auto& [name, room] : lobbies[_peer.lobby].rooms)
-    {
-        if (room->IsJoinableAtRandom() && (oldest == nullptr || room->sequence < oldest->sequence))
-        {
-            oldest = room.get();
-        }
-    }
-    if (oldest == nullptr)
+    const auto& joinable = lobbies[_peer.lobby].joinableAtRandom;
+    if (joinable.empty())
     {
         Fail(_peer, JoinRandomRoom::Type, ReturnCode::NoRandomMatchFound, "no match found");
         return;
     }
-    Join(_peer, JoinRandomRoom::Type, *oldest);
+    Join(_peer, JoinRandomRoom::Type, *joinable.begin()->second);
 }
 
 void RoomService::Handle(Peer& _peer, const JoinOrCreateRoom& _request, TimePoint)
@@ -299,6 +332,7 @@ void RoomService::Handle(Peer& _peer, const RejoinRoom& _request, TimePoint _now
         return;
     }
     const bool wasActive = actor->peer != 0;
+    actor->inactivePlace.Release();
     if (wasActive)
     {
         // The old connection is half-open (the device moved networks): the token proves it is the same
@@ -348,6 +382,7 @@ void RoomService::Handle(Peer& _peer, const SetRoomFlags& _request, TimePoint)
     }
     room->isOpen = _request.isOpen;
     room->isVisible = _request.isVisible;
+    UpdateRandomJoinIndex(*room);
     Broadcast(*room, Encode(RoomFlagsChanged{room->isOpen, room->isVisible}));
 }
 
@@ -390,13 +425,14 @@ void RoomService::Handle(Peer& _peer, const Instantiate& _request, TimePoint)
     const std::int32_t viewId = actor.number * Limits::ViewsPerActor + actor.nextViewNumber++;
     const auto frame = Encode(Instantiated{viewId, actor.number, std::string(_request.prefab),
                                            _request.position, _request.rotation});
-    if (!CacheHasRoomFor(frame.size()))
+    auto charge = cacheBudget.Take(_peer.holder, frame.size());
+    if (!charge)
     {
-        Fail(_peer, Instantiate::Type, ReturnCode::LimitReached, "the server keeps no more objects");
+        Fail(_peer, Instantiate::Type, ReturnCode::LimitReached,
+             "the server keeps no more objects from this client");
         return;
     }
-    room->AddInstantiation(actor.number, viewId, frame);
-    cachedBytes += frame.size();
+    room->AddInstantiation(actor.number, viewId, frame, std::move(charge));
     // The sender made its copy when it asked, under the same id; only the others need it.
     Broadcast(*room, frame, _peer.id);
 }
@@ -409,7 +445,6 @@ void RoomService::Handle(Peer& _peer, const DestroyAll&, TimePoint)
         return;
     }
     // Objects and every call buffered for them go together, so the next scene starts clean.
-    cachedBytes -= room->CachedBytes();
     room->ClearObjects();
     Broadcast(*room, Encode(ViewsDestroyed{0}));
 }
@@ -431,42 +466,54 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
         Fail(_peer, RemoteCall::Type, ReturnCode::InvalidView, "no such view in this room");
         return;
     }
-    // The sender's actor is stamped here, from the connection: a call cannot claim another sender.
-    scratch.Clear();
-    RemoteCallEvent::WriteRelayed(scratch, _peer.actor, _request.viewId, _request.method,
-                                  _request.encodedArguments);
-    const auto frame = scratch.Bytes();
+    const auto frame = StampCall(_peer, _request, scratch);
     if (IsBuffered(_request.target))
     {
-        // What rooms keep for late joiners is bounded per room and for the whole server, so buffered
-        // calls cannot grow the server's memory without end.
-        if (room->BufferedCalls().size() >= Limits::MaxBufferedCallsPerRoom ||
-            room->BufferedBytes() + frame.size() > Limits::MaxBufferedBytesPerRoom ||
-            !CacheHasRoomFor(frame.size()))
+        // What rooms keep for late joiners is bounded per room and shared fairly across the server, so
+        // buffered calls cannot grow the server's memory without end nor one client take it all.
+        auto charge = room->BufferedCalls().size() >= Limits::MaxBufferedCallsPerRoom ||
+                              room->BufferedBytes() + frame.size() > Limits::MaxBufferedBytesPerRoom
+                          ? FairBudget::Charge{}
+                          : cacheBudget.Take(_peer.holder, frame.size());
+        if (!charge)
         {
             Fail(_peer, RemoteCall::Type, ReturnCode::LimitReached, "too many buffered calls");
             return;
         }
-        room->AddBufferedCall(_peer.actor, _request.viewId, frame);
-        cachedBytes += frame.size();
+        room->AddBufferedCall(_peer.actor, _request.viewId, frame, std::move(charge));
     }
-    switch (_request.target)
+    DeliverCall(_peer, *room, _request.target, frame);
+}
+
+std::span<const std::uint8_t> RoomService::StampCall(const Peer& _sender, const RemoteCall& _call,
+                                                     ByteWriter& _writer)
+{
+    // The sender's actor is stamped here, from the connection: a call cannot claim another sender.
+    _writer.Clear();
+    RemoteCallEvent::WriteRelayed(_writer, _sender.actor, _call.viewId, _call.method, _call.encodedArguments);
+    return _writer.Bytes();
+}
+
+void RoomService::DeliverCall(const Peer& _sender, Room& _room, RpcTarget _target,
+                              std::span<const std::uint8_t> _frame)
+{
+    switch (_target)
     {
     case RpcTarget::All:
     case RpcTarget::AllBuffered:
     case RpcTarget::Others:
     case RpcTarget::OthersBuffered:
-        Broadcast(*room, frame, _peer.id);
+        Broadcast(_room, _frame, _sender.id);
         break;
     case RpcTarget::AllViaServer:
     case RpcTarget::AllBufferedViaServer:
-        Broadcast(*room, frame);
+        Broadcast(_room, _frame);
         break;
     case RpcTarget::MasterClient:
-        if (const Room::Actor* master = room->FindActor(room->masterActor);
+        if (const Room::Actor* master = _room.FindActor(_room.masterActor);
             master != nullptr && master->peer != 0)
         {
-            link.Send(master->peer, frame);
+            link.Send(master->peer, _frame);
         }
         break;
     }
@@ -515,9 +562,10 @@ void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _
         Fail(_peer, _operation, ReturnCode::InvalidArgument, "a room holds at most 16 players");
         return;
     }
-    if (roomCount >= config.maxRooms)
+    auto creation = roomBudget.Take(_peer.holder, 1);
+    if (!creation)
     {
-        Fail(_peer, _operation, ReturnCode::LimitReached, "the server holds no more rooms");
+        Fail(_peer, _operation, ReturnCode::LimitReached, "the server holds no more rooms from this client");
         return;
     }
     Lobby& lobby = lobbies[_peer.lobby];
@@ -535,12 +583,13 @@ void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _
     room->isVisible = _options.isVisible;
     room->playerTtl = ClampTtl(_options.playerTtlMs);
     room->emptyRoomTtl = ClampTtl(_options.emptyRoomTtlMs);
+    room->creation = std::move(creation);
     Room& created = *room;
     const std::string name = created.name;
     lobby.rooms.emplace(name, std::move(room));
-    ++roomCount;
     Room::Actor& actor = created.AddActor(_peer.nickname, _peer.id, NewRejoinToken());
     created.masterActor = actor.number;
+    UpdateRandomJoinIndex(created);
     Enter(_peer, created, actor, true);
 }
 
@@ -557,6 +606,7 @@ void RoomService::Join(Peer& _peer, MessageType _operation, Room& _room)
         return;
     }
     Room::Actor& actor = _room.AddActor(_peer.nickname, _peer.id, NewRejoinToken());
+    UpdateRandomJoinIndex(_room);
     const bool hadMaster = _room.masterActor != 0;
     if (!hadMaster)
     {
@@ -608,17 +658,22 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
     const std::int32_t number = _peer.actor;
     _peer.room = nullptr;
     _peer.actor = 0;
-    const bool inactive = _keepPlace && room.playerTtl.count() > 0;
+    // A place is kept only within the leaver's share of inactive places; past it the player leaves.
+    auto place = _keepPlace && room.playerTtl.count() > 0 ? inactivePlaceBudget.Take(_peer.holder, 1)
+                                                          : FairBudget::Charge{};
+    const bool inactive = static_cast<bool>(place);
     if (inactive)
     {
         Room::Actor& actor = *room.FindActor(number);
         actor.peer = 0;
         actor.inactiveSince = _now;
+        actor.inactivePlace = std::move(place);
         nextRoomExpiry = std::min(nextRoomExpiry, _now + room.playerTtl);
     }
     else
     {
         room.RemoveActor(number);
+        UpdateRandomJoinIndex(room);
         ForgetActor(room, number);
     }
     Broadcast(room, Encode(PlayerLeft{number, inactive}));
@@ -636,9 +691,7 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
 
 void RoomService::ForgetActor(Room& _room, std::int32_t _actor)
 {
-    const std::size_t before = _room.CachedBytes();
     const bool ownedObjects = _room.ForgetActor(_actor);
-    cachedBytes -= before - _room.CachedBytes();
     if (ownedObjects)
     {
         Broadcast(_room, Encode(ViewsDestroyed{_actor}));
@@ -659,11 +712,23 @@ void RoomService::RemoveIfAbandoned(Room& _room)
     {
         return; // Tick removes it once its time is up
     }
-    cachedBytes -= _room.CachedBytes();
-    auto& rooms = lobbies[_room.lobby].rooms;
+    Lobby& lobby = lobbies[_room.lobby];
+    lobby.joinableAtRandom.erase(_room.sequence);
     const std::string name = _room.name; // the key must outlive the room it names
-    rooms.erase(name);
-    --roomCount;
+    lobby.rooms.erase(name);
+}
+
+void RoomService::UpdateRandomJoinIndex(Room& _room)
+{
+    auto& joinable = lobbies[_room.lobby].joinableAtRandom;
+    if (_room.IsJoinableAtRandom())
+    {
+        joinable.emplace(_room.sequence, &_room);
+    }
+    else
+    {
+        joinable.erase(_room.sequence);
+    }
 }
 
 void RoomService::Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message)

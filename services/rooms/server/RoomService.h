@@ -21,7 +21,7 @@ namespace Tessik::Rooms
 // The room service's whole behaviour, apart from any transport: peers say hello, meet in rooms and
 // relay calls. A transport reports connections, payloads and losses and is told what to send
 // through its PeerLink. Not thread-safe: calls from several threads need one lock around each
-// (TcpServer holds one).
+// (TcpServer holds one), except TryRelay, which may run alongside other TryRelay calls.
 class RoomService
 {
 public:
@@ -30,9 +30,16 @@ public:
 
     RoomService(ServerConfig _config, PeerLink& _link);
 
-    void Connect(PeerId _peer, TimePoint _now);
+    // `_address` names the client's host (for IPv6 its /64): its connections share one fair share.
+    void Connect(PeerId _peer, std::string _address, TimePoint _now);
     // One frame's payload. Misbehaviour closes the connection through the link.
     void Receive(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now);
+    // The common case of Receive on its own: a well-formed, unbuffered call from a player in a room,
+    // within its rate. It changes only that peer and reads only its room (under the room's relay
+    // lock), so calls of different rooms can run at once; it may run concurrently with other
+    // TryRelay calls, never with any other call. False, having changed nothing, when the payload
+    // needs Receive. Calls of one connection must come from one thread.
+    bool TryRelay(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now);
     // The transport lost the connection; a player in a room keeps an inactive place if the room allows it.
     void Disconnect(PeerId _peer, TimePoint _now);
     // Closes a connection the transport found at fault (say, a frame above the cap).
@@ -43,11 +50,13 @@ public:
 private:
     struct Peer
     {
-        Peer(PeerId _id, TimePoint _now, RateLimiter _limiter) : id(_id), lastHeard(_now), limiter(_limiter)
+        Peer(PeerId _id, std::string _address, TimePoint _now, RateLimiter _limiter)
+            : id(_id), holder{_id, std::move(_address)}, lastHeard(_now), limiter(_limiter)
         {
         }
 
         PeerId id = 0;
+        FairBudget::Holder holder; // what the budgets charge this connection as
         bool welcomed = false;
         std::string lobby; // app id and game version: clients of different versions never meet
         std::string nickname;
@@ -61,6 +70,9 @@ private:
     struct Lobby
     {
         std::map<std::string, std::unique_ptr<Room>, std::less<>> rooms;
+        // The open, visible, non-full rooms by age: a random join takes the first, whatever
+        // number of closed or full rooms the lobby holds.
+        std::map<std::uint64_t, Room*> joinableAtRandom;
     };
 
     void Handle(Peer& _peer, const Hello& _hello, TimePoint _now);
@@ -85,13 +97,20 @@ private:
     void Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created);
     void Exit(Peer& _peer, bool _keepPlace, TimePoint _now);
     void ForgetActor(Room& _room, std::int32_t _actor);
-    bool CacheHasRoomFor(std::size_t _bytes) const { return cachedBytes + _bytes <= config.maxCachedBytes; }
     void ElectMaster(Room& _room);
     void RemoveIfAbandoned(Room& _room);
+    // After anything that may change whether the room takes random joins (players, flags).
+    void UpdateRandomJoinIndex(Room& _room);
     void RemovePeer(PeerId _peer, TimePoint _now);
     void ExpirePeers(TimePoint _now);
     void ExpireRooms(TimePoint _now);
 
+    // The relayed frame of a call, stamped with its sender, written into _writer.
+    static std::span<const std::uint8_t> StampCall(const Peer& _sender, const RemoteCall& _call,
+                                                   ByteWriter& _writer);
+    // Sends a relayed frame to the call's target in the room.
+    void DeliverCall(const Peer& _sender, Room& _room, RpcTarget _target,
+                     std::span<const std::uint8_t> _frame);
     void Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message);
     template <typename Message> std::span<const std::uint8_t> Encode(const Message& _message);
     void Broadcast(const Room& _room, std::span<const std::uint8_t> _frame, PeerId _except = 0);
@@ -100,10 +119,12 @@ private:
 
     ServerConfig config;
     PeerLink& link;
+    // Before the rooms, which hold charges to them.
+    FairBudget roomBudget;
+    FairBudget inactivePlaceBudget;
+    FairBudget cacheBudget; // what rooms keep for late joiners
     std::unordered_map<PeerId, Peer> peers;
     std::unordered_map<std::string, Lobby> lobbies;
-    std::size_t roomCount = 0;
-    std::size_t cachedBytes = 0; // what every room keeps for late joiners
     std::uint64_t nextRoomSequence = 1;
     ByteWriter scratch;
     std::vector<PeerId> expiredPeers; // reused by Tick

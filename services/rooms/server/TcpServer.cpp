@@ -13,17 +13,40 @@ constexpr std::chrono::milliseconds ClosingGrace{2000};
 // Accepting fails at once and again while the process is out of descriptors; wait before retrying.
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
-} // namespace
-
-TcpServer::ServiceCall::ServiceCall(TcpServer& _server, IoWorker& _worker)
-    : lock(_server.serviceMutex), server(_server)
+// What the fair shares are counted per: the IPv4 host, or the IPv6 /64 (one subscriber's network,
+// whose other addresses cost an attacker nothing).
+std::string ShareAddress(const asio::ip::tcp::socket& _socket)
 {
-    server.caller = &_worker;
+    asio::error_code error;
+    const asio::ip::address address = _socket.remote_endpoint(error).address();
+    if (error)
+    {
+        return {};
+    }
+    if (address.is_v6() && !address.to_v6().is_v4_mapped())
+    {
+        auto bytes = address.to_v6().to_bytes();
+        std::fill(bytes.begin() + 8, bytes.end(), 0);
+        return asio::ip::address_v6(bytes).to_string() + "/64";
+    }
+    return address.is_v6() ? asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string()
+                           : address.to_string();
 }
 
-TcpServer::ServiceCall::~ServiceCall()
+// The worker inside the service on this thread: relays run on several at once.
+thread_local IoWorker* caller = nullptr;
+
+} // namespace
+
+template <typename Lock>
+TcpServer::ServiceCall<Lock>::ServiceCall(TcpServer& _server, IoWorker& _worker) : lock(_server.serviceLock)
 {
-    server.caller = nullptr;
+    caller = &_worker;
+}
+
+template <typename Lock> TcpServer::ServiceCall<Lock>::~ServiceCall()
+{
+    caller = nullptr;
 }
 
 std::vector<std::unique_ptr<IoWorker>> TcpServer::MakeWorkers(int _count)
@@ -96,12 +119,13 @@ void TcpServer::Accept()
                                   return;
                               }
                               const PeerId id = nextPeer++;
+                              std::string address = ShareAddress(_socket);
                               auto session =
                                   std::make_shared<TcpSession>(*this, target, std::move(_socket), id);
                               {
-                                  const ServiceCall call(*this, Acceptor());
+                                  const ExclusiveCall call(*this, Acceptor());
                                   sessions.emplace(id, session);
-                                  service.Connect(id, RoomService::Clock::now());
+                                  service.Connect(id, std::move(address), RoomService::Clock::now());
                               }
                               asio::post(target.Io(), [session] { session->Start(); });
                               Accept();
@@ -119,7 +143,7 @@ void TcpServer::ScheduleTick()
                 return;
             }
             {
-                const ServiceCall call(*this, Acceptor());
+                const ExclusiveCall call(*this, Acceptor());
                 if (stopping)
                 {
                     return;
@@ -158,7 +182,7 @@ void TcpServer::Stop()
 
 void TcpServer::BeginStop()
 {
-    const ServiceCall call(*this, Acceptor());
+    const ExclusiveCall call(*this, Acceptor());
     if (stopping)
     {
         return;
@@ -194,7 +218,7 @@ void TcpServer::BeginStop()
             {
                 return;
             }
-            const ServiceCall call(*this, Acceptor());
+            const ExclusiveCall call(*this, Acceptor());
             for (const auto& [id, session] : sessions)
             {
                 session->AbortSoon();
@@ -214,20 +238,28 @@ void TcpServer::FinishStop()
 
 void TcpServer::Received(TcpSession& _session, std::span<const std::uint8_t> _payload)
 {
-    const ServiceCall call(*this, _session.Owner());
-    service.Receive(_session.Id(), _payload, RoomService::Clock::now());
+    const auto now = RoomService::Clock::now();
+    {
+        const RelayCall call(*this, _session.Owner());
+        if (service.TryRelay(_session.Id(), _payload, now))
+        {
+            return;
+        }
+    }
+    const ExclusiveCall call(*this, _session.Owner());
+    service.Receive(_session.Id(), _payload, now);
 }
 
 void TcpServer::FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason)
 {
-    const ServiceCall call(*this, _session.Owner());
+    const ExclusiveCall call(*this, _session.Owner());
     service.Drop(_session.Id(), _cause, _reason, RoomService::Clock::now());
 }
 
 void TcpServer::Lost(TcpSession& _session)
 {
     {
-        const ServiceCall call(*this, _session.Owner());
+        const ExclusiveCall call(*this, _session.Owner());
         service.Disconnect(_session.Id(), RoomService::Clock::now());
     }
     _session.Abort();
@@ -235,7 +267,7 @@ void TcpServer::Lost(TcpSession& _session)
 
 void TcpServer::Closed(TcpSession& _session)
 {
-    const ServiceCall call(*this, _session.Owner());
+    const ExclusiveCall call(*this, _session.Owner());
     sessions.erase(_session.Id());
     if (stopping && sessions.empty())
     {

@@ -42,8 +42,9 @@ void TcpSession::Start()
     }
 }
 
-bool TcpSession::ReadAvailable()
+bool TcpSession::ReadAvailable(bool _hungUp)
 {
+    hungUp = hungUp || _hungUp;
     const auto buffer = owner.ReadBuffer();
     for (int i = 0; i < ReadsPerTurn; ++i)
     {
@@ -63,7 +64,7 @@ bool TcpSession::ReadAvailable()
             return false;
         }
         Consume(buffer.first(count));
-        if (count < buffer.size())
+        if (count < buffer.size() && !hungUp)
         {
             return false; // drained: bytes that come later raise a new edge
         }

@@ -33,8 +33,9 @@ public:
     // Owner thread: starts reading.
     void Start();
     // Owner thread: reads what the socket holds and hands every whole frame on; true when it
-    // stopped with bytes still waiting (a burst larger than one turn's share).
-    bool ReadAvailable();
+    // stopped with bytes still waiting (a burst larger than one turn's share). `_hungUp`: the poller
+    // saw the peer close its side, so the end of the stream must be read even after a short read.
+    bool ReadAvailable(bool _hungUp);
     // Owner thread: closes the socket now.
     void Abort();
 
@@ -59,6 +60,7 @@ private:
     const int descriptor;
     const PeerId id;
     FrameDecoder decoder; // owner thread only
+    bool hungUp = false;  // owner thread only: read on to the end of the stream
 
     std::mutex writeMutex;
     // Guarded by writeMutex; `closed` is written only by the owner, which may read it unlocked.

@@ -1,8 +1,16 @@
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -13,9 +21,10 @@ struct Outcome
     std::string output; // stdout and stderr together
 };
 
-Outcome RunTessik(const std::string& arguments)
+// _prefix: a command put before the binary (an environment change).
+Outcome RunTessik(const std::string& arguments, const std::string& _prefix = "")
 {
-    std::string command = std::string(TESSIK_BINARY) + " " + arguments + " 2>&1";
+    std::string command = _prefix + std::string(TESSIK_BINARY) + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return {-1, "popen failed"};
@@ -67,6 +76,45 @@ TEST(TessikAppTest, ErrorsAreOneLine)
     }
 }
 
+// What a player reads on a machine without display or sound: one message per problem, nothing from
+// the libraries underneath (the game's own notices, such as the sign-in's fallback, may come too).
+TEST(TessikAppTest, TheConsoleStaysClean)
+{
+    const auto lines = [](const std::string& _output, const std::string& _part)
+    {
+        int count = 0;
+        for (std::size_t at = _output.find(_part); at != std::string::npos; at = _output.find(_part, at + 1))
+            ++count;
+        return count;
+    };
+    struct Case
+    {
+        const char* prefix;
+        const char* arguments;
+        const char* message; // the one line the problem gets, or "" for none
+        const char* subject; // a word only that line has
+    };
+    const Case cases[] = {
+        {"", "--headless --scene MainMenu --frames 2", "", "screenshot"},
+        {"", "--headless --scene MainMenu --screenshot /nonexistent/folder/menu.png",
+         "Cannot write the screenshot /nonexistent/folder/menu.png", "screenshot"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ", "", "tessik: No display is available",
+         "display"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.prefix) + c.arguments);
+        const std::string output = RunTessik(c.arguments, c.prefix).output;
+        EXPECT_EQ(lines(output, c.subject), *c.message != 0 ? 1 : 0) << output;
+        if (*c.message != 0)
+        {
+            EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        }
+        for (const char* noise : {"ALSA", "XDG_RUNTIME_DIR", "wayland", "Wayland"})
+            EXPECT_EQ(output.find(noise), std::string::npos) << noise << " in: " << output;
+    }
+}
+
 // The computer plays both seats of a versus round to its end, printing each move and then who won and how.
 TEST(TessikAppTest, AutoplayPlaysARoundToAWinnerAndHow)
 {
@@ -84,6 +132,70 @@ TEST(TessikAppTest, AutoplayPlaysARoundToAWinnerAndHow)
     for (const char* row : {" horizontal row after ", " vertical row after ", " diagonal row after "})
         how = how || result.find(row) != std::string::npos;
     EXPECT_TRUE(how) << result;
+}
+
+// Whether the process catches the signal yet: its handlers are in place once main() has started.
+bool Catches(pid_t _pid, int _signal)
+{
+    std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (_signal - 1) & 1) != 0;
+    return false;
+}
+
+// Runs without --frames until a signal stops it; the exit status, or -1 if it was still running a
+// second after the signal (it is then killed).
+int StopWithSignal(const std::vector<std::string>& _arguments, int _signal)
+{
+    std::vector<char*> argv{const_cast<char*>(TESSIK_BINARY)};
+    for (const std::string& argument : _arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    while (!Catches(child, _signal) && std::chrono::steady_clock::now() - started < std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(child, _signal);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(TessikAppTest, EveryRunEndsCleanlyOnInterruptAndTerminate)
+{
+    const std::vector<std::vector<std::string>> runs = {
+        {"--headless"},
+        {"--headless", "--scene", "MainMenu"},
+        {"--headless", "--autoplay", "--scene", "VersusComputer3x3"},
+    };
+    for (const auto& run : runs)
+        for (const int signal : {SIGINT, SIGTERM})
+        {
+            std::ostringstream what;
+            for (const std::string& argument : run)
+                what << argument << ' ';
+            what << (signal == SIGINT ? "SIGINT" : "SIGTERM");
+            EXPECT_EQ(StopWithSignal(run, signal), 0) << what.str() << ": exit 0 within a second";
+        }
 }
 
 } // namespace

@@ -12,11 +12,14 @@
 #include "runtime/space/Tilemap.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TextLabel.h"
 #include "runtime/ui/Toggle.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Runtime
@@ -85,6 +88,27 @@ TEST_F(DrawingTest, TileMapCellsDrawInTheirOwnColours)
     ExpectColor(Pixel(1.5f, -0.5f), {1, 0.5f, 0, 1}, "the tinted cell");
     ExpectColor(Pixel(0.5f, 0.5f), {0.5f, 0.5f, 0.5f, 1}, "an untinted cell");
     ExpectColor(Pixel(-1.5f, 0.5f), Color::Black(), "outside the map");
+}
+
+TEST_F(DrawingTest, AScaledDiscKeepsASmoothEdge)
+{
+    // A 96-pixel disc drawn 130 pixels wide: scaled up, as pieces are on a large window.
+    constexpr float Diameter = 130.0f, Radius = Diameter / 2;
+    SpriteRenderer& disc = world.CreateGameObject("Piece").AddComponent<SpriteRenderer>();
+    disc.Sprite(SpriteShapes::Disc(96, 96 / (Diameter / 18)));
+    loop.RunFrame();
+    // Row by row, the covered share of the left half must follow the circle: nearest-pixel scaling
+    // repeats whole source pixels and leaves steps of most of a pixel.
+    float worst = 0.0f;
+    for (int y = 90 - 55; y < 90 + 55; ++y)
+    {
+        float covered = 0.0f;
+        for (int x = 160 - 70; x < 160; ++x)
+            covered += static_cast<float>(screen.PixelAt(x, y).r) / 255.0f;
+        const float dy = static_cast<float>(y) + 0.5f - 90.0f;
+        worst = std::max(worst, std::fabs(covered - std::sqrt(Radius * Radius - dy * dy)));
+    }
+    EXPECT_LT(worst, 0.45f) << "pixels off the circle";
 }
 
 TEST_F(DrawingTest, TileSpritesFollowChangesToTheMapAndTheLibrary)
@@ -164,6 +188,47 @@ TEST_F(DrawingTest, SortingLayersAndOrdersDecideWhatIsInFront)
     Control<Image>(menu, 150, 80, 20, 20).Color({1, 1, 0, 1});
     loop.RunFrame();
     ExpectColor(Pixel(0, 0), {1, 1, 0, 1}, "the Menu layer covers the world");
+}
+
+TEST_F(DrawingTest, ASlicedImageAtAFractionalScaleHasNoSeams)
+{
+    Canvas& canvas = MenuCanvas();
+    canvas.ScaleFactor(0.7217f);
+    Image& panel = Control<Image>(canvas, 13.3f, 11.7f, 301.1f, 170.9f);
+    panel.Sprite(SpriteShapes::RoundedRect(48, 48, 12));
+    panel.Type(Image::ImageType::Sliced);
+    loop.RunFrame();
+    // Every column and row across the panel's middle is covered.
+    const SDL_FRect drawn = canvas.CanvasToRenderer(panel.Rect()->CanvasRect());
+    const int middleY = static_cast<int>(drawn.y + drawn.h / 2),
+              middleX = static_cast<int>(drawn.x + drawn.w / 2);
+    for (int x = static_cast<int>(drawn.x) + 2; x < static_cast<int>(drawn.x + drawn.w) - 2; ++x)
+        ASSERT_GT(screen.PixelAt(x, middleY).r, 200) << "a seam at x " << x;
+    for (int y = static_cast<int>(drawn.y) + 2; y < static_cast<int>(drawn.y + drawn.h) - 2; ++y)
+        ASSERT_GT(screen.PixelAt(middleX, y).r, 200) << "a seam at y " << y;
+}
+
+TEST_F(DrawingTest, KeyboardFocusDrawsAFrameAroundTheSelectedControl)
+{
+    Canvas& canvas = MenuCanvas();
+    EventSystem& events = world.CreateGameObject("EventSystem").AddComponent<EventSystem>();
+    Button& play = Control<Button>(canvas, 100, 60, 120, 40);
+    play.Owner().AddComponent<Image>().Color({0.2f, 0.4f, 0.9f, 1});
+    Control<Button>(canvas, 100, 10, 120, 30).Owner().AddComponent<Image>();
+    loop.RunFrame();
+    const SDL_FPoint besideTop{160, 180 - 101.5f}; // canvas y 101.5: just above the button
+
+    events.Navigate({0, -1}); // nothing selected yet: the first control is
+    loop.RunFrame();
+    ASSERT_EQ(events.CurrentSelected(), &play.Owner());
+    ExpectColor(besideTop, events.FocusColor(), "the focus frame above the button");
+    ExpectColor({160, 180 - 80}, {0.2f, 0.4f, 0.9f, 1}, "the button itself");
+
+    events.PointerDown({160, 80});
+    events.PointerUp({160, 80});
+    loop.RunFrame();
+    EXPECT_EQ(events.CurrentSelected(), &play.Owner());
+    ExpectColor(besideTop, Color::Black(), "a pointer press hides the frame");
 }
 
 TEST_F(DrawingTest, ControlsShowTheirStates)

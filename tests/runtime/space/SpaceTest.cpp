@@ -16,7 +16,7 @@ using namespace Runtime;
 TEST(CameraTest, ScreenAndWorldConvertBothWays)
 {
     World world;
-    world.Screen() = {800, 400};
+    world.ViewportSize() = {800, 400};
     GameObject& object = world.CreateGameObject("camera");
     object.Transform().LocalPosition({10, 5, -10});
     Camera& camera = object.AddComponent<Camera>();
@@ -31,6 +31,36 @@ TEST(CameraTest, ScreenAndWorldConvertBothWays)
     EXPECT_EQ(Camera::Main(world), &camera);
     camera.Enabled(false);
     EXPECT_EQ(Camera::Main(world), nullptr);
+}
+
+TEST(CameraTest, AFitAreaStaysInViewOnEveryScreenShape)
+{
+    World world;
+    Camera& camera = world.CreateGameObject("camera").AddComponent<Camera>();
+    camera.orthographicSize = 3;
+    camera.fitArea = {10, 7};
+    struct Case
+    {
+        ScreenSize screen;
+        float size;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 3.5f},                      // wide: the area's height decides
+        {{800, 600}, 10.0f / 2 / (800.0f / 600)}, // narrow: its width does
+        {{600, 800}, 10.0f / 2 / (600.0f / 800)},
+    };
+    for (const Case& c : cases)
+    {
+        world.ViewportSize() = c.screen;
+        EXPECT_FLOAT_EQ(camera.OrthographicSizeInUse(), c.size) << c.screen.width;
+        EXPECT_GE(camera.ViewSize().x, 10.0f - 1e-4f);
+        EXPECT_GE(camera.ViewSize().y, 7.0f - 1e-4f);
+        // Clicks map through the same view the drawing uses.
+        EXPECT_NEAR(camera.ScreenToWorldPoint({static_cast<float>(c.screen.width), 0, 0}).x,
+                    camera.ViewSize().x / 2, 1e-4f);
+    }
+    camera.fitArea = {};
+    EXPECT_EQ(camera.OrthographicSizeInUse(), 3.0f);
 }
 
 TEST(CameraTest, MainIsTheFirstInTheHierarchyOfItsOwnWorld)

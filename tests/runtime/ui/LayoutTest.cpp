@@ -1,3 +1,4 @@
+#include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/ScrollRect.h"
@@ -54,6 +55,43 @@ TEST(RectTransform, ChildrenFollowTheirParentAndTheCanvasScale)
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(corner.CanvasRect(), (Rect{580, 320, 20, 10}));
     EXPECT_THROW(ui.canvas->ScaleFactor(0), std::invalid_argument);
+}
+
+TEST(CanvasScaler, TheCanvasKeepsItsReferenceLayoutAtEveryWindowSize)
+{
+    struct Case
+    {
+        ScreenSize screen;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 0.5f, 1.0f},
+        {{2560, 1440}, 0.5f, 2.0f},
+        {{1920, 1080}, 0.5f, 1.5f},
+        {{800, 600}, 0.0f, 0.625f},
+        {{800, 600}, 1.0f, 600.0f / 720.0f},
+        {{800, 600}, 0.5f, 0.7217f}, // between the two, so neither side overflows nor shrinks away
+    };
+    for (const Case& c : cases)
+    {
+        UiFixture ui;
+        CanvasScaler& scaler = ui.canvas->Owner().AddComponent<CanvasScaler>();
+        scaler.MatchWidthOrHeight(c.match);
+        GameObject& corner = ui.canvas->Owner().CreateChild("Top right");
+        RectTransform& rect = corner.AddComponent<RectTransform>();
+        rect.Place({1, 1}, {0, 0}, {100, 50}, {1, 1});
+        ui.world.ViewportSize() = c.screen;
+        Canvas::ForceUpdateCanvases();
+        EXPECT_NEAR(ui.canvas->ScaleFactor(), c.scale, 1e-3f) << c.screen.width << "x" << c.screen.height;
+        // The corner control stays in the corner, at its size in screen pixels times the scale.
+        const SDL_FRect drawn = ui.canvas->CanvasToRenderer(rect.CanvasRect());
+        EXPECT_NEAR(drawn.x + drawn.w, static_cast<float>(c.screen.width), 0.01f);
+        EXPECT_NEAR(drawn.y, 0.0f, 0.01f);
+        EXPECT_NEAR(drawn.w, 100 * c.scale, 0.1f);
+    }
+    CanvasScaler scaler;
+    EXPECT_THROW(scaler.ReferenceResolution({0, 720}), std::invalid_argument);
 }
 
 TEST(LayoutGroup, StacksActiveChildrenAndFitsItsContent)

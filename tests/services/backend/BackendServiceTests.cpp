@@ -123,6 +123,87 @@ TEST_F(Service, DisplayNamesAreValidatedAndUniquePerTitle)
     EXPECT_EQ(info["AccountInfo"]["CustomIdInfo"]["CustomId"], "alice");
 }
 
+// Names that look like a taken one are refused, whatever invisible or look-alike characters make
+// them differ.
+TEST_F(Service, DisplayNamesThatLookLikeATakenOneAreRefused)
+{
+    const auto alice = SignIn("alice", "Alice");
+    const auto bob = SignIn("bob");
+    struct Case
+    {
+        std::string name;
+        ErrorCode error;
+    };
+    const std::vector<Case> cases = {
+        {"\u00a0Alice", ErrorCode::InvalidParams},   {"Alice\u3000", ErrorCode::InvalidParams},
+        {"Alice\u200b", ErrorCode::InvalidParams},   {"Ali\u2060ce", ErrorCode::InvalidParams},
+        {"Al\u200dice", ErrorCode::InvalidParams},   {"Alice\u200e", ErrorCode::InvalidParams},
+        {"Ali\u00adce", ErrorCode::InvalidParams},   {"Ali\ufe0fce", ErrorCode::InvalidParams},
+        {"Bob\u2028", ErrorCode::InvalidParams},     {"ALICE", ErrorCode::NameNotAvailable},
+        {"\uff21lice", ErrorCode::NameNotAvailable}, // fullwidth A
+    };
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(ErrorOf(Operation::UpdateUserTitleDisplayName, {{"DisplayName", testCase.name}}, bob.ticket)
+                      .Code(),
+                  testCase.error);
+    }
+    // Case folding beyond ASCII, and composed against decomposed accents.
+    SignIn("carol", "Stra\u00dfe");
+    EXPECT_EQ(ErrorOf(Operation::UpdateUserTitleDisplayName, {{"DisplayName", "STRASSE"}}, bob.ticket).Code(),
+              ErrorCode::NameNotAvailable);
+    SignIn("dave", "Ren\u00e9");
+    EXPECT_EQ(
+        ErrorOf(Operation::UpdateUserTitleDisplayName, {{"DisplayName", "rene\u0301"}}, bob.ticket).Code(),
+        ErrorCode::NameNotAvailable);
+    // Inner plain spaces and other scripts stay welcome.
+    EXPECT_NO_THROW(
+        Call(Operation::UpdateUserTitleDisplayName, {{"DisplayName", "Bob the \u738b"}}, bob.ticket));
+    EXPECT_EQ(Call(Operation::GetAccountInfo, json::object(),
+                   alice.ticket)["AccountInfo"]["TitleInfo"]["DisplayName"],
+              "Alice");
+}
+
+// A database from before: names were unique by ASCII case only, so look-alikes may be stored.
+// Every stored name stays; the older account keeps the name's key; no one can take it again.
+TEST_F(Service, MigratingKeepsStoredNamesAndClosesTheirLookAlikes)
+{
+    {
+        const auto direct = database.Open();
+        auto transaction = direct->Begin(TransactionMode::Write);
+        transaction->Execute("DROP INDEX players_display_name");
+        transaction->Execute(
+            "INSERT INTO players (title_id, playfab_id, display_name, display_name_key, created_ms, "
+            "last_login_ms) "
+            "VALUES ('A1B2', 'OLD1', 'Alice', 'alice', 0, 0), ('A1B2', 'OLD2', '\uff21lice', '\uff41lice', "
+            "0, 0), "
+            "('A1B2', 'OLD3', 'Ali\u2060ce', 'ali\u2060ce', 0, 0), ('A1B2', 'OLD5', 'Stra\u00dfe', "
+            "'stra\u00dfe', 0, 0), ('C3D4', 'OLD4', 'ALICE', 'alice', 0, 0)");
+        transaction->Execute(
+            "CREATE UNIQUE INDEX players_display_name ON players (title_id, display_name_key)");
+        transaction->Execute("UPDATE schema_version SET version = 3");
+        transaction->Commit();
+    }
+    BackendSettings settings;
+    settings.clock = [this] { return now.load(); };
+    service = std::make_unique<BackendService>(Storage::Open(database.Location()), std::move(settings));
+    const auto bob = SignIn("bob");
+    for (const char* id : {"OLD1", "OLD2", "OLD3", "OLD5"})
+    {
+        const auto profile =
+            Call(Operation::GetPlayerProfile, {{"PlayFabId", id}}, bob.ticket)["PlayerProfile"];
+        EXPECT_TRUE(profile.contains("DisplayName")) << id;
+    }
+    for (const char* lookAlike : {"alice", "\uff41lice", "ALICE", "STRASSE"})
+    {
+        SCOPED_TRACE(lookAlike);
+        EXPECT_EQ(
+            ErrorOf(Operation::UpdateUserTitleDisplayName, {{"DisplayName", lookAlike}}, bob.ticket).Code(),
+            ErrorCode::NameNotAvailable);
+    }
+}
+
 TEST_F(Service, AnotherPlayerShowsOnlyNameAvatarAndStatistics)
 {
     const auto alice = SignIn("alice", "Alice");
@@ -249,6 +330,86 @@ TEST_F(Service, TheGameOverScriptRecordsStatisticsAndProgression)
     EXPECT_NE(refused["Error"]["Message"].get<std::string>().find("gameTime"), std::string::npos);
     const auto missing = Call(Operation::ExecuteCloudScript, {{"FunctionName", "Nope"}}, alice.ticket);
     EXPECT_EQ(missing["Error"]["Error"], "CloudScriptNotFound");
+}
+
+// A cloud-script call is one transaction: whatever makes it fail undoes every write it made.
+TEST_F(Service, AFailedCloudScriptCallLeavesNoWriteBehind)
+{
+    const auto alice = SignIn("alice");
+    const auto nothingRecorded = [&]
+    {
+        EXPECT_EQ(Call(Operation::GetPlayerStatistics, json::object(), alice.ticket)["Statistics"],
+                  json::array());
+        EXPECT_EQ(Call(Operation::GetUserReadOnlyData, json::object(), alice.ticket)["Data"], json::object());
+    };
+    // The game's own script checks every value before its first write.
+    for (const json& bad : {json{{"VersionString", 5}}, json{{"VersionNumber", 1.5}},
+                            json{{"VersionString", std::string(101, 'v')}}})
+    {
+        json parameter = {{"gameTime", 10}, {"gameWin", 1}, {"sessionWins", 1}};
+        parameter.update(bad);
+        SCOPED_TRACE(parameter.dump());
+        const auto result =
+            Call(Operation::ExecuteCloudScript,
+                 {{"FunctionName", "RecordGameOver"}, {"FunctionParameter", parameter}}, alice.ticket);
+        EXPECT_EQ(result["Error"]["Error"], "ScriptError");
+        nothingRecorded();
+    }
+
+    // A script that fails after writing, in each way a script can fail.
+    std::ofstream(database.Folder() / "late.lua") << R"(handlers.WriteThenFail = function(args)
+        server.UpdatePlayerStatistics({Statistics = {{StatisticName = "wins", Value = 1}}})
+        server.UpdateUserReadOnlyData({Data = {touched = "yes"}})
+        if args.how == "error" then error("late failure", 0) end
+        if args.how == "budget" then while true do end end
+        if args.how == "result" then return print end
+        return {}
+    end)";
+    std::ofstream(database.Folder() / "titles.json")
+        << R"({"Titles": [{"TitleId": "A1B2", "CloudScript": "late.lua"}]})";
+    BackendSettings settings;
+    settings.titles = TitleCatalog::FromFile(database.Folder() / "titles.json");
+    settings.clock = [this] { return now.load(); };
+    service = std::make_unique<BackendService>(Storage::Open(database.Location()), std::move(settings));
+    for (const auto& [how, error] : std::vector<std::pair<std::string, std::string>>{
+             {"error", "ScriptError"}, {"budget", "ScriptBudgetExceeded"}, {"result", "ScriptResultInvalid"}})
+    {
+        SCOPED_TRACE(how);
+        const auto result =
+            Call(Operation::ExecuteCloudScript,
+                 {{"FunctionName", "WriteThenFail"}, {"FunctionParameter", {{"how", how}}}}, alice.ticket);
+        EXPECT_EQ(result["Error"]["Error"], error);
+        nothingRecorded();
+    }
+    EXPECT_FALSE(Call(Operation::ExecuteCloudScript,
+                      {{"FunctionName", "WriteThenFail"}, {"FunctionParameter", {{"how", "not"}}}},
+                      alice.ticket)
+                     .contains("Error"));
+    EXPECT_EQ(Call(Operation::GetPlayerStatistics, json::object(), alice.ticket)["Statistics"].size(), 1u);
+}
+
+// The client learns only that the service failed; the log learns why; the script's earlier writes
+// are undone.
+TEST_F(Service, AStorageFailureInAScriptGoesToTheLogAndTheClientGetsTheGenericError)
+{
+    const auto alice = SignIn("alice");
+    {
+        const auto direct = database.Open();
+        auto transaction = direct->Begin(TransactionMode::Write);
+        transaction->Execute("DROP TABLE read_only_data");
+        transaction->Commit();
+    }
+    const auto error =
+        ErrorOf(Operation::ExecuteCloudScript,
+                {{"FunctionName", "RecordGameOver"},
+                 {"FunctionParameter", {{"gameTime", 10}, {"gameWin", 1}, {"sessionWins", 1}}}},
+                alice.ticket);
+    EXPECT_EQ(error.Code(), ErrorCode::ServiceUnavailable);
+    EXPECT_EQ(error.GenerateErrorReport().find("read_only_data"), std::string::npos)
+        << error.GenerateErrorReport();
+    EXPECT_NE(Logged().find("read_only_data"), std::string::npos) << Logged();
+    EXPECT_EQ(Call(Operation::GetPlayerStatistics, json::object(), alice.ticket)["Statistics"],
+              json::array());
 }
 
 TEST_F(Service, LeaderboardsRankPlayersAndReportTheirWeeklyReset)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace Tessik::Backend
 {
@@ -38,7 +39,11 @@ protected:
         BackendSettings settings;
         settings.verifier = std::make_shared<SharedSecretIdentityVerifier>(googleSecret);
         settings.clock = [this] { return now.load(); };
-        settings.log = [](const std::string&) {};
+        settings.log = [this](const std::string& _line)
+        {
+            std::lock_guard lock(logMutex);
+            logged += _line + "\n";
+        };
         service = std::make_unique<BackendService>(Storage::Open(database.Location()), std::move(settings));
     }
 
@@ -88,8 +93,16 @@ protected:
                     _player.ticket);
     }
 
+    std::string Logged()
+    {
+        std::lock_guard lock(logMutex);
+        return logged;
+    }
+
     TestDatabase database;
     std::atomic<TimeMs> now{startTime};
+    std::mutex logMutex;
+    std::string logged;
     std::unique_ptr<BackendService> service;
 };
 

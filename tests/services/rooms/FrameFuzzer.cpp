@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
     const std::size_t chunk = std::size_t{_data[0]} + 1;
     const std::span<const std::uint8_t> input(_data + 1, _size - 1);
 
-    service.Connect(++peer, now);
+    service.Connect(++peer, "fuzz", now);
     const Rooms::Hello hello{Rooms::Limits::ProtocolVersion, "fuzz", "1", "f", 1000};
     Rooms::ByteWriter writer;
     Rooms::EncodeFrame(writer, hello);

@@ -67,7 +67,7 @@ protected:
         config.region = "test-region";
         config.messagesPerSecond = 50;
         config.messageBurst = 100;
-        config.maxCachedBytes = 1536 * 1024;
+        config.cachedBytes.total = 1536 * 1024;
         return config;
     }
 
@@ -533,6 +533,133 @@ TEST_F(RoomServiceTest, FloodingClientIsCutOffWhileItsRoomKeepsPlaying)
     EXPECT_TRUE(room[1]->events.Saw("left 3 Cy"));
     EXPECT_EQ(room[1]->events.Calls().back(), "call Move() on 999 from 1");
     EXPECT_TRUE(room[0]->client.InRoom() && room[1]->client.InRoom());
+}
+
+// Budgets small enough to fill, and clients from addresses of their own.
+class FairShareTest : public RoomServiceTest
+{
+protected:
+    ~FairShareTest() override { players.clear(); } // before the host they are connected to
+
+    static ServerConfig SmallShares()
+    {
+        ServerConfig config = Config();
+        config.rooms = {.total = 6, .perAddress = 4, .perConnection = 3};
+        config.inactivePlaces = {.total = 6, .perAddress = 3, .perConnection = 2};
+        config.cachedBytes = {
+            .total = 6 * CallBytes, .perAddress = 4 * CallBytes, .perConnection = 3 * CallBytes};
+        return config;
+    }
+
+    TestPlayer& From(const std::string& _address, const std::string& _nickname)
+    {
+        auto& player = *players.emplace_back(std::make_unique<TestPlayer>(
+            small.NewTransport(_address), [this] { return now; }, _nickname));
+        player.client.Connect();
+        Pump();
+        return player;
+    }
+
+    // What each attempt answered, in order: "ok" or the failure.
+    using Attempt = std::function<std::string(TestPlayer&)>;
+    std::vector<std::string> Attempts(TestPlayer& _player, int _count, const Attempt& _attempt)
+    {
+        std::vector<std::string> answers;
+        for (int i = 0; i < _count; ++i)
+        {
+            answers.push_back(_attempt(_player));
+        }
+        return answers;
+    }
+
+    static constexpr std::size_t CallBytes = 1100; // one buffered call below, framed and stamped
+    LocalRoomHost small{SmallShares(), [this] { return now; }};
+    int rooms = 0;
+};
+
+TEST_F(FairShareTest, RoomsCountAgainstTheirCreatorsConnectionAndAddressUntilTheyGo)
+{
+    const Attempt createAndLeave = [&](TestPlayer& _player)
+    {
+        _player.events.Clear();
+        _player.client.CreateRoom("room-" + std::to_string(++rooms), TwoPlayers(0, 300000));
+        Pump();
+        if (!_player.client.InRoom())
+        {
+            return _player.events.events.back();
+        }
+        _player.client.LeaveRoom(); // the room stays for its time-to-live, still counted
+        Pump();
+        return std::string("ok");
+    };
+    const std::vector<std::string> ok{"ok"}, refused{"create failed LimitReached"};
+    EXPECT_EQ(Attempts(From("greedy", "A"), 4, createAndLeave),
+              (std::vector<std::string>{"ok", "ok", "ok", refused[0]}))
+        << "a connection's share";
+    EXPECT_EQ(Attempts(From("greedy", "B"), 2, createAndLeave), (std::vector<std::string>{"ok", refused[0]}))
+        << "an address's share, across its connections";
+    EXPECT_EQ(Attempts(From("honest", "C"), 1, createAndLeave), ok) << "others keep theirs";
+    EXPECT_EQ(Attempts(From("honest-2", "D"), 1, createAndLeave), ok);
+    EXPECT_EQ(Attempts(From("late", "E"), 1, createAndLeave), refused) << "the server's total";
+
+    Advance(300100ms); // the rooms' time-to-live: what they held comes back
+    EXPECT_EQ(Attempts(From("greedy", "F"), 1, createAndLeave), ok);
+}
+
+TEST_F(FairShareTest, InactivePlacesAreKeptOnlyWithinTheLeaversShare)
+{
+    // Each attempt joins a room of its own and leaves keeping its place, so that places pile up.
+    const Attempt leaveAPlace = [&](TestPlayer& _player)
+    {
+        const std::string name = "hall-" + std::to_string(++rooms);
+        TestPlayer& owner = From("owner-" + name, "Owner");
+        owner.client.CreateRoom(name, TwoPlayers(60000));
+        Pump();
+        _player.client.JoinRoom(name);
+        Pump();
+        _player.client.LeaveRoom(true);
+        Pump();
+        return owner.events.events.back();
+    };
+    EXPECT_EQ(Attempts(From("greedy", "A"), 3, leaveAPlace),
+              (std::vector<std::string>{"left 2 A inactive", "left 2 A inactive", "left 2 A"}))
+        << "past its connection's share the player leaves for good";
+    EXPECT_EQ(Attempts(From("greedy", "B"), 2, leaveAPlace),
+              (std::vector<std::string>{"left 2 B inactive", "left 2 B"}))
+        << "past its address's share";
+    EXPECT_EQ(Attempts(From("honest", "C"), 1, leaveAPlace), (std::vector<std::string>{"left 2 C inactive"}))
+        << "others keep theirs";
+}
+
+TEST_F(FairShareTest, CachedCallsCountAgainstTheirSendersShare)
+{
+    const Argument payload{std::string(1000, 'x')};
+    const Attempt bufferACall = [&](TestPlayer& _player)
+    {
+        _player.events.Clear();
+        _player.client.Rpc(999, "Big", RpcTarget::OthersBuffered, std::span(&payload, 1));
+        Pump();
+        return _player.events.events.empty() ? std::string("ok") : _player.events.events.back();
+    };
+    const auto inRoom = [&](const std::string& _address, const std::string& _nickname)
+    {
+        TestPlayer& player = From(_address, _nickname);
+        player.client.CreateRoom(_nickname + "'s room", {});
+        Pump();
+        return std::ref(player);
+    };
+    const std::string refused = "refused LimitReached";
+    TestPlayer& a = inRoom("greedy", "A");
+    EXPECT_EQ(Attempts(a, 4, bufferACall), (std::vector<std::string>{"ok", "ok", "ok", refused}));
+    EXPECT_EQ(Attempts(inRoom("greedy", "B"), 2, bufferACall), (std::vector<std::string>{"ok", refused}));
+    EXPECT_EQ(Attempts(inRoom("honest", "C"), 2, bufferACall), (std::vector<std::string>{"ok", "ok"}));
+    EXPECT_EQ(Attempts(inRoom("late", "D"), 1, bufferACall), (std::vector<std::string>{refused}))
+        << "the server's total";
+
+    a.client.DestroyAll();
+    Pump();
+    EXPECT_EQ(Attempts(inRoom("late-2", "E"), 1, bufferACall), (std::vector<std::string>{"ok"}))
+        << "what a room gives back is free again";
 }
 
 } // namespace

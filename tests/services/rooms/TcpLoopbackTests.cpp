@@ -7,6 +7,7 @@
 #include "services/rooms/server/TcpServer.h"
 
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -37,6 +38,18 @@ public:
         ByteWriter writer;
         EncodeFrame(writer, _message);
         Write(writer.Bytes());
+    }
+    // Writes the bytes and closes at once, corked so that they and the end of the stream arrive in
+    // one segment: the server sees them in one readiness event. What the server sent is read first,
+    // or the close would be a reset.
+    void WriteAndClose(std::span<const std::uint8_t> _bytes)
+    {
+        std::vector<std::uint8_t> unread(socket.available());
+        asio::read(socket, asio::buffer(unread));
+        const int on = 1;
+        setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+        Write(_bytes);
+        socket.close();
     }
     // Reads until the server closes the connection; returns every message it sent.
     std::vector<ServerMessage> ReadUntilClosed()
@@ -213,6 +226,58 @@ TEST_F(TcpLoopbackTest, ClientKilledWithoutClosingIsReportedAsLeftWithinItsTimeO
     EXPECT_GE(waited, 900ms);
     EXPECT_LT(waited, 2500ms); // the 1 s time-out, the server's 100 ms tick and a busy machine's slack
     EXPECT_EQ(ann.client.CurrentRoom()->PlayerCount(), 1);
+}
+
+TEST_F(TcpLoopbackTest, CloseArrivingWithDataIsNoticedAtOnce)
+{
+    ByteWriter call;
+    EncodeFrame(call, RemoteCall{RpcTarget::Others, 999, "Move", {}, {}});
+    const std::vector<std::uint8_t> halfHeader{0, 0};
+    const std::vector<std::span<const std::uint8_t>> lastWords{call.Bytes(), halfHeader};
+
+    constexpr int closes = 8;
+    std::vector<std::unique_ptr<RawSocket>> ghosts;
+    for (int i = 0; i < closes; ++i)
+    {
+        const std::string room = "hall-" + std::to_string(i);
+        TestPlayer& host = Create("Host", room);
+        auto& ghost = *ghosts.emplace_back(std::make_unique<RawSocket>(server.Port()));
+        ghost.Send(Hello{Limits::ProtocolVersion, "tessik", "1.0", "Ghost", 60000}); // a long time-out
+        ghost.Send(JoinRoom{room});
+        ASSERT_TRUE(PumpUntil([&] { return host.events.Saw("entered 2 Ghost"); }));
+    }
+    for (int i = 0; i < closes; ++i)
+    {
+        ghosts[static_cast<std::size_t>(i)]->WriteAndClose(lastWords[static_cast<std::size_t>(i) % 2]);
+    }
+    // Far below the ghosts' time-out: noticed from the end of the stream, not from silence.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return std::all_of(players.begin(), players.end(),
+                               [](const auto& _host) { return _host->events.Saw("left 2 Ghost"); });
+        },
+        3s));
+}
+
+// Calls are relayed on the shared path; what it cannot take (a refusal, the rate limit) must still
+// be answered as the service's rules say.
+TEST_F(TcpLoopbackTest, CallsTheRelayPathCannotTakeAreRefusedAsEver)
+{
+    TestPlayer& ann = Create("Ann", "hall");
+    TestPlayer& bo = Join("Bo", "hall");
+    ann.client.Rpc(5001, "ToNoObject", RpcTarget::Others);
+    ASSERT_TRUE(PumpUntil([&] { return ann.events.Saw("refused InvalidView"); }));
+    ann.client.Rpc(999, "Move", RpcTarget::Others);
+    ASSERT_TRUE(PumpUntil([&] { return bo.events.Calls().size() == 1; }));
+
+    for (int i = 0; i < 1000 && !bo.events.Saw("disconnected RateLimited"); ++i)
+    {
+        bo.client.Rpc(999, "Spam", RpcTarget::Others); // far above the 400-message burst
+    }
+    EXPECT_TRUE(
+        PumpUntil([&] { return bo.events.Saw("disconnected RateLimited") && ann.events.Saw("left 2 Bo"); }));
+    EXPECT_TRUE(ann.client.InRoom());
 }
 
 TEST_F(TcpLoopbackTest, MasterLeavingSwitchesTheMaster)

@@ -9,13 +9,13 @@ namespace Quorvel::Core::Engine
 {
 
 BehaviourBase::BehaviourBase()
-    : deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>())
+    : deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>(this))
 {
 }
 
 BehaviourBase::BehaviourBase(const BehaviourBase& _other)
     : Runtime::Component(_other),
-      deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>()),
+      deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>(this)),
       controller(_other.controller)
 {
 }

@@ -11,13 +11,13 @@ namespace Quorvel::Core::Engine
 using CoreSystem::Logging;
 
 ManagerBase::ManagerBase()
-    : deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>())
+    : deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>(this))
 {
 }
 
 ManagerBase::ManagerBase(const ManagerBase& _other)
     : Runtime::Component(_other), updateManager(_other.updateManager),
-      deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>())
+      deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>(this))
 {
 }
 

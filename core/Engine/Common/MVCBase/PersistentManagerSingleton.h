@@ -18,7 +18,7 @@ protected:
     // A copy gets a fresh, empty queue.
     PersistentManagerSingleton(const PersistentManagerSingleton& _other)
         : PersistentGameObjectSingleton<T>(_other),
-          deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>())
+          deferedEventQueueManager(std::make_unique<CoreSystem::DeferedEventQueueManager>(this))
     {
     }
 
@@ -28,7 +28,7 @@ protected:
 
 private:
     std::unique_ptr<CoreSystem::IDeferedEventQueueManager> deferedEventQueueManager =
-        std::make_unique<CoreSystem::DeferedEventQueueManager>();
+        std::make_unique<CoreSystem::DeferedEventQueueManager>(this);
 };
 
 } // namespace Quorvel::Core::Engine

@@ -7,8 +7,8 @@
 #include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
+#include "game/Engine/AI/Managers/AISettingsManager.h"
 #include "game/Engine/BoardGeometry.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseOnBoard.h"
@@ -23,8 +23,8 @@ void AIGamePieceSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     turnStartedEventToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnStartedEvent, this,
-                          &AIGamePieceSelectionBehaviour::HandleTurnStarted);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnStartedEvent, this,
+                                                 &AIGamePieceSelectionBehaviour::HandleTurnStarted);
     InitEventArgs();
     InitSelectGamePieceAlogrithms();
     PrefaultTreeMemory();

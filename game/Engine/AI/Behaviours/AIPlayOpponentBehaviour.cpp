@@ -6,7 +6,6 @@
 #include "game/Engine/AI/Play/PlayOpponents.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/LiveBoardRules.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
@@ -31,11 +30,11 @@ void AIPlayOpponentBehaviour::Awake()
     opponent = MakePlayOpponent(difficulty, std::move(geometry), settings.GamePiecesPerPlayer(),
                                 settings.WinRowCount(), aiSettings, std::random_device{}());
     turnStartedEventToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->TurnStartedEvent, this,
-                          &AIPlayOpponentBehaviour::HandleTurnStarted);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnStartedEvent, this,
+                                                 &AIPlayOpponentBehaviour::HandleTurnStarted);
     selectedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->GamePieceSelectedEvent, this,
-                          &AIPlayOpponentBehaviour::HandleSelected);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->GamePieceSelectedEvent,
+                                                 this, &AIPlayOpponentBehaviour::HandleSelected);
     inputMouseDownEventsArgs.emplace(this, playerController);
 }
 

@@ -6,7 +6,6 @@
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AIMinMaxOnBoardPhaseBoardStatesManager.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseDeploy.h"
 #include "game/Engine/Gameplay/Phases/GamePhaseOnBoard.h"
@@ -22,8 +21,8 @@ void AITileSelectionBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     selectedEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), playerController->GamePieceSelectedEvent, this,
-                          &AITileSelectionBehaviour::HandleSelected);
+        &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->GamePieceSelectedEvent,
+                                                 this, &AITileSelectionBehaviour::HandleSelected);
     InitEventArgs();
     InitSelectGamePieceAlogrithms();
 }

@@ -5,7 +5,6 @@
 #include "core/Engine/Stats/EngineGameStateController.h"
 #include "game/Engine/Board/LevelPropsTileController.h"
 #include "game/Engine/Board/LevelPropsTileMetaData.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Game/Session/GlobalSessionManager.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionManager.h"
@@ -22,8 +21,8 @@ void SessionFrameStatsBehaviour::Awake()
     if (auto* controller = Core::Engine::EngineGameStateController())
     {
         gameStateEndedEventHandlerToken =
-            SubscribeDeferred(DeferedEventQueueManagerRef(), controller->GameStateEndedEvent, this,
-                              &SessionFrameStatsBehaviour::HandleGameStateEnded);
+            &DeferedEventQueueManagerRef().Subscribe(*controller, controller->GameStateEndedEvent, this,
+                                                     &SessionFrameStatsBehaviour::HandleGameStateEnded);
     }
 }
 

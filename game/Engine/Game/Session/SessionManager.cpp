@@ -1,6 +1,7 @@
 #include "game/Engine/Game/Session/SessionManager.h"
 
 #include "core/System/Scene/GlobalSceneManager.h"
+#include "game/Engine/Common/PauseWithTheGame.h"
 #include "game/Engine/Game/Session/GlobalSessionManager.h"
 #include "runtime/object/World.h"
 
@@ -52,6 +53,10 @@ void SessionManager::OnSingletonAwake()
     }
     sessionCountDown = std::make_unique<Core::CoreSystem::CountDownTimer>(*this, remaining);
     sessionCountDown->CountDownCompletedEvent.Subscribe(sessionCountDownCompleted);
+    if (auto* gameState = Core::Engine::GameStateController::Instance())
+    {
+        PauseWithTheGame(DeferedEventQueueManagerRef(), *gameState, *sessionCountDown);
+    }
 }
 
 void SessionManager::Start()
@@ -71,6 +76,7 @@ void SessionManager::Start()
 void SessionManager::OnDestroy()
 {
     EndSessionFrame();
+    RememberAsPlayedLast();
     ManagerBaseSingleton::OnDestroy();
 }
 
@@ -96,7 +102,7 @@ void SessionManager::StartSessionFrame()
     frame->SessionId = Guid::NewGuid();
     frame->SessionStartTime = SessionFrame::Clock::now();
     openedFrame = frame;
-    openedAtUnscaledTime = World().Time().UnscaledTime();
+    openedAtTime = World().Time().Time();
     sessionConfig->Frames().push_back(std::move(frame));
     if (sessionCountDown->Duration() > 0)
     {
@@ -113,14 +119,26 @@ void SessionManager::EndSessionFrame()
     {
         return;
     }
-    frame->SessionDuration = World().Time().UnscaledTime() - openedAtUnscaledTime;
+    frame->SessionDuration = World().Time().Time() - openedAtTime;
     frame->SessionStopTime =
         frame->SessionStartTime + std::chrono::duration_cast<SessionFrame::Clock::duration>(
                                       std::chrono::duration<double>(frame->SessionDuration));
 }
 
+// The summary scene shows this session, whatever sessions the run opened before it. A session that
+// ran out has already been remembered and reset, so leaving its scene changes nothing.
+void SessionManager::RememberAsPlayedLast()
+{
+    auto* global = GlobalSessionManager::Instance();
+    if (global != nullptr && sessionConfig != nullptr && !sessionConfig->SessionId().IsEmpty())
+    {
+        global->LastPlayedSessionId(sessionConfig->SessionId());
+    }
+}
+
 void SessionManager::EndSession()
 {
+    RememberAsPlayedLast();
     ResetSession();
     if (!sessionConfig->EndScene.empty())
     {

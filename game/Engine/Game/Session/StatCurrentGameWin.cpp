@@ -1,7 +1,6 @@
 #include "game/Engine/Game/Session/StatCurrentGameWin.h"
 
 #include "core/Engine/GameState/GameStateController.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/EndGame/EndGameBase.h"
 
 namespace Quorvel::Game::Tessik::Engine
@@ -13,9 +12,8 @@ void StatCurrentGameWin::Awake()
     IsReady(false);
     if (auto* controller = Core::Engine::GameStateController::Instance())
     {
-        gameStateEndedEventHandlerToken =
-            SubscribeDeferred(DeferedEventQueueManagerRef(), controller->GameStateEndedEvent, this,
-                              &StatCurrentGameWin::HandleGameStateEnded);
+        gameStateEndedEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *controller, controller->GameStateEndedEvent, this, &StatCurrentGameWin::HandleGameStateEnded);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/Engine/Game/Session/StatSessionWins.h"
 
 #include "core/Engine/Common/MVCBase/IPlayerManager.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionManager.h"
 
@@ -16,9 +15,8 @@ void StatSessionWins::Awake()
     IsReady(false);
     if (auto* controller = SessionController::Instance())
     {
-        frameUpdateEventHandlerToken =
-            SubscribeDeferred(DeferedEventQueueManagerRef(), controller->FrameUpdateEvent, this,
-                              &StatSessionWins::HandleFrameUpdated);
+        frameUpdateEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(
+            *controller, controller->FrameUpdateEvent, this, &StatSessionWins::HandleFrameUpdated);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowBehaviour.h"
 
 #include "core/Engine/GameState/EndGameController.h"
-#include "game/Engine/Common/DeferredSubscription.h"
 #include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
 #include "game/Engine/Gameplay/GameplayController.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -14,9 +13,10 @@ namespace Quorvel::Game::Tessik::Engine
 void EndGameGamePiecesInARowBehaviour::OnSingletonAwake()
 {
     EndGameBehaviourBase::OnSingletonAwake();
+    GameplayController& gameplay = GameplayController::Required();
     gamePiecesInARowEventHandlerToken =
-        SubscribeDeferred(DeferedEventQueueManagerRef(), GameplayController::Required().GamePiecesInARowEvent,
-                          this, &EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow);
+        &DeferedEventQueueManagerRef().Subscribe(gameplay, gameplay.GamePiecesInARowEvent, this,
+                                                 &EndGameGamePiecesInARowBehaviour::HandleGamePiecesInARow);
 }
 
 void EndGameGamePiecesInARowBehaviour::InitEventArgs()

@@ -39,6 +39,12 @@ handlers.RecordGameOver = function(args, context)
     local sessionWins = wholeNumber(args, "sessionWins", 100000)
     local levelName = text(args, "levelName")
     local gameMode = text(args, "gameMode")
+    local versionString = text(args, "VersionString")
+    local versionNumber = args.VersionNumber or 0
+    if math.type(versionNumber) ~= "integer" or versionNumber < -2147483648 or versionNumber > 2147483647 then
+        error("VersionNumber must be a 32-bit whole number", 0)
+    end
+    -- Everything is checked above this line: the writes below either all happen or none do.
 
     -- Sums and maxima are applied by the server in one step, so two games ending at once both count.
     local updated = server.UpdatePlayerStatistics({
@@ -70,8 +76,8 @@ handlers.RecordGameOver = function(args, context)
             totalElapseTime = tostring(totals.totalGameTime),
             lastLevelCompleted = levelName,
             gameMode = gameMode,
-            version = text(args, "VersionString"),
-            versionNumber = tostring(math.tointeger(args.VersionNumber) or 0),
+            version = versionString,
+            versionNumber = tostring(versionNumber),
         },
     })
 
@@ -82,4 +88,22 @@ handlers.RecordGameOver = function(args, context)
         wins = totals.wins,
         gamesPlayed = totals.gamesPlayed,
     }
+end
+
+-- The game-over tracking call: one player event "game_over" with the level, the game mode and the
+-- application's version. Contract in ../README.md.
+handlers.TrackGameOver = function(args, context)
+    if type(args) ~= "table" then
+        error("TrackGameOver needs its values as an object", 0)
+    end
+    server.WritePlayerEvent({
+        EventName = "game_over",
+        Body = {
+            levelName = text(args, "levelName"),
+            gameMode = text(args, "gameMode"),
+            version = text(args, "VersionString"),
+            versionNumber = math.tointeger(args.VersionNumber) or 0,
+        },
+    })
+    return { messageValue = "game over tracked for " .. context.playerId }
 end

@@ -93,5 +93,49 @@ TEST_F(StatsTest, HighestScoreChangesOnlyThroughUpdateStat)
     EXPECT_EQ(journal, std::vector<std::string>{"manager:GameTime"});
 }
 
+// Deferred readers get the arguments a frame after the raise: each must still name the statistic that
+// changed, even when another statistic changed after it in the same frame.
+TEST(StatsDeferredTest, ADeferredReaderOfAnAnnouncementReadsTheStatisticItWasToldAbout)
+{
+    CoreTestWorld test;
+    PlayerOneStatsManager* manager = nullptr;
+    Engine::StatHighestScore* first = nullptr;
+    Engine::StatHighestScore* second = nullptr;
+    RecordingBehaviour* reader = nullptr;
+    std::vector<std::string> journal;
+    std::vector<std::string> heard;
+    std::unique_ptr<EngineObjects> engine;
+    test.Build(
+        [&]
+        {
+            engine = std::make_unique<EngineObjects>(test.world);
+            auto& managerObject = test.world.CreateGameObject("PlayerOneStats");
+            manager = &managerObject.AddComponent<PlayerOneStatsManager>();
+            for (auto [stat, name] : {std::pair{&first, "First"}, std::pair{&second, "Second"}})
+            {
+                *stat = &managerObject.CreateChild(name).AddComponent<Engine::StatHighestScore>();
+                (*stat)->statsManagerGameObject = &managerObject;
+                (*stat)->Name(name);
+            }
+            reader = &test.world.CreateGameObject("Reader").AddComponent<RecordingBehaviour>(
+                "reader", journal, manager);
+        });
+    auto& queue = reader->DeferedEventQueueManagerRef();
+    queue.Subscribe<StatsChangedEventArgs>(*manager, manager->StatUpdatedEvent,
+                                           [&](Runtime::EventSender, StatsChangedEventArgs& _args)
+                                           { heard.push_back("manager: " + _args.Stat()->Name()); });
+    queue.Subscribe<StatChangedEventArgs<Engine::StatHighestScore, int>>(
+        *first, first->StatUpdatedEvent,
+        [&](Runtime::EventSender, StatChangedEventArgs<Engine::StatHighestScore, int>& _args)
+        { heard.push_back("first: " + _args.Stat()->Name() + "=" + std::to_string(_args.Stat()->Value())); });
+    test.Frames(1);
+
+    first->UpdateStat(5);
+    second->UpdateStat(9); // the manager's element keeps the latest raise
+    EXPECT_TRUE(heard.empty());
+    test.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"manager: Second", "first: First=5"}));
+}
+
 } // namespace
 } // namespace Quorvel::Core::Tests

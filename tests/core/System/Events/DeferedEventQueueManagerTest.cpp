@@ -6,6 +6,7 @@
 #include "runtime/log/LogCapture.h"
 #include "runtime/object/World.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -262,7 +263,8 @@ TEST_F(StackableEventTest, KeepsTenRaisesInOrderAndWarnsAboutTheEleventh)
     queue.Process();
     EXPECT_EQ(Cells(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_EQ(log.Entries()[0].message,
+    const auto entries = log.Entries(); // the deferred-event trace logs beside the warning
+    EXPECT_EQ(std::ranges::find(entries, LogLevel::Warning, &Runtime::LogEntry::level)->message,
               "DeferedEventQueueStackableElement.HandleEvent - Cannot add new events for this "
               "frame!. NextAvailableEventElementIndex [10], Exceeded MaxEventStack [10] ");
 

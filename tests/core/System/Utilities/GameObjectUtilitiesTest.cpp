@@ -90,7 +90,7 @@ struct BannerSlot
 TEST(GameObjectUtilitiesTest, RectTransformToScreenSpaceMeasuresFromTheTopLeftWithAnUnscaledSize)
 {
     Runtime::World world;
-    world.Screen() = {800, 600};
+    world.ViewportSize() = {800, 600};
     BannerSlot slot{&world, {10.0f, -250.0f}, {0.5f, 0.5f}, {0.0f, 0.0f, 320.0f, 50.0f}};
     auto screen = GameObjectUtilities::RectTransformToScreenSpace(slot, 2.0f);
     EXPECT_FLOAT_EQ(screen.x, 10.0f * 2 + 400.0f - 320.0f * 0.5f * 2);

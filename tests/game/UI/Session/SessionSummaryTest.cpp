@@ -83,20 +83,13 @@ TEST(SessionSummaryTest, MostFrequentKindCountsPersonsWinsAndTiesGoToTheKindMetL
     EXPECT_DOUBLE_EQ(SessionSummary::Of({}).averageRoundTime, 0);
 }
 
-TEST(SessionSummaryTest, ChoosesTheFinishedSession)
+TEST(SessionSummaryTest, TheRunKeepsOneListPerSession)
 {
     using Core::CoreSystem::Guid;
     Engine::SessionFrameDictionary sessions;
     const auto first = Guid::NewGuid();
-    const auto second = Guid::NewGuid();
-    EXPECT_EQ(SessionSummary::ChooseFinishedSession(sessions, first), nullptr);
-
     sessions.GetOrAdd(first).push_back(Undecided(1));
-    EXPECT_EQ(SessionSummary::ChooseFinishedSession(sessions, first), nullptr) << "still open";
-    EXPECT_EQ(SessionSummary::ChooseFinishedSession(sessions, Guid()), sessions.Find(first));
-
-    sessions.GetOrAdd(second);
-    EXPECT_EQ(SessionSummary::ChooseFinishedSession(sessions, second), sessions.Find(first));
+    sessions.GetOrAdd(Guid::NewGuid());
     EXPECT_EQ(&sessions.GetOrAdd(first), sessions.Find(first)) << "an id is kept once";
     EXPECT_EQ(sessions.Count(), 2u);
 }

@@ -1,0 +1,99 @@
+// The game's whole start-up as a player meets it, against the least a program on SDL can do: a
+// fresh `tessik --headless --scene MainMenu --frames 1` process (libraries loaded, audio device
+// opened, clips synthesised, the menu built and its first frame run, everything closed) next to a
+// fresh process that only starts SDL's video with the dummy driver. The two run in turns, so load
+// on the machine falls on both. Goal: the game within 4 times the baseline (medians); missed, the
+// program prints which goal and exits 1.
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+constexpr double Goal = 4.0;
+
+struct Outcome
+{
+    bool measured = false;
+    double gameMs = 0, baselineMs = 0;
+} outcome;
+
+// Wall time of one run of the program in milliseconds, or a negative value when it failed.
+double RunMs(std::vector<std::string> _arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : _arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    int status = -1;
+    const bool spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0 &&
+                         waitpid(child, &status, 0) == child;
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&quiet);
+    if (!spawned || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Median(std::vector<double> _values)
+{
+    std::sort(_values.begin(), _values.end());
+    return _values[_values.size() / 2];
+}
+
+void BM_StartupToMainMenuFirstFrame(benchmark::State& _state)
+{
+    std::vector<double> game, baseline;
+    for (auto _ : _state)
+    {
+        const double gameMs = RunMs({TESSIK_BINARY, "--headless", "--scene", "MainMenu", "--frames", "1"});
+        const double baselineMs = RunMs({SDL_VIDEO_BASELINE});
+        if (gameMs < 0 || baselineMs < 0)
+        {
+            _state.SkipWithError(gameMs < 0 ? "tessik failed" : "the SDL video baseline failed");
+            return;
+        }
+        game.push_back(gameMs);
+        baseline.push_back(baselineMs);
+    }
+    outcome = {true, Median(game), Median(baseline)};
+    _state.counters["tessik_ms"] = outcome.gameMs;
+    _state.counters["sdl_video_ms"] = outcome.baselineMs;
+    _state.counters["ratio"] = outcome.gameMs / outcome.baselineMs;
+    _state.SetLabel("goal: ratio <= 4");
+}
+BENCHMARK(BM_StartupToMainMenuFirstFrame)->Iterations(31)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (outcome.measured && outcome.gameMs > Goal * outcome.baselineMs)
+    {
+        std::printf("goal missed: tessik's start-up to the main menu's first frame took %.1f ms, %.2f times "
+                    "the SDL video baseline's %.1f ms (goal: at most %.0f times)\n",
+                    outcome.gameMs, outcome.gameMs / outcome.baselineMs, outcome.baselineMs, Goal);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Online/Multiplayer/Photon/Behaviours/PhotonBehaviourBase.h"
+#include "runtime/object/Ref.h"
+
+namespace Quorvel::Core::Engine
+{
+class IPlayerManager;
+}
+
+namespace Quorvel::Game::Tessik::Engine
+{
+class PlayerController;
+}
+
+namespace Quorvel::Game::Tessik::Online::Multiplayer
+{
+
+// On the networked player object: binds it to player one when this device owns it, else to player two,
+// announces it, and at its first frame takes the player's subtree under itself and names the player
+// after the owner's nickname.
+class MultiplayerPlayerInstantiateBehaviour : public Core::Online::Multiplayer::PhotonBehaviourBase
+{
+public:
+    void Init() override {}
+    void OnPhotonInstantiate() override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Runtime::Ref<Engine::PlayerController> playerController;
+    // The player's own ancestor: it lives as long as the player's controller.
+    Core::Engine::IPlayerManager* playerManager = nullptr;
+};
+
+} // namespace Quorvel::Game::Tessik::Online::Multiplayer

@@ -1,0 +1,41 @@
+#include "scenes/parts/RoomServiceRoot.h"
+
+#include "core/Engine/Profile/PlayerOneProfileManager.h"
+#include "core/Engine/Profile/PlayerProfileController.h"
+#include "core/Online/Multiplayer/Photon/Login/PhotonLocalProfileBehaviour.h"
+#include "core/Online/Multiplayer/Photon/Login/PhotonLoginBehaviour.h"
+#include "core/Online/Multiplayer/Photon/Matchmaking/PhotonLoadLevelBehaviour.h"
+#include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingBehaviour.h"
+#include "core/Online/Multiplayer/Photon/Matchmaking/PhotonPlayerRoomBehaviour.h"
+#include "core/Online/Multiplayer/Photon/MultiplayerCommonManager.h"
+#include "core/Online/Multiplayer/Photon/PhotonController.h"
+#include "core/Online/Multiplayer/Photon/PhotonManager.h"
+#include "core/Online/Multiplayer/Photon/PhotonView.h"
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+
+using namespace Core::Online::Multiplayer;
+
+void AddRoomServiceRoot(ComposedScene& _scene, const PhotonConfig& _config)
+{
+    Runtime::GameObject& root = _scene.root.CreateChild("RoomService");
+    // Player one's profile first: the manager subscribes to it at creation.
+    Runtime::GameObject& profile = root.CreateChild("PlayerOneProfile");
+    _scene.AddRegistered<Core::Engine::PlayerProfileController>(profile);
+    _scene.AddRegistered<Core::Engine::PlayerOneProfileManager>(profile);
+    profile.AddComponent<PhotonLocalProfileBehaviour>();
+
+    _scene.AddRegistered<PhotonController>(root);
+    _scene.AddRegistered<MultiplayerCommonManager>(root);
+    // A root object of its own: it survives the scene loads of the online flow.
+    _scene.world.CreateGameObject("PhotonManager").AddComponent<PhotonManager>().config = _config;
+    root.CreateChild("Login").AddComponent<PhotonLoginBehaviour>();
+    root.CreateChild("MatchMaking").AddComponent<PhotonMatchMakingBehaviour>();
+    root.CreateChild("PlayerRoom").AddComponent<PhotonPlayerRoomBehaviour>();
+    Runtime::GameObject& loadLevel = root.CreateChild("LoadLevel");
+    loadLevel.AddComponent<PhotonView>().viewID = LoadLevelViewId;
+    loadLevel.AddComponent<PhotonLoadLevelBehaviour>();
+}
+
+} // namespace Quorvel::Game::Tessik::Scenes

@@ -1,0 +1,273 @@
+// A networked round on this device against a second device driven through the bare room client, on an
+// in-process room service: the ready handshake, presses both ways, and what a hostile peer's calls get.
+#include "core/Engine/GameState/GameStateController.h"
+#include "core/Engine/GameState/GameStateManager.h"
+#include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
+#include "game/Engine/Board/LevelPropsTilesManager.h"
+#include "game/Engine/Gameplay/EndGame/EndGameBase.h"
+#include "game/Online/Multiplayer/EndGameBoardsDifferModel.h"
+#include "runtime/log/LogCapture.h"
+#include "scenes/parts/RoomServiceRoot.h"
+#include "scenes/parts/SceneParts.h"
+#include "tests/core/Online/Multiplayer/RoomTestPeer.h"
+#include "tests/scenes/HeadlessPlayFixture.h"
+
+#include <algorithm>
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+namespace
+{
+
+namespace RoomService = Core::Online::Multiplayer::RoomService;
+using Core::Online::Multiplayer::PhotonNetwork;
+using Core::Tests::RoomTestPeer;
+using RoomService::Argument;
+using RoomService::RpcTarget;
+
+constexpr const char* RoomName = "table";
+
+// This device and a peer in one room, then the networked round on this device. The room's creator is
+// its master: this device when _deviceIsMaster, else the peer.
+class OnlineRoundTest : public HeadlessPlayFixture
+{
+protected:
+    explicit OnlineRoundTest(bool _deviceIsMaster = true) : HeadlessPlayFixture(600)
+    {
+        Core::Tests::InstallRoomClient(host);
+        RoomService::RoomClient& client = Client();
+        client.NickName("Alice");
+        client.GameVersion(peer.client.GameVersion());
+        client.Connect();
+        peer.client.Connect();
+        ServiceUntil([&] { return client.IsConnectedAndReady() && peer.client.IsConnectedAndReady(); });
+        RoomService::RoomOptions options;
+        options.maxPlayers = 2;
+        RoomService::RoomClient& creator = _deviceIsMaster ? client : peer.client;
+        RoomService::RoomClient& joiner = _deviceIsMaster ? peer.client : client;
+        creator.CreateRoom(RoomName, options);
+        ServiceUntil([&] { return creator.InRoom(); });
+        joiner.JoinRoom(RoomName);
+        ServiceUntil([&] { return joiner.InRoom() && creator.CurrentRoom()->PlayerCount() == 2; });
+
+        const Runtime::World::AwakeBatch batch(world);
+        ComposedScene scene = AddEngineRoot(world, SystemSetUp::Game);
+        Core::Online::Multiplayer::PhotonConfig config;
+        AddRoomServiceRoot(scene, config);
+        VersusSceneSettings round = VersusSettings(3, 3, 3, 2.0f);
+        round.startingPlayerIndex = 0;
+        round.gameSettings.enablePlayerTurnTime = false;
+        AddRound(scene, round, {Seat{SeatKind::Network, {}}, Seat{SeatKind::Network, {}}});
+        seats = scene.seats;
+    }
+    ~OnlineRoundTest() override { PhotonNetwork::Uninstall(); }
+
+    static RoomService::RoomClient& Client() { return *PhotonNetwork::Client(); }
+
+    // Before the scene exists nobody services the device's client but the test.
+    void ServiceUntil(const std::function<bool()>& _done)
+    {
+        for (int i = 0; i < 100 && !_done(); ++i)
+        {
+            Client().Service();
+            peer.client.Service();
+        }
+        ASSERT_TRUE(_done());
+    }
+
+    bool RunWithPeerUntil(const std::function<bool()>& _done)
+    {
+        return RunUntil(
+            [&]
+            {
+                peer.client.Service();
+                return _done();
+            });
+    }
+
+    // The peer creates its networked player and, once it has seen this device's, reports ready.
+    void JoinAsPeer()
+    {
+        ASSERT_TRUE(RunWithPeerUntil([&] { return !peer.instantiated.empty(); }));
+        deviceView = peer.instantiated.front().viewId;
+        peerView = peer.client.Instantiate(NetworkPlayerPrefabName, {});
+        ASSERT_NE(peerView, 0);
+        if (!peer.client.IsMasterClient())
+        {
+            peer.client.Rpc(TurnCycleViewId, "NotifyClientReady", RpcTarget::MasterClient);
+        }
+    }
+
+    bool PeerReceived(std::string_view _method) const
+    {
+        return std::ranges::any_of(peer.calls, [&](const auto& _call) { return _call.method == _method; });
+    }
+
+    void PeerCalls(std::int32_t _view, std::string_view _method, RpcTarget _target,
+                   std::vector<Argument> _arguments = {})
+    {
+        peer.client.Rpc(_view, _method, _target, _arguments);
+        RunWithPeerUntil([] { return false; }); // a few frames for it to arrive and be handled
+    }
+
+    std::uint8_t TileIndex(Cell _cell) const
+    {
+        const auto& list = Engine::LevelPropsTilesManager::Instance()->TileList();
+        return static_cast<std::uint8_t>(std::ranges::find(list, &Point(_cell)) - list.begin());
+    }
+
+    std::vector<const Engine::LevelPropsTileData*> Board() const
+    {
+        std::vector<const Engine::LevelPropsTileData*> board;
+        for (const auto* seat : seats)
+            for (const auto& piece : seat->MetaData()->GamePieces)
+                board.push_back(piece->MetaData()->TileData);
+        return board;
+    }
+
+    Core::Tests::LocalRoomHost host;
+    RoomTestPeer peer{host, "Bob"};
+    std::array<Engine::PlayerController*, 2> seats{};
+    std::int32_t deviceView = 0;
+    std::int32_t peerView = 0;
+};
+
+TEST_F(OnlineRoundTest, TheMasterStartsTheRoundAndPressesAreReplayedOnTheOtherDeviceByIndex)
+{
+    JoinAsPeer();
+    ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("NetworkStartTurn"); }));
+    // The first phase names the starting player; the handshake then starts the round.
+    EXPECT_EQ(peer.Methods(), (std::vector<std::string>{"SetStartingPlayerIndex", "AllNetworkPlayersReady",
+                                                        "NetworkSetActivePlayerIndex",
+                                                        "SetStartingPlayerIndex", "NetworkStartTurn"}));
+    EXPECT_EQ(std::get<std::int32_t>(peer.calls[2].arguments.at(0)), deviceView);
+    EXPECT_EQ(seats[0]->MetaData()->PlayerName(), "Alice");
+    EXPECT_EQ(seats[1]->MetaData()->PlayerName(), "Bob");
+    ASSERT_EQ(ActivePlayer(), seats[0]);
+    peer.calls.clear();
+
+    // This device's press on the screen: pressed here, and sent by index.
+    Engine::PlayerPropsGamePieceController& piece = SparePiece(*seats[0]);
+    PressAt(PiecePosition(piece));
+    PressAt(PointPosition({1, -1, 0}));
+    ASSERT_TRUE(RunWithPeerUntil([&] { return ActivePlayer() == seats[1]; }));
+    ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("NetworkEndTurn"); }));
+    EXPECT_EQ(peer.Methods(),
+              (std::vector<std::string>{"SelectGamePiece", "SelectedTile", "NetworkEndTurn"}));
+    EXPECT_EQ(std::get<std::uint8_t>(peer.calls[1].arguments.at(0)), TileIndex({1, -1, 0}));
+    EXPECT_EQ(std::get<std::int32_t>(peer.calls[2].arguments.at(0)), deviceView);
+    EXPECT_EQ(std::get<RoomService::Vector3>(peer.calls[2].arguments.at(2)),
+              (RoomService::Vector3{1, -1, 0}));
+
+    // The other device's press, replayed here on its copy of that player.
+    PeerCalls(peerView, "SelectGamePiece", RpcTarget::Others, {std::uint8_t{2}});
+    PeerCalls(peerView, "SelectedTile", RpcTarget::Others, {TileIndex({0, 0, 0})});
+    ASSERT_TRUE(RunWithPeerUntil([&] { return ActivePlayer() == seats[0]; }));
+    EXPECT_EQ(seats[1]->MetaData()->GamePieces[2]->MetaData()->TileData, &Point({0, 0, 0}));
+}
+
+TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
+{
+    JoinAsPeer();
+    ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("NetworkStartTurn"); }));
+    ASSERT_EQ(ActivePlayer(), seats[0]);
+    Runtime::LogCapture log;
+
+    enum class Through
+    {
+        TurnCycle,
+        OwnPlayer,
+        OtherPlayer,
+    };
+    struct HostileCall
+    {
+        const char* what;
+        Through view;
+        const char* method;
+        std::vector<Argument> arguments;
+    };
+    const auto viewOf = [&](Through _view)
+    {
+        return _view == Through::TurnCycle   ? TurnCycleViewId
+               : _view == Through::OwnPlayer ? peerView
+                                             : deviceView;
+    };
+    constexpr Through turnCycle = Through::TurnCycle;
+    constexpr Through own = Through::OwnPlayer;
+    constexpr Through others = Through::OtherPlayer;
+    const std::vector<HostileCall> calls = {
+        {"ends this device's turn",
+         turnCycle,
+         "NetworkEndTurn",
+         {std::int32_t{1001}, std::uint8_t{0}, RoomService::Vector3{0, 0, 0}, std::int32_t{0}}},
+        {"ends the round by time-out", turnCycle, "NetworkEndGameByTimeout", {}},
+        {"starts a turn", turnCycle, "NetworkStartTurn", {}},
+        {"hands itself the turn", turnCycle, "NetworkSetActivePlayerIndex", {std::int32_t{2001}}},
+        {"names the starting player", turnCycle, "SetStartingPlayerIndex", {std::int32_t{2001}}},
+        {"restarts the handshake", turnCycle, "AllNetworkPlayersReady", {}},
+        {"presses this device's piece", others, "SelectGamePiece", {std::uint8_t{0}}},
+        {"presses a point for this device", others, "SelectedTile", {std::uint8_t{4}}},
+        {"presses its own piece out of turn", own, "SelectGamePiece", {std::uint8_t{0}}},
+        {"presses a point out of turn", own, "SelectedTile", {std::uint8_t{4}}},
+    };
+    const auto boardBefore = Board();
+    for (const HostileCall& call : calls)
+    {
+        log.Clear();
+        PeerCalls(viewOf(call.view), call.method, RpcTarget::All, call.arguments);
+        EXPECT_EQ(log.Count(Runtime::LogLevel::Warning), 1u) << call.what;
+        EXPECT_EQ(Board(), boardBefore) << call.what;
+        EXPECT_EQ(ActivePlayer(), seats[0]) << call.what;
+        EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), Core::Engine::GameState::Started)
+            << call.what;
+    }
+    // The round goes on: this device still plays its turn.
+    Place({1, -1, 0});
+    EXPECT_EQ(ActivePlayer(), seats[1]);
+}
+
+class OnlineRoundAsOtherDeviceTest : public OnlineRoundTest
+{
+protected:
+    OnlineRoundAsOtherDeviceTest() : OnlineRoundTest(false) {}
+
+    // The peer is the master: it starts the round with this device's player on turn.
+    void StartAsMaster()
+    {
+        JoinAsPeer();
+        ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("NotifyClientReady"); }));
+        peer.client.Rpc(TurnCycleViewId, "AllNetworkPlayersReady", RpcTarget::AllBuffered);
+        const std::vector<Argument> starter = {deviceView};
+        peer.client.Rpc(TurnCycleViewId, "NetworkSetActivePlayerIndex", RpcTarget::AllBufferedViaServer,
+                        starter);
+        peer.client.Rpc(TurnCycleViewId, "SetStartingPlayerIndex", RpcTarget::AllBufferedViaServer, starter);
+        peer.client.Rpc(TurnCycleViewId, "NetworkStartTurn", RpcTarget::AllBufferedViaServer);
+        ASSERT_TRUE(RunWithPeerUntil([&] { return ActivePlayer() == seats[0]; }));
+    }
+};
+
+TEST_F(OnlineRoundAsOtherDeviceTest, AMoveEndsOnlyWhenTheMasterSaysSo)
+{
+    StartAsMaster();
+    Engine::PlayerPropsGamePieceController& piece = SparePiece(*seats[0]);
+    PressAt(PiecePosition(piece));
+    PressAt(PointPosition({1, -1, 0}));
+    RunWithPeerUntil([] { return false; });
+    EXPECT_EQ(ActivePlayer(), seats[0]) << "the move completed here, but only the master ends the turn";
+    EXPECT_FALSE(PeerReceived("NetworkEndTurn"));
+}
+
+TEST_F(OnlineRoundAsOtherDeviceTest, ABoardThatDiffersFromTheMastersEndsTheRoundAsADrawOnBoth)
+{
+    StartAsMaster();
+    Runtime::LogCapture log;
+    // The master says this device's first piece went to the centre, with a digest of another board.
+    PeerCalls(TurnCycleViewId, "NetworkEndTurn", RpcTarget::All,
+              {deviceView, std::uint8_t{0}, RoomService::Vector3{1, -1, 0}, std::int32_t{12345}});
+    ASSERT_TRUE(RoundOver());
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "differs from the master's"));
+    EXPECT_TRUE(PeerReceived("NetworkEndGameByBoardMismatch"));
+}
+
+} // namespace
+} // namespace Quorvel::Game::Tessik::Scenes
