@@ -4,6 +4,7 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadGameSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
+#include "game/Engine/AI/AIDifficultyPreference.h"
 #include "game/Engine/Preferences/TurnTimePreference.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
@@ -21,6 +22,9 @@
 #include "scenes/parts/FullScreenToggle.h"
 #include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
+
+#include <array>
+#include <utility>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -81,7 +85,35 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
         selection.sizes.push_back({&toggle, std::string(size)});
         x += 150;
     }
-    y += 64;
+    y += 50;
+
+    // The computer's strength in the modes against it, stored as soon as it is chosen; the perfect
+    // opponent is a mode of its own.
+    Label(_panel, "Computer", 80, y + 6, 110, 40, 22, Runtime::TextAnchor::MiddleLeft);
+    auto& difficulties = _panel.CreateChild("Difficulties").AddComponent<Runtime::ToggleGroup>();
+    const Engine::AIDifficulty stored = Engine::AIDifficultyPreference::Stored();
+    // Each toggle's left edge, as wide as its label needs.
+    constexpr std::array<std::pair<Engine::AIDifficulty, float>, 3> Difficulties{
+        {{Engine::AIDifficulty::Easy, 200},
+         {Engine::AIDifficulty::Normal, 300},
+         {Engine::AIDifficulty::Hard, 430}}};
+    for (const auto& [difficulty, left] : Difficulties)
+    {
+        const bool chosen = difficulty == stored || (stored == Engine::AIDifficulty::Perfect &&
+                                                     difficulty == Engine::AIDifficulty::Normal);
+        auto& toggle =
+            MakeToggle(_panel, std::string(Engine::AIDifficultyName(difficulty)), left, y + 6, 110, chosen);
+        toggle.Group(&difficulties);
+        toggle.onValueChanged.AddListener(
+            [difficulty](bool _on)
+            {
+                if (_on)
+                {
+                    Engine::AIDifficultyPreference::Store(difficulty);
+                }
+            });
+    }
+    y += 60;
 
     auto& play = MakeButton(_panel, "Play", 80, y, PanelWidth - 160, 56, Green);
     auto& load = play.Owner().AddComponent<Core::UI::UICommonButtonLoadGameSceneBehaviour>();
@@ -90,7 +122,7 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
     load.actionInput = "Submit";
     load.loadingText = &Label(_panel, "", 0, y + 60, PanelWidth, 30, 18);
     load.loadingString = "Loading...";
-    y += 96;
+    y += 90;
 
     PanelButton(_panel, "Options", 80, y, 128, _panel, _options);
     PanelButton(_panel, "How to play", 216, y, 128, _panel, _howToPlay);
