@@ -1,12 +1,10 @@
 #include "scenes/GameModeScene.h"
 
+#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "scenes/GameModes.h"
 
 namespace Quorvel::Game::Tessik::Scenes
 {
-namespace
-{
-
 // Sessions live for the run, so their assets are made once.
 Engine::SessionConfig& SingleRoundsSession()
 {
@@ -19,8 +17,6 @@ Engine::SessionConfig& SingleRoundsSession()
     return config;
 }
 
-} // namespace
-
 void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _settings)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
@@ -29,6 +25,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     AddSession(scene, *_settings.session, _settings.sessionRounds);
     AddOnlineGame(scene, _settings.sceneName);
     AddEffects(scene);
+    AddBoardMarks(scene);
     AddHud(scene, _settings.sessionRounds);
     if (_settings.sessionRounds)
     {
@@ -38,6 +35,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     {
         AddGameOverPanel(scene, _settings.sceneName);
     }
+    AddTakeBack(scene);
     AddPauseMenu(scene);
     AddMusic(scene);
 }
@@ -60,6 +58,7 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     settings.sceneName = std::string(_mode.prefix) + std::string(_boardSize);
     const bool small = _boardSize == "3x3";
     settings.round = small ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);
+    Engine::TurnTimePreference::ApplyTo(settings.round.gameSettings);
     settings.round.playerOneName = "Green";
     settings.round.playerTwoName = _mode.computer ? "Computer" : "Red";
     if (_mode.computer)

@@ -43,6 +43,9 @@ struct GameMode;
 // that size, 30 seconds a turn, and the mode's session asset.
 GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _boardSize);
 
+// The asset the single-round scenes share: wins count while the same scene is replayed.
+Engine::SessionConfig& SingleRoundsSession();
+
 // The asset the session scenes share: three minutes, ending on the session's summary. Tests shorten it.
 Engine::SessionConfig& TimedSessionConfig();
 

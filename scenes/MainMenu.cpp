@@ -4,10 +4,13 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadGameSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
+#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
 #include "game/UI/Menus/UIMainMenuOptionsPanelBehaviour.h"
+#include "game/UI/Menus/UIMenuModeSelectionBehaviour.h"
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
+#include "game/UI/Menus/UITurnTimeOptionBehaviour.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
@@ -17,9 +20,6 @@
 #include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
 
-#include <utility>
-#include <vector>
-
 namespace Quorvel::Game::Tessik::Scenes
 {
 namespace
@@ -28,56 +28,56 @@ namespace
 using namespace MenuKit;
 
 constexpr float PanelWidth = 560;
+// A mode button that is not the chosen one: darker than the chosen one's accent.
+const Runtime::Color OtherModeColor{0.20f, 0.27f, 0.40f, 1};
 
 bool IsRegistered(Runtime::World& _world, const GameMode& _mode)
 {
     return _world.Scenes().Registry().Contains(std::string(_mode.prefix) + std::string(BoardSizes[0]));
 }
 
-void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime::GameObject& _options)
+// A button that hides _from and shows _to.
+void PanelButton(Runtime::GameObject& _parent, const char* _text, float _x, float _y, float _width,
+                 Runtime::GameObject& _from, Runtime::GameObject& _to, Runtime::Color _color = Muted)
+{
+    auto& next = MakeButton(_parent, _text, _x, _y, _width, 44, _color)
+                     .Owner()
+                     .AddComponent<Core::UI::UIButtonMainMenuNextPanelBehaviour>();
+    next.previousPanel = &_from;
+    next.nextPanel = &_to;
+}
+
+void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime::GameObject& _options,
+                     Runtime::GameObject& _howToPlay)
 {
     Label(_panel, "Choose a game", 0, 20, PanelWidth, 40, 28);
+    auto& selection = _panel.AddComponent<UI::UIMenuModeSelectionBehaviour>();
+    selection.chosenColor = Accent;
+    selection.otherColor = OtherModeColor;
     float y = 76;
-    std::vector<std::pair<Runtime::Button*, bool>> modeButtons; // with the mode's small-board-only flag
     for (const auto& mode : GameModes)
     {
+        const bool registered = IsRegistered(_scene.world, mode);
         auto& button = MakeButton(_panel, std::string(mode.label), 80, y, PanelWidth - 160, 48,
-                                  IsRegistered(_scene.world, mode) ? Accent : Muted);
-        button.Interactable(IsRegistered(_scene.world, mode));
+                                  registered ? OtherModeColor : Muted);
+        button.Interactable(registered);
         button.Owner().AddComponent<Core::UI::UIButtonGameSceneNameComposerBehaviour>().sceneNamePrefix =
             std::string(mode.prefix);
-        modeButtons.emplace_back(&button, mode.smallBoardOnly);
+        auto& marker = Panel(_panel, "Chosen", 62, y + 8, 10, 32, Gold).Owner();
+        selection.modes.push_back({&button, std::string(mode.prefix), mode.smallBoardOnly, &marker});
         y += 58;
     }
 
     Label(_panel, "Board", 80, y + 6, 100, 40, 22, Runtime::TextAnchor::MiddleLeft);
     auto& group = _panel.CreateChild("BoardSizes").AddComponent<Runtime::ToggleGroup>();
     float x = 190;
-    std::vector<Runtime::Toggle*> sizeToggles;
     for (const auto size : BoardSizes)
     {
         auto& toggle = MakeToggle(_panel, std::string(size), x, y + 6, 140, size == BoardSizes[0]);
         toggle.Group(&group);
         toggle.Owner().AddComponent<UI::UIBoardSizeSelectionBehaviour>().boardSize = std::string(size);
-        sizeToggles.push_back(&toggle);
+        selection.sizes.push_back({&toggle, std::string(size)});
         x += 150;
-    }
-    // A small-board mode has no scene on the larger boards: its button turns the small board on and
-    // locks the others, so Play never asks for a scene that does not exist; any other mode unlocks them.
-    for (const auto& [button, smallBoardOnly] : modeButtons)
-    {
-        button->onClick.AddListener(
-            [sizeToggles, smallBoardOnly = smallBoardOnly]
-            {
-                if (smallBoardOnly)
-                {
-                    sizeToggles.front()->IsOn(true);
-                }
-                for (std::size_t i = 1; i < sizeToggles.size(); ++i)
-                {
-                    sizeToggles[i]->Interactable(!smallBoardOnly);
-                }
-            });
     }
     y += 64;
 
@@ -90,12 +90,31 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
     load.loadingString = "Loading...";
     y += 96;
 
-    auto& optionsButton = MakeButton(_panel, "Options", 80, y, 190, 44, Muted);
-    auto& next = optionsButton.Owner().AddComponent<Core::UI::UIButtonMainMenuNextPanelBehaviour>();
-    next.previousPanel = &_panel;
-    next.nextPanel = &_options;
+    PanelButton(_panel, "Options", 80, y, 128, _panel, _options);
+    PanelButton(_panel, "How to play", 216, y, 128, _panel, _howToPlay);
     // Online play arrives with the room service and sign-in.
-    MakeButton(_panel, "Online", PanelWidth - 270, y, 190, 44, Muted).Interactable(false);
+    MakeButton(_panel, "Online", 352, y, 128, 44, Muted).Interactable(false);
+}
+
+// The rules in a few lines, for a first game.
+void BuildHowToPlayPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
+{
+    Label(_panel, "How to play", 0, 20, PanelWidth, 40, 28);
+    const char* lines[] = {
+        "1. Take turns placing your pieces on free points.",
+        "2. Once all pieces are placed, slide one of yours",
+        "    along a line to the free point next to it.",
+        "3. Make a row: 3 in a row on 3x3, 4 on 5x5.",
+        "Press a piece, then a point: gold rings show",
+        "where the piece may go.",
+    };
+    float y = 80;
+    for (const char* line : lines)
+    {
+        Label(_panel, line, 40, y, PanelWidth - 80, 30, 19, Runtime::TextAnchor::MiddleLeft);
+        y += 32;
+    }
+    PanelButton(_panel, "Back", 180, 300, 200, _panel, _modes, Accent);
 }
 
 void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
@@ -116,12 +135,22 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
     };
     addVolume("Effects volume", 100, EffectsMixer(), EffectsVolumeKey);
     addVolume("Music volume", 160, MusicMixer(), MusicVolumeKey);
+
+    Label(_panel, "Turn time", 30, 216, 110, 40, 22, Runtime::TextAnchor::MiddleLeft);
+    auto& turnTime = _panel.AddComponent<UI::UITurnTimeOptionBehaviour>();
+    auto& group = _panel.CreateChild("TurnTimes").AddComponent<Runtime::ToggleGroup>();
+    float x = 150;
+    for (const int seconds : Engine::TurnTimePreference::Choices)
+    {
+        const std::string name = seconds == 0 ? "Off" : std::to_string(seconds) + " s";
+        auto& toggle = MakeToggle(_panel, name, x, 216, 96, seconds == Engine::TurnTimePreference::Default);
+        toggle.Group(&group);
+        turnTime.choices.push_back({&toggle, seconds});
+        x += 98;
+    }
     auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
-    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 220, 230, false);
-    auto& back = MakeButton(_panel, "Back", 180, 290, 200, 48);
-    auto& next = back.Owner().AddComponent<Core::UI::UIButtonMainMenuNextPanelBehaviour>();
-    next.previousPanel = &_panel;
-    next.nextPanel = &_modes;
+    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 30, 270, 230, false);
+    PanelButton(_panel, "Back", 180, 340, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -143,12 +172,16 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 360).Owner();
-    BuildModesPanel(scene, modes, options);
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 410).Owner();
+    auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
+    BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);
+    BuildHowToPlayPanel(howToPlay, modes);
     auto& menu = canvas.Owner().AddComponent<Core::UI::UIMainMenuBehaviour>();
     menu.defaultPanel = &modes;
-    menu.panels = {&options};
+    menu.panels = {&options, &howToPlay};
+
+    AddOnlineStatus(scene, canvas.Owner());
 
     auto& version = canvas.Owner().CreateChild("Version");
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});

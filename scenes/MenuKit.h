@@ -22,6 +22,8 @@ namespace MenuKit
 
 inline const Runtime::Color Background{0.09f, 0.10f, 0.13f, 1};
 inline const Runtime::Color PanelColor{0.14f, 0.16f, 0.21f, 0.96f};
+// For a panel over the board: nothing of the board shows through its text.
+inline const Runtime::Color SolidPanelColor{0.14f, 0.16f, 0.21f, 1};
 inline const Runtime::Color Accent{0.27f, 0.53f, 0.93f, 1};
 inline const Runtime::Color Muted{0.30f, 0.33f, 0.40f, 1};
 inline const Runtime::Color Text{0.93f, 0.94f, 0.97f, 1};

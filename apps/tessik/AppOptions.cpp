@@ -1,5 +1,6 @@
 #include "apps/tessik/AppOptions.h"
 
+#include "apps/tessik/RoomServiceAddress.h"
 #include "core/Online/PlayFab/Client/BackendLocation.h"
 
 #include <charconv>
@@ -78,6 +79,15 @@ void AppOptions::Declare(CommandLine& commandLine)
                              Quorvel::Core::Online::BackendLocation::Check(value);
                              backend = std::string(value);
                          });
+    commandLine.AddValue(
+        "--rooms", "HOST:PORT",
+        "the room service for online play (else $TESSIK_ROOMS, the stored setting, 127.0.0.1:5055)",
+        [this](std::string_view value)
+        {
+            if (!RoomServiceAddress::Parse(value))
+                throw std::invalid_argument("needs HOST:PORT, got '" + std::string(value) + "'");
+            rooms = std::string(value);
+        });
 }
 
 } // namespace Tessik

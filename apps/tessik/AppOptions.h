@@ -22,7 +22,8 @@ struct AppOptions
     std::string screenshot; // PNG path; with --headless the frames are drawn off-screen
     int width = 1280;       // of the window when it starts (fitted to the display), or of the image
     int height = 720;
-    std::string backend;    // "embedded" or http://HOST:PORT; empty: the environment's or the stored one
+    std::string backend; // "embedded" or http://HOST:PORT; empty: the environment's or the stored one
+    std::string rooms;   // HOST:PORT of the room service; empty: the environment, the stored one, the default
 
     void Declare(CommandLine& commandLine);
 };

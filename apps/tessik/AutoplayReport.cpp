@@ -1,6 +1,8 @@
 #include "apps/tessik/AutoplayReport.h"
 
+#include "apps/tessik/OnlineAutoplay.h"
 #include "core/Engine/GameState/GameStateController.h"
+#include "core/Online/Multiplayer/Photon/MultiplayerCommonManager.h"
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "core/Online/Stats/PlayFab/StatsPlayFabController.h"
 #include "game/Engine/AI/AISettings.h"
@@ -12,6 +14,7 @@
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Players/PlayersTurnManager.h"
+#include "game/Online/Multiplayer/EndGameBoardsDifferModel.h"
 #include "runtime/object/World.h"
 #include "scenes/ComputerScene.h"
 
@@ -110,6 +113,10 @@ void AutoplayReport::PrintResult(const Quorvel::Core::Engine::GameStateEndedEven
         std::printf("result: %s wins, the opponent ran out of time after %d moves\n",
                     NameOf(timedOut->Player.Get()), moves);
     }
+    else if (dynamic_cast<const Online::Multiplayer::EndGameBoardsDifferModel*>(reason) != nullptr)
+    {
+        std::printf("result: draw, the two boards differed after %d moves\n", moves);
+    }
     else
     {
         std::printf("result: the round ended after %d moves\n", moves);
@@ -136,10 +143,17 @@ void AutoplayReport::HandleGameOverServerUpdated(
 
 bool StartAutoplay(Runtime::World& _world)
 {
+    if (Quorvel::Core::Online::Multiplayer::MultiplayerCommonManager::Instance() != nullptr &&
+        Engine::PlayersTurnManager::Instance() == nullptr)
+    {
+        _world.CreateGameObject("OnlineAutoplay").AddComponent<OnlineAutoplay>();
+        return true;
+    }
     if (Engine::PlayersTurnManager::Instance() == nullptr ||
         Quorvel::Core::Engine::GameStateController::Instance() == nullptr)
     {
-        std::fprintf(stderr, "tessik: --autoplay needs a scene with a round (Versus3x3, Computer3x3, ...)\n");
+        std::fprintf(stderr, "tessik: --autoplay needs a scene with a round (Versus3x3, Computer3x3, ...) or "
+                             "an online lobby\n");
         return false;
     }
     Scenes::HandHumanSeatsToComputer(_world, Engine::AISettings{});

@@ -1,7 +1,9 @@
 #include "apps/tessik/GameRun.h"
 
 #include "apps/tessik/AutoplayReport.h"
+#include "apps/tessik/OnlineAutoplay.h"
 #include "apps/tessik/QuitSignals.h"
+#include "apps/tessik/RoomServiceAddress.h"
 #include "apps/tessik/StartScene.h"
 #include "runtime/events/EventCallback.h"
 #include "runtime/loop/FrameLoop.h"
@@ -15,6 +17,8 @@ namespace Tessik
 int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePresenter* presenter,
             Runtime::InputSource* input)
 {
+    // Before the world, so that it outlives every component that talks to it.
+    const RoomServiceInstallation roomService(RoomServiceAddress::Resolve(options.rooms));
     Runtime::World world;
     // A scene that fails (a part it needs is missing) has said why in the log. Headless runs are checks,
     // so they stop with exit code 1; a player gets the main menu, unless that is what failed.
@@ -47,7 +51,7 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
             world.RequestQuit();
     }
     std::printf("tessik: ran %llu frames\n", static_cast<unsigned long long>(frames));
-    return failed ? 1 : 0;
+    return failed || OnlineAutoplay::Failed() ? 1 : 0;
 }
 
 } // namespace Tessik

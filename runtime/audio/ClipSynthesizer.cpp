@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 namespace Runtime
 {
@@ -116,6 +118,38 @@ void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begi
     }
 }
 
+// _notes (Hz) one after another, each _step seconds, each ringing out.
+AudioClipPtr RenderNotes(std::string _name, std::initializer_list<float> _notes, float _step, float _ring)
+{
+    const std::vector<float> notes(_notes);
+    const float length = _step * static_cast<float>(notes.size() - 1) + _ring;
+    return Render(std::move(_name), length,
+                  [notes, _step, _ring](float t)
+                  {
+                      float value = 0;
+                      for (std::size_t i = 0; i < notes.size(); ++i)
+                      {
+                          const float local = t - _step * static_cast<float>(i);
+                          if (local >= 0 && local < _ring)
+                              value +=
+                                  0.35f * Envelope(local, _ring, 6.0f) * std::sin(TwoPi * notes[i] * local);
+                      }
+                      return value;
+                  });
+}
+
+AudioClipPtr RenderIllegal()
+{
+    constexpr float Length = 0.18f;
+    return Render("Illegal", Length,
+                  [](float t)
+                  {
+                      // Two close low tones beat against each other: a buzz, not a tune.
+                      const float body = std::sin(TwoPi * 150.0f * t) + std::sin(TwoPi * 157.0f * t);
+                      return 0.3f * Envelope(t, Length, 14.0f) * body;
+                  });
+}
+
 AudioClipPtr RenderMusic()
 {
     // Two beats a second; each bar holds one chord arpeggiated in eighths over a held root. The eight
@@ -169,6 +203,24 @@ AudioClipPtr ClipSynthesizer::Move()
 AudioClipPtr ClipSynthesizer::Place()
 {
     static const AudioClipPtr clip = RenderPlace();
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Win()
+{
+    static const AudioClipPtr clip = RenderNotes("Win", {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.5f);
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Loss()
+{
+    static const AudioClipPtr clip = RenderNotes("Loss", {392.0f, 329.63f, 261.63f}, 0.2f, 0.6f);
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Illegal()
+{
+    static const AudioClipPtr clip = RenderIllegal();
     return clip;
 }
 

@@ -7,13 +7,17 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIGameMenuPauseMenuBehaviour.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "game/Engine/Audio/AudioSfxManager.h"
+#include "game/Engine/Audio/RoundSfxManager.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionFrameStatsBehaviour.h"
 #include "game/Engine/Game/Session/SessionManager.h"
 #include "game/Engine/Game/Session/StatCurrentGameWin.h"
 #include "game/Engine/Game/Session/StatSessionWins.h"
+#include "game/Engine/Gameplay/TakeBackManager.h"
 #include "game/Engine/Players/PlayerController.h"
+#include "game/UI/Board/UIBoardMarksBehaviour.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerRankBehaviour.h"
@@ -21,6 +25,9 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
 #include "game/UI/HUD/UIHUDSessionTimerBehaviour.h"
+#include "game/UI/HUD/UIHUDTakeBackBehaviour.h"
+#include "game/UI/Menus/UIGameEscapeBehaviour.h"
+#include "game/UI/Menus/UILeaveGameBehaviour.h"
 #include "game/UI/Panels/UIGameOverArcadeBehaviour.h"
 #include "game/UI/Panels/UIGamePhaseMenuBehaviour.h"
 #include "game/UI/Panels/UIGameSessionRoundCompletedBehaviour.h"
@@ -127,12 +134,39 @@ struct ResultTexts
     Runtime::TextLabel* time;
 };
 
+constexpr float ResultWidth = 340;
+
+// A result panel beside the board (right of it, below the banner) so that the board and its winning
+// row stay in sight.
+GameObject& ResultPanel(GameObject& _canvas, const char* _name, float _height)
+{
+    auto& panel = Panel(_canvas, _name, 0, 0, ResultWidth, _height, SolidPanelColor).Owner();
+    panel.GetComponent<Runtime::RectTransform>()->Place({1, 0.5f}, {-12, -20}, {ResultWidth, _height},
+                                                        {1, 0.5f});
+    return panel;
+}
+
 ResultTexts AddResultTexts(GameObject& _panel)
 {
-    ResultTexts texts{&Label(_panel, "", 0, 24, 520, 56, 40), &Label(_panel, "", 0, 92, 520, 36, 24),
-                      &Label(_panel, "", 0, 134, 520, 36, 24), &Label(_panel, "", 0, 176, 520, 36, 24)};
+    ResultTexts texts{
+        &Label(_panel, "", 0, 20, ResultWidth, 44, 28), &Label(_panel, "", 0, 74, ResultWidth, 30, 20),
+        &Label(_panel, "", 0, 106, ResultWidth, 30, 20), &Label(_panel, "", 0, 138, ResultWidth, 30, 20)};
     texts.winner->Color(Gold);
     return texts;
+}
+
+// The seats a person plays on this device.
+std::vector<Runtime::Ref<Engine::PlayerController>> People(const ComposedScene& _scene)
+{
+    std::vector<Runtime::Ref<Engine::PlayerController>> people;
+    for (std::size_t seat = 0; seat < _scene.seats.size(); ++seat)
+    {
+        if (_scene.seatKinds[seat] == SeatKind::Human)
+        {
+            people.emplace_back(_scene.seats[seat]);
+        }
+    }
+    return people;
 }
 
 } // namespace
@@ -158,6 +192,17 @@ void AddEffects(ComposedScene& _scene)
     auto& effects = _scene.AddRegistered<Engine::AudioSfxManager>(sfx);
     effects.soundEfectMixer = EffectsMixer();
     effects._OutputMixer = "Effects"; // under Master, so the toggle and the volume slider both apply
+
+    auto& round = _scene.root.CreateChild("RoundSfx");
+    round.AddComponent<Runtime::AudioSource>().OutputAudioMixerGroup(_scene.effects);
+    auto& roundSfx = _scene.AddRegistered<Engine::RoundSfxManager>(round);
+    roundSfx.people = People(_scene);
+}
+
+void AddBoardMarks(ComposedScene& _scene)
+{
+    _scene.root.CreateChild("BoardMarks").AddComponent<UI::UIBoardMarksBehaviour>().pieceDiameter =
+        _scene.pieceDiameter;
 }
 
 void AddHud(ComposedScene& _scene, bool _sessionTimer)
@@ -182,20 +227,43 @@ void AddHud(ComposedScene& _scene, bool _sessionTimer)
             &Label(sessionTimer, "", 150, 0, 150, 40, 24, TextAnchor::MiddleLeft);
     }
 
+    // Below the board: the phase notice, and under it the illegal-move notice, so that both can show.
     auto& notices = hud.CreateChild("Notices");
-    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 24}, {520, 56}, {0.5f, 0});
-    auto& illegal = Panel(notices, "IllegalMove", 0, 0, 520, 56, Red).Owner();
-    Label(illegal, "Illegal move", 0, 0, 520, 56, 26);
-    illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>().uiController = _scene.uiController;
-    auto& phase = Panel(notices, "Phase", 0, 0, 520, 56, Accent).Owner();
+    notices.AddComponent<Runtime::RectTransform>().Place({0.5f, 0}, {0, 8}, {640, 112}, {0.5f, 0});
+    auto& phase = Panel(notices, "Phase", 140, 0, 360, 44, Accent).Owner();
     auto& phaseMenu = phase.AddComponent<UI::UIGamePhaseMenuBehaviour>();
     phaseMenu.uiController = _scene.uiController;
     phaseMenu.activeTime = 2;
-    phaseMenu.phaseText = &Label(phase, "", 0, 0, 520, 56, 26);
+    phaseMenu.phaseText = &Label(phase, "", 0, 0, 360, 44, 22);
+    auto& illegal = Panel(notices, "IllegalMove", 0, 48, 640, 64, Red).Owner();
+    Label(illegal, "Illegal move", 0, 2, 640, 30, 22);
+    auto& illegalMove = illegal.AddComponent<UI::UIHUDIllegalMoveBehaviour>();
+    illegalMove.uiController = _scene.uiController;
+    illegalMove.reasonText = &Label(illegal, "", 0, 32, 640, 28, 18);
     _scene.hud = &hud;
 }
 
 void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
+{
+    auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
+    auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
+    auto& panel = ResultPanel(canvas, "GameOverPanel", 336);
+    auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
+    gameOver.gameOverController = &controller;
+    const ResultTexts texts = AddResultTexts(panel);
+    gameOver.textWinner = texts.winner;
+    gameOver.textTypeLineWinner = texts.kind;
+    gameOver.moveCountText = texts.moves;
+    gameOver.textGameTime = texts.time;
+    // Filled once the online upload has been answered and the player data fetched again.
+    gameOver.textPlayerDataPlayerLevel = &Label(panel, "", 0, 166, ResultWidth, 24, 18);
+    gameOver.textPlayerDataPlayerLevel->Color(Accent);
+    gameOver.playerDataPlayerLevelName = Core::Online::PlayFabPlayerDataNames::PlayerLevel;
+    LoadButton(_scene, panel, "Play Again", 70, 198, _sceneName);
+    LoadButton(_scene, panel, "Main Menu", 70, 260, MainMenuSceneName);
+}
+
+void AddOnlineGameOverPanel(ComposedScene& _scene)
 {
     auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
     auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
@@ -207,18 +275,23 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
     gameOver.textTypeLineWinner = texts.kind;
     gameOver.moveCountText = texts.moves;
     gameOver.textGameTime = texts.time;
-    // Filled once the online upload has been answered and the player data fetched again.
-    gameOver.textPlayerDataPlayerLevel = &Label(panel, "", 0, 206, 520, 28, 18);
-    gameOver.textPlayerDataPlayerLevel->Color(Accent);
-    gameOver.playerDataPlayerLevelName = Core::Online::PlayFabPlayerDataNames::PlayerLevel;
-    LoadButton(_scene, panel, "Play Again", 40, 236, _sceneName);
-    LoadButton(_scene, panel, "Main Menu", 280, 236, MainMenuSceneName);
+    // Play Again: the master reloads the room's game scene for both; Lobby: this device leaves the room.
+    const auto addLoadButton = [&](const char* _text, float _x, bool _reloadScene)
+    {
+        auto& button = MakeButton(panel, _text, _x, 236, 200, 52);
+        auto& load =
+            button.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>();
+        load.uiController = _scene.uiController;
+        load.reloadScene = _reloadScene;
+    };
+    addLoadButton("Play Again", 40, true);
+    addLoadButton("Lobby", 280, false);
 }
 
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName)
 {
     auto& canvas = AddCanvas(_scene, "RoundCompleted", 1).Owner();
-    auto& panel = CentredPanel(canvas, "RoundCompletedPanel", 520, 280).Owner();
+    auto& panel = ResultPanel(canvas, "RoundCompletedPanel", 230);
     auto& completed = panel.AddComponent<UI::UIGameSessionRoundCompletedBehaviour>();
     completed.uiController = _scene.uiController;
     completed.activeTime = 3;
@@ -228,7 +301,16 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
     completed.textWinnerAlignmentType = texts.kind;
     completed.moveCountText = texts.moves;
     completed.textGameTime = texts.time;
-    Label(panel, "Next round...", 0, 226, 520, 36, 20).Color(SubtleText);
+    Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(SubtleText);
+}
+
+void AddTakeBack(ComposedScene& _scene)
+{
+    _scene.AddRegistered<Engine::TakeBackManager>(_scene.root.CreateChild("TakeBack")).people =
+        People(_scene);
+    auto& button = MakeButton(*_scene.hud, "Take back", 0, 0, 150, 44, Muted);
+    button.Owner().GetComponent<Runtime::RectTransform>()->Place({0, 0}, {12, 12}, {150, 44}, {0, 0});
+    button.Owner().AddComponent<UI::UIHUDTakeBackBehaviour>();
 }
 
 void AddPauseMenu(ComposedScene& _scene)
@@ -240,9 +322,24 @@ void AddPauseMenu(ComposedScene& _scene)
     auto& panel = CentredPanel(pause, "PausePanel", 420, 260).Owner();
     Label(panel, "Paused", 0, 24, 420, 56, 40);
     auto& ok = MakeButton(panel, "OK", 110, 104, 200, 52, Green);
-    LoadButton(_scene, panel, "Main Menu", 110, 170, MainMenuSceneName);
+    auto& leave =
+        MakeButton(panel, "Main Menu", 110, 170, 200, 52).Owner().AddComponent<UI::UILeaveGameBehaviour>();
+    leave.sceneName = MainMenuSceneName;
+
+    // Leaving a round in progress asks first.
+    // Over the whole pause panel, so that only the question shows.
+    auto& confirm = CentredPanel(pause, "LeaveGame", 460, 280).Owner();
+    confirm.GetComponent<Runtime::Image>()->Color(SolidPanelColor);
+    Label(confirm, "Leave this game?", 0, 36, 460, 48, 32);
+    Label(confirm, "The round in progress is lost.", 0, 90, 460, 32, 20).Color(Muted);
+    leave.leaveButton = &MakeButton(confirm, "Leave", 30, 170, 190, 52, Red);
+    leave.stayButton = &MakeButton(confirm, "Stay", 240, 170, 190, 52, Green);
+    leave.confirmPanel = &confirm;
+    confirm.SetActive(false);
+
     pause.AddComponent<Core::UI::UIGameMenuPauseMenuBehaviour>().okButton = &ok;
     pause.SetActive(false);
+    canvas.AddComponent<UI::UIGameEscapeBehaviour>().pauseMenu = &pause;
 
     auto& open = MakeButton(*_scene.hud, "II", 0, 0, 56, 48, Muted);
     open.Owner().GetComponent<Runtime::RectTransform>()->Place({1, 1}, {-336, -12}, {56, 48}, {1, 1});

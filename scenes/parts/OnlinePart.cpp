@@ -4,6 +4,9 @@
 #include "core/Online/Common/OnlineGameManager.h"
 #include "core/Online/Common/OnlineManager.h"
 #include "core/Online/Common/OnlineRootUpdateRegistrar.h"
+#include "core/Online/Leaderboards/LeaderboardController.h"
+#include "core/Online/Leaderboards/LeaderboardPlayFabRetrieveLeaderboardAroundPlayerBehaviour.h"
+#include "core/Online/Leaderboards/LeaderboardPlayFabRetrieveLeaderboardBehaviour.h"
 #include "core/Online/PlayFab/Login/PlayFabController.h"
 #include "core/Online/PlayFab/Login/PlayFabLoginBehaviour.h"
 #include "core/Online/PlayFab/Login/PlayFabManager.h"
@@ -76,6 +79,14 @@ void AddOnlineRoot(ComposedScene& _scene)
     auto& stats = root.CreateChild("Stats");
     _scene.online.stats = &stats.AddComponent<StatsPlayFabController>();
     stats.AddComponent<StatsPlayFabGetPlayerStatisticsBehaviour>();
+
+    auto& leaderboards = root.CreateChild("Leaderboards");
+    leaderboards.AddComponent<LeaderboardController>();
+    auto& leaderboardService = leaderboards.AddComponent<LeaderboardPlayFabController>();
+    leaderboards.AddComponent<LeaderboardPlayFabRetrieveLeaderboardBehaviour>().leaderboardPlayFabController =
+        &leaderboardService;
+    leaderboards.AddComponent<LeaderboardPlayFabRetrieveLeaderboardAroundPlayerBehaviour>()
+        .leaderboardPlayFabController = &leaderboardService;
 
     auto& tracking = root.CreateChild("Tracking");
     auto& trackingController = tracking.AddComponent<TrackingPlayFabController>();

@@ -108,6 +108,11 @@ Runtime::SpritePtr PointSprite()
     return sprite;
 }
 
+float PieceDiameter(float _pointSpacing)
+{
+    return std::min(0.9f, _pointSpacing * 0.5f);
+}
+
 struct PlayerLook
 {
     Runtime::Color color;
@@ -149,7 +154,7 @@ private:
     using GameObject = Runtime::GameObject;
 
     float BoardExtent() const { return static_cast<float>(side - 1) * settings.pointSpacing; }
-    float PieceDiameter() const { return std::min(0.9f, settings.pointSpacing * 0.5f); }
+    float PieceDiameter() const { return Scenes::PieceDiameter(settings.pointSpacing); }
 
     template <class T> T& Registered(GameObject& _object) { return scene.AddRegistered<T>(_object); }
 
@@ -396,6 +401,7 @@ void AddRound(ComposedScene& _scene, const VersusSceneSettings& _round, const Se
     }
     RoundBuilder(_scene, _round, _seats).Build();
     _scene.seatKinds = {_seats[0].kind, _seats[1].kind};
+    _scene.pieceDiameter = PieceDiameter(_round.pointSpacing);
 }
 
 } // namespace Quorvel::Game::Tessik::Scenes

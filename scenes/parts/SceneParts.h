@@ -90,6 +90,8 @@ struct ComposedScene
     // Made by AddRound, in turn order, with who plays them.
     std::array<Engine::PlayerController*, 2> seats{};
     std::array<SeatKind, 2> seatKinds{};
+    // World units, made by AddRound.
+    float pieceDiameter = 0;
     // Made by AddHud.
     Runtime::GameObject* hud = nullptr;
     // What the online root holds (the run's, made by the first scene); null without it.
@@ -124,6 +126,10 @@ ComposedScene AddEngineRoot(Runtime::World& _world, SystemSetUp _system);
 // leaderboard service, the cloud script, events and scene tracking. Built by the first scene and kept
 // for the run (its controllers move to each new scene's update manager); later scenes take it as it is.
 void AddOnlineRoot(ComposedScene& _scene);
+// The online status (avatar in the sign-in's colour, display name, the log-in button after a failed
+// sign-in) and the way to the Leaderboard scene, top right of _canvas.
+void AddOnlineStatus(ComposedScene& _scene, Runtime::GameObject& _canvas);
+inline constexpr const char* LeaderboardSceneName = "Leaderboard";
 // A game's online side: the level's name, the game-over statistics upload of player one's
 // statistics (after AddSession) and the game-over tracking.
 void AddOnlineGame(ComposedScene& _scene, const std::string& _levelName);
@@ -142,12 +148,20 @@ void AddStatusLine(ComposedScene& _scene);
 void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds);
 // The effects manager, on the shared effects mixer.
 void AddEffects(ComposedScene& _scene);
+// The marks on the board: the selected piece's destinations, the last move, the winning row.
+void AddBoardMarks(ComposedScene& _scene);
 // Both players' banners, the turn timer (and the session timer), the phase and illegal-move notices.
 void AddHud(ComposedScene& _scene, bool _sessionTimer);
 // The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.
 void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
+// The online round's end: the same texts, Play Again (the master reloads the room's game scene for
+// both devices) and Lobby (this device leaves the room).
+void AddOnlineGameOverPanel(ComposedScene& _scene);
 // A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
+// Taking moves back (one move between two people, back to the person's previous turn against the
+// computer) and the HUD's Take back button.
+void AddTakeBack(ComposedScene& _scene);
 // The pause menu and the HUD's button that opens it.
 void AddPauseMenu(ComposedScene& _scene);
 // The background music, muted at its first frame when the stored preference is off.

@@ -68,12 +68,19 @@ TEST_F(MoveInputTest, ThePressedTargetIsTintedUntilAnotherPointIsPressed)
     EXPECT_NE(PointTint({0, 0}), untinted);
 }
 
-TEST_F(MoveInputTest, PressingTheBoardWithoutASelectedPieceIsSilent)
+TEST_F(MoveInputTest, PressingTheBoardWithoutASelectedPieceTellsThePlayerWhyNothingMoves)
 {
+    Place({0, 0});
+    Place({2, 0});
     PressAt(PointPosition({1, -1}));
-    PressAt(PointPosition({0, 0}));
+    PressAt(PointPosition({2, 0}));
     Frames(30);
-    EXPECT_TRUE(illegalMoves.empty());
+    using Reason = Engine::IllegalMoveReason;
+    ASSERT_EQ(illegalMoves.size(), 2u);
+    EXPECT_EQ(illegalMoves[0].reason, Reason::NoPieceSelected);
+    EXPECT_EQ(illegalMoves[1].reason, Reason::NotYourPiece);
+    for (const auto& move : illegalMoves)
+        EXPECT_EQ(move.piece, nullptr);
     EXPECT_EQ(Point({1, -1}).GamePiece(), nullptr);
     EXPECT_EQ(ActivePlayer(), &Player(0));
 }
@@ -88,7 +95,9 @@ TEST_F(MoveInputTest, APlacedPieceCannotBePickedUpWhilePlacing)
     EXPECT_EQ(Selected(0), nullptr);
     PressAt(PointPosition({2, 0}));
     EXPECT_EQ(Point({2, 0}).GamePiece(), nullptr) << "no piece was selected, so nothing moves";
-    EXPECT_TRUE(illegalMoves.empty()) << "an own piece's point is silent";
+    ASSERT_EQ(illegalMoves.size(), 2u);
+    EXPECT_EQ(illegalMoves[0].reason, Engine::IllegalMoveReason::PlaceAllPiecesFirst);
+    EXPECT_EQ(illegalMoves[1].reason, Engine::IllegalMoveReason::NoPieceSelected);
 }
 
 TEST_F(MoveInputTest, ASecondMoveOrderWhileThePieceSlidesIsIgnored)

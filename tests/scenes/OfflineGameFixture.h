@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Engine/GameState/GameStateManager.h"
+#include "core/Online/Common/OnlineDataFolder.h"
+#include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Preferences/PlayerPrefs.h"
 #include "runtime/object/World.h"
@@ -20,7 +22,8 @@ namespace Quorvel::Game::Tessik::Scenes
 
 // Plays the offline game headless as a person would: starts at the main menu, clicks buttons and
 // toggles by their screen rectangles and presses pieces and board points, on the simulated clock.
-// The stored preferences live in a folder of the test's own.
+// The stored preferences and the online files live in a folder of the test's own; no backend is
+// reachable, so the game plays offline.
 class OfflineGameFixture : public HeadlessPlayFixture
 {
 protected:
@@ -28,6 +31,8 @@ protected:
     {
         std::filesystem::remove_all(prefsFolder);
         Engine::PlayerPrefs::UseFolder(prefsFolder);
+        Core::Online::OnlineDataFolder::Use(prefsFolder);
+        Core::Online::PlayFabClientAPI::UseTransport({});
     }
     ~OfflineGameFixture() override
     {

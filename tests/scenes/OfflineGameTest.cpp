@@ -108,23 +108,44 @@ TEST_F(OfflineGameTest, TheComputerModesPutTheComputerInSeatTwo)
     EXPECT_NE(world.FindObjectOfType<Engine::PlayerAIManager>(), nullptr);
 }
 
-TEST_F(OfflineGameTest, PauseStopsTheGameUntilOkAndEscapeGoesBackToTheMenu)
+TEST_F(OfflineGameTest, PauseStopsTheGameUntilOkEscapeOpensItAndLeavingAsksFirst)
 {
     StartFromMenu("Two Players", "5x5");
     ASSERT_EQ(ActiveScene(), "TwoPlayers5x5");
+    const auto state = [] { return Core::Engine::GameStateManager::Instance()->State(); };
     Click("II");
     Frames(2);
-    EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), GameState::Paused);
+    EXPECT_EQ(state(), GameState::Paused);
     EXPECT_EQ(world.Time().TimeScale(), 0);
     Click("OK");
     Frames(2);
-    EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), GameState::Started);
+    EXPECT_EQ(state(), GameState::Started);
     EXPECT_EQ(world.Time().TimeScale(), 1);
 
-    world.Input().PressKey(Runtime::KeyCode::Escape);
+    const auto escape = [&]
+    {
+        world.Input().PressKey(Runtime::KeyCode::Escape);
+        Frames(2);
+        world.Input().ReleaseKey(Runtime::KeyCode::Escape);
+        Frames(2);
+    };
+    escape();
+    EXPECT_EQ(ActiveScene(), "TwoPlayers5x5") << "Escape in a game opens the pause menu";
+    EXPECT_EQ(state(), GameState::Paused);
+    escape();
+    EXPECT_EQ(state(), GameState::Started) << "and closes it again";
+
+    escape();
+    Click("Main Menu");
+    EXPECT_TRUE(Shows("Leave this game?"));
+    Click("Stay");
+    EXPECT_FALSE(Shows("Leave this game?"));
+    EXPECT_EQ(ActiveScene(), "TwoPlayers5x5");
+    Click("Main Menu");
+    Click("Leave");
     Frames(2);
-    world.Input().ReleaseKey(Runtime::KeyCode::Escape);
-    Frames(2);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+    escape();
     EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 

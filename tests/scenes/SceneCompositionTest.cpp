@@ -6,6 +6,7 @@
 #include "runtime/scene/SceneRegistry.h"
 #include "tests/scenes/OfflineGameFixture.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Quorvel::Game::Tessik::Scenes
@@ -64,8 +65,14 @@ TEST_F(SceneCompositionTest, EveryGameSceneHasOneUpdateManagerAndEachPartRegiste
         const auto behaviours = world.FindObjectsOfType<BehaviourBase>(true);
         if (ScenesWithoutUpdateLists.contains(name))
         {
-            EXPECT_TRUE(updateManagers.empty() && controllers.empty() && managers.empty() &&
-                        behaviours.empty())
+            // The online root of an earlier scene sleeps (inactive) in these.
+            const auto active = [](const auto& _components)
+            {
+                return std::ranges::any_of(_components, [](const Runtime::Component* _component)
+                                           { return _component->Owner().ActiveInHierarchy(); });
+            };
+            EXPECT_TRUE(updateManagers.empty() && !active(controllers) && !active(managers) &&
+                        !active(behaviours))
                 << name;
             continue;
         }

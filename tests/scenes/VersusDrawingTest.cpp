@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -78,7 +79,9 @@ TEST_F(VersusDrawingTest, APlacedPieceCoversItsPoint)
 
 TEST_F(VersusDrawingTest, WritesAScreenshotOfTheBoard)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "tessik-versus-round.png";
+    // Named per process: another checkout may run this test at the same time.
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("tessik-versus-round-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(path);
     screen.SaveScreenshot(path.string());
     EXPECT_GT(std::filesystem::file_size(path), 1000u);

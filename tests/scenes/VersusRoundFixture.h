@@ -70,6 +70,7 @@ protected:
         Engine::PlayerController* player;
         Engine::PlayerPropsGamePieceController* piece;
         Engine::LevelPropsTileData* tile;
+        Engine::IllegalMoveReason reason;
     };
     std::vector<IllegalMove> illegalMoves;
 
@@ -90,7 +91,7 @@ private:
                                                                     ++endings;
                                                                 }};
     Recorder<Engine::IllegalMoveEventArgs> illegalMoveRecorder{[this](auto& _args) {
-        illegalMoves.push_back({_args.Player(), _args.Piece(), _args.IllegalTile()});
+        illegalMoves.push_back({_args.Player(), _args.Piece(), _args.IllegalTile(), _args.Reason()});
     }};
 };
 

@@ -87,6 +87,7 @@ TEST_F(VersusRoundTest, AfterEveryPieceIsPlacedAPieceSlidesAlongALineToWin)
     EXPECT_EQ(illegalMoves[0].player, &Player(0));
     EXPECT_EQ(illegalMoves[0].piece, &PieceOn({0, 0}));
     EXPECT_EQ(illegalMoves[0].tile, &Point({1, -2}));
+    EXPECT_EQ(illegalMoves[0].reason, Engine::IllegalMoveReason::NotConnected);
     EXPECT_EQ(ActivePlayer(), &Player(0));
 
     Move(PieceOn({1, -1}), {0, -1});
@@ -166,6 +167,7 @@ TEST_F(VersusRoundTest, PressingAnOpponentsPointIsAnIllegalMoveWithPlayerPieceAn
     EXPECT_EQ(illegalMoves[0].player, &Player(1));
     EXPECT_EQ(illegalMoves[0].piece, &piece);
     EXPECT_EQ(illegalMoves[0].tile, &Point({1, -1}));
+    EXPECT_EQ(illegalMoves[0].reason, Engine::IllegalMoveReason::PointTaken);
     EXPECT_EQ(ActivePlayer(), &Player(1)) << "an illegal move ends no turn";
     EXPECT_EQ(piece.MetaData()->TileData, nullptr);
 }
@@ -185,7 +187,9 @@ TEST_F(VersusRoundTest, APressOutOfTurnIsIgnored)
     EXPECT_EQ(opponentsPiece.MetaData()->TileData, nullptr);
     EXPECT_EQ(Point({1, -1}).GamePiece(), nullptr);
     EXPECT_EQ(ActivePlayer(), &Player(0));
-    EXPECT_TRUE(illegalMoves.empty());
+    ASSERT_EQ(illegalMoves.size(), 1u) << "only the press on the point, which player one is told about";
+    EXPECT_EQ(illegalMoves[0].player, &Player(0));
+    EXPECT_EQ(illegalMoves[0].reason, Engine::IllegalMoveReason::NoPieceSelected);
 }
 
 TEST_F(VersusRoundTest, FiveByFiveSceneHasItsBoardAndPieces)

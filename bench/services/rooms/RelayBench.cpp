@@ -3,8 +3,12 @@
 #include "services/rooms/client/LocalRoomHost.h"
 #include "services/rooms/client/RoomClient.h"
 #include "services/rooms/server/RoomService.h"
+#include "services/rooms/server/ServiceLock.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
 
 namespace
 {
@@ -59,6 +63,64 @@ void BM_ServiceRelaysCall(benchmark::State& _state)
     benchmark::DoNotOptimize(link.bytes);
 }
 BENCHMARK(BM_ServiceRelaysCall);
+
+// Counts per thread what it was given to send: a shared counter would be a lock of its own.
+class PerThreadLink final : public PeerLink
+{
+public:
+    void Send(PeerId, std::span<const std::uint8_t> _frame) override { sent += _frame.size(); }
+    void Close(PeerId) override {}
+    static inline thread_local std::size_t sent = 0;
+};
+
+// Relays of many rooms made from several threads at once, as the TCP server's workers make them:
+// every call under the lock alone (0), or relays sharing it as TcpServer does (1). Each thread is
+// the sender of a room of its own.
+void BM_ParallelRelays(benchmark::State& _state)
+{
+    static PerThreadLink link;
+    static ServiceLock lock;
+    static std::unique_ptr<RoomService> service;
+    const auto now = RoomService::Clock::now();
+    if (_state.thread_index() == 0)
+    {
+        ServerConfig config;
+        config.messagesPerSecond = 1e12;
+        config.messageBurst = 1e12;
+        service = std::make_unique<RoomService>(config, link);
+        for (int room = 0; room < _state.threads(); ++room)
+        {
+            for (PeerId peer : {PeerId(2 * room + 1), PeerId(2 * room + 2)})
+            {
+                service->Connect(peer, "bench", now);
+                service->Receive(peer, Frame(Hello{Limits::ProtocolVersion, "bench", "1", "p", 10000}), now);
+                service->Receive(peer, Frame(JoinOrCreateRoom{"hall-" + std::to_string(room), {}}), now);
+            }
+        }
+    }
+    const bool shared = _state.range(0) == 1;
+    const PeerId sender = 2 * static_cast<PeerId>(_state.thread_index()) + 1;
+    const std::vector<Argument> arguments{std::int32_t{1001}, std::uint8_t{3}, Vector3{1, -2, 0}};
+    const auto call = Frame(RemoteCall{RpcTarget::Others, 999, "NetworkEndTurn", arguments, {}});
+    for (auto _ : _state)
+    {
+        if (shared)
+        {
+            const std::shared_lock relay(lock);
+            if (service->TryRelay(sender, call, now))
+            {
+                continue;
+            }
+        }
+        const std::unique_lock alone(lock);
+        service->Receive(sender, call, now);
+    }
+    if (PerThreadLink::sent == 0)
+    {
+        _state.SkipWithError("nothing was relayed");
+    }
+}
+BENCHMARK(BM_ParallelRelays)->ArgName("shared")->Arg(0)->Arg(1)->ThreadRange(1, 8)->UseRealTime();
 
 // A random join in a lobby that one client filled with closed rooms: what the service lock is held
 // for per join, so what every other lobby waits.

@@ -581,6 +581,25 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
     return p99;
 }
 
+// What the server refused, said once and then counted: thousands of clients fail alike.
+void ReportRefusal(std::span<const std::uint8_t> _payload)
+{
+    static std::atomic<int> refusals{0};
+    if (refusals++ > 0)
+        return;
+    std::string text;
+    std::visit(
+        [&text](const auto& _message)
+        {
+            if constexpr (requires { _message.message; })
+                text = _message.message;
+        },
+        Rooms::DecodeServerMessage(_payload));
+    std::fprintf(stderr,
+                 "load: the server refused a client (message %d: %s); further refusals are not shown\n",
+                 int(_payload[0]), text.c_str());
+}
+
 // Connects two clients per room: the first creates "r<i>", the second joins it.
 std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint16_t _port, int _rooms,
                                                    const std::string& _prefix,
@@ -597,7 +616,7 @@ std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint1
         else if (type == Rooms::MessageType::RoomJoined)
             ++joined;
         else if (type == Rooms::MessageType::OperationFailed || type == Rooms::MessageType::Closing)
-            std::fprintf(stderr, "load: the server refused a client (message %d)\n", int(type));
+            ReportRefusal(_payload);
     };
     for (int side = 0; side < 2; ++side)
     {

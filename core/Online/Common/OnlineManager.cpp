@@ -23,6 +23,7 @@ void OnlineManager::Start()
 
 void OnlineManager::HandleLoginResult(Runtime::EventSender, PlayFabLoginResultEventArgs& _args)
 {
+    lastLoginResult = _args.Result();
     if (_args.Result() != LoginResult::Success || !_args.PlayFabLoginResult())
     {
         return;

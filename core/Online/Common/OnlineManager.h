@@ -4,6 +4,7 @@
 #include "core/Online/PlayFab/Login/PlayFabLoginEventArgs.h"
 #include "runtime/events/EventHandler.h"
 
+#include <optional>
 #include <string>
 
 namespace Quorvel::Core::Online
@@ -20,6 +21,8 @@ public:
     bool showAds = false;
 
     bool IsOnline() const { return isOnline; }
+    // The outcome of the latest sign-in attempt, for screens made after it; none before the first.
+    std::optional<LoginResult> LastLoginResult() const { return lastLoginResult; }
 
 protected:
     // Subscribes here rather than at creation: the PlayFabController sits below this object, so it is
@@ -30,6 +33,7 @@ private:
     void HandleLoginResult(Runtime::EventSender _sender, PlayFabLoginResultEventArgs& _args);
 
     bool isOnline = false;
+    std::optional<LoginResult> lastLoginResult;
     Runtime::EventHandler<PlayFabLoginResultEventArgs>* loginResultEventHandlerToken = nullptr;
 };
 

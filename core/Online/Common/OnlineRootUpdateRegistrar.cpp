@@ -44,6 +44,9 @@ void OnlineRootUpdateRegistrar::HandleSceneLoaded(Runtime::EventSender, Runtime:
 {
     auto* engine = CoreSystem::EngineManager::Instance();
     auto* updates = engine ? engine->Owner().GetComponentInChildren<Engine::UpdateManager>() : nullptr;
+    // A scene without the game's system set-up (a bare round, a showcase) has no online services:
+    // the root sleeps there and wakes in the next scene that has them.
+    Owner().SetActive(updates != nullptr);
     if (updates == nullptr)
         return;
     std::vector<Engine::ControllerBase*> controllers;

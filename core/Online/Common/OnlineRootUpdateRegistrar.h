@@ -9,7 +9,8 @@ namespace Quorvel::Core::Online
 
 // The online root outlives every scene, but a scene's one update manager goes with it: at each scene
 // load this puts the root's controllers and managers into the new scene's update manager (the one on
-// the EngineManager's object), so they are called every frame in every scene.
+// the EngineManager's object), so they are called every frame in every scene. In a scene without one
+// the root is made inactive until a scene with one loads.
 class OnlineRootUpdateRegistrar : public Runtime::Component
 {
 public:

@@ -65,8 +65,9 @@ void OfflineEventStore::Load()
         }
         for (const auto& entry : document)
         {
+            // The body is kept as it was given.
             if (!entry.is_object() || !entry.contains("EventName") || !entry["EventName"].is_string() ||
-                !entry.contains("Body") || !entry["Body"].is_object())
+                !entry.contains("Body"))
             {
                 throw std::runtime_error("an entry is not an event");
             }

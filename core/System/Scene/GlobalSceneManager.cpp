@@ -45,7 +45,7 @@ void GlobalSceneManager::Update()
 {
     PersistentManagerSingleton::Update();
     auto& scenes = World().Scenes();
-    if (validInputKey && World().Input().GetAxis(inputEscapeName) > 0 &&
+    if (validInputKey && !escapeHandler && World().Input().GetAxis(inputEscapeName) > 0 &&
         scenes.ActiveScene().name != mainMenuSceneName)
     {
         scenes.LoadScene(mainMenuSceneName);

@@ -2,6 +2,7 @@
 
 #include "core/Engine/Common/MVCBase/PersistentManagerSingleton.h"
 #include "runtime/events/EventCallback.h"
+#include "runtime/object/Ref.h"
 #include "runtime/scene/SceneEventArgs.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace Quorvel::Core::CoreSystem
 {
 
 // Lives for the whole run: records every loaded scene and sends the player back to the main menu
-// when the escape input is pressed anywhere else.
+// when the escape input is pressed anywhere else, unless the scene handles the escape input itself.
 class GlobalSceneManager : public Engine::PersistentManagerSingleton<GlobalSceneManager>
 {
 public:
@@ -20,6 +21,9 @@ public:
 
     std::string inputEscapeName = "Escape";
     std::string mainMenuSceneName = "MainMenu";
+    // Set by a scene component that answers the escape input itself (a game's pause menu); the handle
+    // reads empty once that scene is gone.
+    Runtime::Ref<Runtime::Component> escapeHandler;
 
     bool ValidInputKey() const { return validInputKey; }
     // Every scene loaded so far, in order; never trimmed.

@@ -142,9 +142,14 @@ Runtime::Routine AIComputerDecision::SelectTile(AIDecisionContext _context, bool
     {
         co_await AIWaitStep{_waiter, result.Progress(), token};
     }
-    // A result the worker publishes after this point is dropped with the routine.
+    // A result the worker publishes after this point is dropped with the routine. When the piece's
+    // decision already named the point (every on-board move), a worker that never ran (a busy pool)
+    // changes nothing: a random free point would not be a neighbour of the piece, and the turn would
+    // run out.
     _press(result.IsReady() ? result.Value()
-                            : AITileSelection::SelectRandomFreeTile(_context.snapshot, _random));
+           : _selectedTile != AIBoardSnapshot::NotOnBoard
+               ? _selectedTile
+               : AITileSelection::SelectRandomFreeTile(_context.snapshot, _random));
 }
 
 void AIComputerDecision::RunToEnd(Runtime::Routine _routine)

@@ -63,12 +63,12 @@ LevelPropsTileData* LevelPropsTilesInputManager::CheckClickPosition(Runtime::Vec
         tileController->TileSelected(this, *tileSelectedEventArgs);
         tilemap.RefreshTile(cell);
     }
-    else if (PlayerPropsGamePieceController* piece = _player->MetaData()->SeletedPiece.Get();
-             piece != nullptr && !IsOwnPiece(*selected, *_player))
+    else if (const std::optional<IllegalMoveReason> reason = WhyIllegal(*selected, *_player))
     {
         illegalMoveEventArgs->SetPlayer(this, _player);
-        illegalMoveEventArgs->SetPiece(this, piece);
+        illegalMoveEventArgs->SetPiece(this, _player->MetaData()->SeletedPiece);
         illegalMoveEventArgs->SetIllegalTile(this, selected);
+        illegalMoveEventArgs->SetReason(this, *reason);
         GameplayController::Required().IllegalMove(this, *illegalMoveEventArgs);
     }
 
@@ -91,6 +91,24 @@ bool LevelPropsTilesInputManager::IsOwnPiece(const LevelPropsTileData& _tile,
     const std::vector<Runtime::Ref<PlayerPropsGamePieceController>>& own = _player.MetaData()->GamePieces;
     return _tile.GamePiece() != nullptr &&
            std::ranges::any_of(own, [&](const auto& _piece) { return _piece.Get() == _tile.GamePiece(); });
+}
+
+std::optional<IllegalMoveReason>
+LevelPropsTilesInputManager::WhyIllegal(const LevelPropsTileData& _tile,
+                                        const PlayerController& _player) const
+{
+    const bool pieceSelected = _player.MetaData()->SeletedPiece.Get() != nullptr;
+    const bool placing =
+        dynamic_cast<const GamePhaseOnBoard*>(GameplayManager::Required().Phase()) == nullptr;
+    if (IsOwnPiece(_tile, _player))
+    {
+        return placing ? std::optional(IllegalMoveReason::PlaceAllPiecesFirst) : std::nullopt;
+    }
+    if (_tile.GamePiece() != nullptr)
+    {
+        return pieceSelected ? IllegalMoveReason::PointTaken : IllegalMoveReason::NotYourPiece;
+    }
+    return pieceSelected ? IllegalMoveReason::NotConnected : IllegalMoveReason::NoPieceSelected;
 }
 
 bool LevelPropsTilesInputManager::IsMoveLegal(const LevelPropsTileData& _selectedTile,

@@ -42,6 +42,10 @@ protected:
 private:
     void HandleMosueDown(Runtime::EventSender _sender, PlayerInputMouseDownEventArgs& _args);
     bool IsOwnPiece(const LevelPropsTileData& _tile, const PlayerController& _player) const;
+    // Why a press that is not a legal move moves nothing; none for a press on an own piece that may
+    // be picked up (that is a selection).
+    std::optional<IllegalMoveReason> WhyIllegal(const LevelPropsTileData& _tile,
+                                                const PlayerController& _player) const;
 
     // The point pressed last by anybody; none before the first press on the board.
     LevelPropsTileData* lastSelected = nullptr;

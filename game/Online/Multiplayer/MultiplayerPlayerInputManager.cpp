@@ -59,7 +59,7 @@ void MultiplayerPlayerInputManager::Awake()
                                                             : nullptr;
                                     if (index != nullptr && AcceptsPress(_call))
                                     {
-                                        SelectGamePiece(*index);
+                                        relayedPresses.push_back({true, *index});
                                     }
                                 });
         photonView->RegisterRpc("SelectedTile",
@@ -70,7 +70,7 @@ void MultiplayerPlayerInputManager::Awake()
                                                             : nullptr;
                                     if (index != nullptr && AcceptsPress(_call))
                                     {
-                                        SelectedTile(*index);
+                                        relayedPresses.push_back({false, *index});
                                     }
                                 });
     }
@@ -109,7 +109,25 @@ bool MultiplayerPlayerInputManager::AcceptsPress(const RoomService::RemoteCallEv
 void MultiplayerPlayerInputManager::BehaviourUpdate()
 {
     PhotonBehaviourBase::BehaviourUpdate();
+    ReplayRelayedPress();
     ProcessInput();
+}
+
+void MultiplayerPlayerInputManager::ReplayRelayedPress()
+{
+    if (passesUntilNextReplay > 0)
+    {
+        --passesUntilNextReplay;
+        return;
+    }
+    if (relayedPresses.empty())
+    {
+        return;
+    }
+    const RelayedPress press = relayedPresses.front();
+    relayedPresses.pop_front();
+    press.onPiece ? SelectGamePiece(press.index) : SelectedTile(press.index);
+    passesUntilNextReplay = passesBetweenReplays;
 }
 
 void MultiplayerPlayerInputManager::ProcessInput()

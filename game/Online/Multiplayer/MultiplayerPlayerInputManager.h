@@ -7,6 +7,7 @@
 #include "runtime/space/Vector3.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace Runtime
@@ -61,10 +62,25 @@ private:
     void SendPress(Runtime::Vector3 _mousePosition);
     // Whether a relayed press may run: from this view's owner, during its player's turn.
     bool AcceptsPress(const Core::Online::Multiplayer::RoomService::RemoteCallEvent& _call) const;
+    // Replays the oldest relayed press, if the previous one has had time to be handled.
+    void ReplayRelayedPress();
     void HandleOwnPlayerMouseDown(Runtime::EventSender _sender, Engine::PlayerInputMouseDownEventArgs& _args);
 
     Runtime::Ref<Engine::PlayerController> playerController;
     std::optional<Runtime::Vector3> mousePosition;
+    // Presses relayed from the other device, replayed one at a time in the order they were made: the
+    // move input keeps only the last press it has not handled yet, so two presses arriving in one frame
+    // would otherwise lose the first (the piece) and the two boards would part.
+    struct RelayedPress
+    {
+        bool onPiece = false;
+        std::uint8_t index = 0;
+    };
+    std::deque<RelayedPress> relayedPresses;
+    // Passes after a replay before the next one: the move input has then handled it, as it has a
+    // person's press and release.
+    static constexpr int passesBetweenReplays = 2;
+    int passesUntilNextReplay = 0;
     std::optional<Engine::PlayerInputMouseDownEventArgs> mouseDownEventArgs;
     // A press of this device's player that another component made (the computer's seat in autoplay)
     // goes to the other device like a press on the screen.

@@ -26,8 +26,31 @@ void UIHUDIllegalMoveBehaviour::Start()
     Owner().SetActive(false);
 }
 
-void UIHUDIllegalMoveBehaviour::HandleIllegalMove(Runtime::EventSender, Engine::IllegalMoveEventArgs&)
+std::string_view UIHUDIllegalMoveBehaviour::ReasonText(Engine::IllegalMoveReason _reason)
 {
+    using Engine::IllegalMoveReason;
+    switch (_reason)
+    {
+    case IllegalMoveReason::PointTaken:
+        return "That point is taken";
+    case IllegalMoveReason::NotConnected:
+        return "Not connected: slide along a line to a free point next to it";
+    case IllegalMoveReason::NotYourPiece:
+        return "Not your piece";
+    case IllegalMoveReason::PlaceAllPiecesFirst:
+        return "Place all your pieces first";
+    case IllegalMoveReason::NoPieceSelected:
+        return "Choose one of your pieces first";
+    }
+    return {};
+}
+
+void UIHUDIllegalMoveBehaviour::HandleIllegalMove(Runtime::EventSender, Engine::IllegalMoveEventArgs& _args)
+{
+    if (auto* reason = reasonText.Get())
+    {
+        reason->Text(std::string(ReasonText(_args.Reason())));
+    }
     Owner().SetActive(true);
 }
 

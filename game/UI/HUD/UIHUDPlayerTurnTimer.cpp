@@ -1,5 +1,6 @@
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
 
+#include "core/Engine/GameState/GameStateManager.h"
 #include "game/Engine/Players/PlayersTurnManager.h"
 #include "game/Engine/Settings/GameSettingsManager.h"
 #include "game/UI/HUD/TimerLabel.h"
@@ -20,6 +21,16 @@ void UIHUDPlayerTurnTimer::Update()
     const auto* countDown = turns ? turns->SessionCountDown() : nullptr;
     if (countDown == nullptr)
     {
+        return;
+    }
+    // Once the round is decided no clock runs, and none is shown.
+    const auto* gameState = Core::Engine::GameStateManager::Instance();
+    if (gameState != nullptr && gameState->State() == Core::Engine::GameState::Ended)
+    {
+        if (auto* text = timerText.Get(); text != nullptr && text->Owner().ActiveSelf())
+        {
+            text->Owner().SetActive(false);
+        }
         return;
     }
     // Before the first turn starts the count-down still holds its full duration.

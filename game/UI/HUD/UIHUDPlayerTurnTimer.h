@@ -9,7 +9,8 @@
 namespace Quorvel::Game::Tessik::UI
 {
 
-// The time left of the turn, "mm:ss"; hidden when the scene has no turn time.
+// The time left of the turn, "mm:ss"; hidden when the scene has no turn time and once the round is
+// decided.
 class UIHUDPlayerTurnTimer : public Runtime::Component
 {
 public:

@@ -52,8 +52,10 @@ struct HttpServer::State
     const std::function<void(const std::string&)> log;
 
     asio::io_context io;
-    tcp::acceptor acceptor{io};
-    asio::steady_timer acceptRetry{io};
+    // The acceptor's handlers, Stop's close and the retry timer run on one strand.
+    asio::strand<asio::io_context::executor_type> acceptStrand = asio::make_strand(io);
+    tcp::acceptor acceptor{acceptStrand};
+    asio::steady_timer acceptRetry{acceptStrand};
     std::atomic<bool> stopping{false};
 
     std::mutex mutex;
@@ -389,7 +391,7 @@ void HttpServer::Run()
 
 void HttpServer::Stop()
 {
-    asio::post(state->io,
+    asio::post(state->acceptStrand,
                [this]
                {
                    beast::error_code ignored;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <pthread.h>
+#include <semaphore>
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
@@ -77,32 +79,10 @@ struct SqliteDatabase::Connection
         }
         return statements.emplace(_text, std::move(prepared)).first->second;
     }
-};
 
-namespace
-{
-
-class SqliteTransaction final : public SqlTransaction
-{
-public:
-    SqliteTransaction(SqliteDatabase& _database, std::unique_ptr<SqliteDatabase::Connection> _connection,
-                      std::unique_lock<std::mutex> _writerLock, TransactionMode _mode)
-        : database(_database), connection(std::move(_connection)), writerLock(std::move(_writerLock))
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters)
     {
-        // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
-        connection->Execute(_mode == TransactionMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
-    }
-
-    ~SqliteTransaction() override
-    {
-        if (!finished)
-            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
-        database.Return(std::move(connection));
-    }
-
-    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
-    {
-        Prepared& prepared = connection->Prepare(_statement.text);
+        Prepared& prepared = Prepare(_statement.text);
         sqlite3_stmt* statement = prepared.statement;
         struct Reset
         {
@@ -128,7 +108,7 @@ public:
             else
                 code = sqlite3_bind_null(statement, index);
             if (code != SQLITE_OK)
-                Fail(connection->db, code);
+                Fail(db, code);
         }
         std::vector<SqlRow> rows;
         for (;;)
@@ -137,7 +117,7 @@ public:
             if (code == SQLITE_DONE)
                 return rows;
             if (code != SQLITE_ROW)
-                Fail(connection->db, code);
+                Fail(db, code);
             const int columns = sqlite3_column_count(statement);
             SqlRow& row = rows.emplace_back();
             row.reserve(static_cast<std::size_t>(columns));
@@ -161,6 +141,32 @@ public:
             }
         }
     }
+};
+
+namespace
+{
+
+// A reader: a transaction of its own on a pooled connection.
+class ReadTransaction final : public SqlTransaction
+{
+public:
+    ReadTransaction(SqliteDatabase& _database, std::unique_ptr<SqliteDatabase::Connection> _connection)
+        : database(_database), connection(std::move(_connection))
+    {
+        connection->Execute("BEGIN");
+    }
+
+    ~ReadTransaction() override
+    {
+        if (!finished)
+            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        database.Return(std::move(connection));
+    }
+
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
+    {
+        return connection->Query(_statement, _parameters);
+    }
 
     void Execute(const std::string& _sql) override { connection->Execute(_sql.c_str()); }
 
@@ -173,22 +179,180 @@ public:
 private:
     SqliteDatabase& database;
     std::unique_ptr<SqliteDatabase::Connection> connection;
-    std::unique_lock<std::mutex> writerLock;
     bool finished = false;
+};
+
+// An interactive writer: BEGIN IMMEDIATE ... COMMIT on the writer's connection, which it holds.
+class WriteTransaction final : public SqlTransaction
+{
+public:
+    WriteTransaction(SqliteDatabase::Connection& _connection, std::unique_lock<std::mutex> _turn)
+        : connection(_connection), turn(std::move(_turn))
+    {
+        // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
+        connection.Execute("BEGIN IMMEDIATE");
+    }
+
+    ~WriteTransaction() override
+    {
+        if (!finished)
+            sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
+    {
+        return connection.Query(_statement, _parameters);
+    }
+
+    void Execute(const std::string& _sql) override { connection.Execute(_sql.c_str()); }
+
+    void Commit() override
+    {
+        connection.Execute("COMMIT");
+        finished = true;
+    }
+
+private:
+    SqliteDatabase::Connection& connection;
+    std::unique_lock<std::mutex> turn;
+    bool finished = false;
+};
+
+// One caller's work inside a batch: a savepoint whose Commit releases it.
+class BatchMember final : public SqlTransaction
+{
+public:
+    explicit BatchMember(SqliteDatabase::Connection& _connection) : connection(_connection)
+    {
+        connection.Execute("SAVEPOINT member");
+    }
+
+    ~BatchMember() override
+    {
+        if (!released)
+        {
+            sqlite3_exec(connection.db, "ROLLBACK TO member", nullptr, nullptr, nullptr);
+            sqlite3_exec(connection.db, "RELEASE member", nullptr, nullptr, nullptr);
+        }
+    }
+
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
+    {
+        return connection.Query(_statement, _parameters);
+    }
+
+    void Execute(const std::string& _sql) override { connection.Execute(_sql.c_str()); }
+
+    void Commit() override
+    {
+        connection.Execute("RELEASE member");
+        released = true;
+    }
+
+private:
+    SqliteDatabase::Connection& connection;
+    bool released = false;
 };
 
 } // namespace
 
+struct SqliteDatabase::WriteJob
+{
+    const std::function<void(SqlTransaction&)>* work = nullptr;
+    std::exception_ptr failure;
+    // Each caller is woken once, when its own batch is committed.
+    std::binary_semaphore done{0};
+};
+
+void SqliteDatabase::Write(const std::function<void(SqlTransaction&)>& _work)
+{
+    WriteJob job;
+    job.work = &_work;
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back(&job);
+    }
+    queueWake.notify_one();
+    job.done.acquire();
+    if (job.failure)
+        std::rethrow_exception(job.failure);
+}
+
+// Takes every queued job, runs each in a savepoint of one transaction, commits once and only then
+// tells the callers. A failed job undoes only its savepoint; a failed commit fails the whole batch.
+void SqliteDatabase::RunWriter()
+{
+    std::vector<WriteJob*> batch;
+    for (;;)
+    {
+        {
+            std::unique_lock lock(queueMutex);
+            queueWake.wait(lock, [this] { return writerStopping || !queue.empty(); });
+            if (queue.empty())
+                return;
+            batch.assign(queue.begin(), queue.end());
+            queue.clear();
+        }
+        {
+            std::unique_lock turn(writerMutex);
+            std::exception_ptr batchFailure;
+            try
+            {
+                writer->Execute("BEGIN IMMEDIATE");
+                for (WriteJob* job : batch)
+                {
+                    try
+                    {
+                        BatchMember member(*writer);
+                        (*job->work)(member);
+                    }
+                    catch (...)
+                    {
+                        job->failure = std::current_exception();
+                    }
+                    // An error that rolled SQLite's transaction back has taken the batch with it.
+                    if (sqlite3_get_autocommit(writer->db) != 0)
+                        throw StorageError("sqlite: a write batch was rolled back by an error");
+                }
+                writer->Execute("COMMIT");
+            }
+            catch (...)
+            {
+                batchFailure = std::current_exception();
+                sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            if (batchFailure)
+                for (WriteJob* job : batch)
+                    if (!job->failure)
+                        job->failure = batchFailure;
+        }
+        for (WriteJob* job : batch)
+            job->done.release();
+    }
+}
+
 SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
     : file(std::move(_file)), pool([this] { return Open(); })
 {
-    // Opening one connection up front reports a bad path here rather than at the first request.
-    Return(pool.Borrow());
+    // Opening the writer's connection up front reports a bad path here rather than at the first request.
+    writer = Open();
+    writerThread = std::thread(
+        [this]
+        {
+            pthread_setname_np(pthread_self(), "sqlite-writer");
+            RunWriter();
+        });
     checkpointer = std::thread([this] { Checkpoint(); });
 }
 
 SqliteDatabase::~SqliteDatabase()
 {
+    {
+        std::lock_guard lock(queueMutex);
+        writerStopping = true;
+    }
+    queueWake.notify_one();
+    writerThread.join();
     {
         std::lock_guard lock(checkpointMutex);
         stopping = true;
@@ -226,6 +390,9 @@ std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Open() const
     connection->Execute("PRAGMA synchronous=NORMAL");
     connection->Execute("PRAGMA foreign_keys=ON");
     connection->Execute("PRAGMA wal_autocheckpoint=0"); // the checkpointer thread does it
+    // Pages read through a mapping and a larger cache, rather than a read call per page.
+    connection->Execute("PRAGMA mmap_size=1073741824");
+    connection->Execute("PRAGMA cache_size=-32768");
     return connection;
 }
 
@@ -236,10 +403,9 @@ void SqliteDatabase::Return(std::unique_ptr<Connection> _connection)
 
 std::unique_ptr<SqlTransaction> SqliteDatabase::Begin(TransactionMode _mode)
 {
-    std::unique_lock<std::mutex> writerLock;
     if (_mode == TransactionMode::Write)
-        writerLock = std::unique_lock(writerMutex);
-    return std::make_unique<SqliteTransaction>(*this, pool.Borrow(), std::move(writerLock), _mode);
+        return std::make_unique<WriteTransaction>(*writer, std::unique_lock(writerMutex));
+    return std::make_unique<ReadTransaction>(*this, pool.Borrow());
 }
 
 } // namespace Tessik::Backend

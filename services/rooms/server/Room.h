@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,6 +53,8 @@ public:
     std::string scene;
     std::optional<TimePoint> emptySince;
     FairBudget::Charge creation; // the room counts against its creator's share while it lives
+    // Orders the relays of this room that run at once under the shared service lock.
+    std::mutex relayMutex;
 
     std::vector<Actor> actors; // in actor order
 

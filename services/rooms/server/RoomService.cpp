@@ -69,6 +69,44 @@ void RoomService::Receive(PeerId _peer, std::span<const std::uint8_t> _payload, 
     }
 }
 
+bool RoomService::TryRelay(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now)
+{
+    if (_payload.empty() || static_cast<MessageType>(_payload[0]) != MessageType::RemoteCall)
+    {
+        return false;
+    }
+    const auto it = peers.find(_peer);
+    if (it == peers.end() || it->second.room == nullptr)
+    {
+        return false;
+    }
+    Peer& peer = it->second;
+    Room& room = *peer.room;
+    RemoteCall call;
+    try
+    {
+        call = std::get<RemoteCall>(DecodeClientMessage(_payload));
+    }
+    catch (const ProtocolError&)
+    {
+        return false;
+    }
+    // Buffering takes from the server-wide cache budget: Receive does that, alone.
+    if (call.method.empty() || IsBuffered(call.target))
+    {
+        return false;
+    }
+    const std::lock_guard roomLock(room.relayMutex);
+    if (!room.HasView(call.viewId) || !peer.limiter.Allow(_now))
+    {
+        return false;
+    }
+    peer.lastHeard = _now;
+    thread_local ByteWriter writer; // one per thread: relays run at once
+    DeliverCall(peer, room, call.target, StampCall(peer, call, writer));
+    return true;
+}
+
 void RoomService::Disconnect(PeerId _peer, TimePoint _now)
 {
     RemovePeer(_peer, _now);
@@ -428,11 +466,7 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
         Fail(_peer, RemoteCall::Type, ReturnCode::InvalidView, "no such view in this room");
         return;
     }
-    // The sender's actor is stamped here, from the connection: a call cannot claim another sender.
-    scratch.Clear();
-    RemoteCallEvent::WriteRelayed(scratch, _peer.actor, _request.viewId, _request.method,
-                                  _request.encodedArguments);
-    const auto frame = scratch.Bytes();
+    const auto frame = StampCall(_peer, _request, scratch);
     if (IsBuffered(_request.target))
     {
         // What rooms keep for late joiners is bounded per room and shared fairly across the server, so
@@ -448,23 +482,38 @@ void RoomService::Handle(Peer& _peer, const RemoteCall& _request, TimePoint)
         }
         room->AddBufferedCall(_peer.actor, _request.viewId, frame, std::move(charge));
     }
-    switch (_request.target)
+    DeliverCall(_peer, *room, _request.target, frame);
+}
+
+std::span<const std::uint8_t> RoomService::StampCall(const Peer& _sender, const RemoteCall& _call,
+                                                     ByteWriter& _writer)
+{
+    // The sender's actor is stamped here, from the connection: a call cannot claim another sender.
+    _writer.Clear();
+    RemoteCallEvent::WriteRelayed(_writer, _sender.actor, _call.viewId, _call.method, _call.encodedArguments);
+    return _writer.Bytes();
+}
+
+void RoomService::DeliverCall(const Peer& _sender, Room& _room, RpcTarget _target,
+                              std::span<const std::uint8_t> _frame)
+{
+    switch (_target)
     {
     case RpcTarget::All:
     case RpcTarget::AllBuffered:
     case RpcTarget::Others:
     case RpcTarget::OthersBuffered:
-        Broadcast(*room, frame, _peer.id);
+        Broadcast(_room, _frame, _sender.id);
         break;
     case RpcTarget::AllViaServer:
     case RpcTarget::AllBufferedViaServer:
-        Broadcast(*room, frame);
+        Broadcast(_room, _frame);
         break;
     case RpcTarget::MasterClient:
-        if (const Room::Actor* master = room->FindActor(room->masterActor);
+        if (const Room::Actor* master = _room.FindActor(_room.masterActor);
             master != nullptr && master->peer != 0)
         {
-            link.Send(master->peer, frame);
+            link.Send(master->peer, _frame);
         }
         break;
     }
@@ -681,7 +730,6 @@ void RoomService::UpdateRandomJoinIndex(Room& _room)
         joinable.erase(_room.sequence);
     }
 }
-
 
 void RoomService::Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message)
 {

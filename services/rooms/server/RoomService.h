@@ -21,7 +21,7 @@ namespace Tessik::Rooms
 // The room service's whole behaviour, apart from any transport: peers say hello, meet in rooms and
 // relay calls. A transport reports connections, payloads and losses and is told what to send
 // through its PeerLink. Not thread-safe: calls from several threads need one lock around each
-// (TcpServer holds one).
+// (TcpServer holds one), except TryRelay, which may run alongside other TryRelay calls.
 class RoomService
 {
 public:
@@ -34,6 +34,12 @@ public:
     void Connect(PeerId _peer, std::string _address, TimePoint _now);
     // One frame's payload. Misbehaviour closes the connection through the link.
     void Receive(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now);
+    // The common case of Receive on its own: a well-formed, unbuffered call from a player in a room,
+    // within its rate. It changes only that peer and reads only its room (under the room's relay
+    // lock), so calls of different rooms can run at once; it may run concurrently with other
+    // TryRelay calls, never with any other call. False, having changed nothing, when the payload
+    // needs Receive. Calls of one connection must come from one thread.
+    bool TryRelay(PeerId _peer, std::span<const std::uint8_t> _payload, TimePoint _now);
     // The transport lost the connection; a player in a room keeps an inactive place if the room allows it.
     void Disconnect(PeerId _peer, TimePoint _now);
     // Closes a connection the transport found at fault (say, a frame above the cap).
@@ -99,6 +105,12 @@ private:
     void ExpirePeers(TimePoint _now);
     void ExpireRooms(TimePoint _now);
 
+    // The relayed frame of a call, stamped with its sender, written into _writer.
+    static std::span<const std::uint8_t> StampCall(const Peer& _sender, const RemoteCall& _call,
+                                                   ByteWriter& _writer);
+    // Sends a relayed frame to the call's target in the room.
+    void DeliverCall(const Peer& _sender, Room& _room, RpcTarget _target,
+                     std::span<const std::uint8_t> _frame);
     void Fail(const Peer& _peer, MessageType _operation, ReturnCode _code, std::string_view _message);
     template <typename Message> std::span<const std::uint8_t> Encode(const Message& _message);
     void Broadcast(const Room& _room, std::span<const std::uint8_t> _frame, PeerId _except = 0);

@@ -33,17 +33,20 @@ std::string ShareAddress(const asio::ip::tcp::socket& _socket)
                            : address.to_string();
 }
 
+// The worker inside the service on this thread: relays run on several at once.
+thread_local IoWorker* caller = nullptr;
+
 } // namespace
 
-TcpServer::ServiceCall::ServiceCall(TcpServer& _server, IoWorker& _worker)
-    : lock(_server.serviceMutex), server(_server)
+template <typename Lock>
+TcpServer::ServiceCall<Lock>::ServiceCall(TcpServer& _server, IoWorker& _worker) : lock(_server.serviceLock)
 {
-    server.caller = &_worker;
+    caller = &_worker;
 }
 
-TcpServer::ServiceCall::~ServiceCall()
+template <typename Lock> TcpServer::ServiceCall<Lock>::~ServiceCall()
 {
-    server.caller = nullptr;
+    caller = nullptr;
 }
 
 std::vector<std::unique_ptr<IoWorker>> TcpServer::MakeWorkers(int _count)
@@ -120,7 +123,7 @@ void TcpServer::Accept()
                               auto session =
                                   std::make_shared<TcpSession>(*this, target, std::move(_socket), id);
                               {
-                                  const ServiceCall call(*this, Acceptor());
+                                  const ExclusiveCall call(*this, Acceptor());
                                   sessions.emplace(id, session);
                                   service.Connect(id, std::move(address), RoomService::Clock::now());
                               }
@@ -140,7 +143,7 @@ void TcpServer::ScheduleTick()
                 return;
             }
             {
-                const ServiceCall call(*this, Acceptor());
+                const ExclusiveCall call(*this, Acceptor());
                 if (stopping)
                 {
                     return;
@@ -179,7 +182,7 @@ void TcpServer::Stop()
 
 void TcpServer::BeginStop()
 {
-    const ServiceCall call(*this, Acceptor());
+    const ExclusiveCall call(*this, Acceptor());
     if (stopping)
     {
         return;
@@ -215,7 +218,7 @@ void TcpServer::BeginStop()
             {
                 return;
             }
-            const ServiceCall call(*this, Acceptor());
+            const ExclusiveCall call(*this, Acceptor());
             for (const auto& [id, session] : sessions)
             {
                 session->AbortSoon();
@@ -235,20 +238,28 @@ void TcpServer::FinishStop()
 
 void TcpServer::Received(TcpSession& _session, std::span<const std::uint8_t> _payload)
 {
-    const ServiceCall call(*this, _session.Owner());
-    service.Receive(_session.Id(), _payload, RoomService::Clock::now());
+    const auto now = RoomService::Clock::now();
+    {
+        const RelayCall call(*this, _session.Owner());
+        if (service.TryRelay(_session.Id(), _payload, now))
+        {
+            return;
+        }
+    }
+    const ExclusiveCall call(*this, _session.Owner());
+    service.Receive(_session.Id(), _payload, now);
 }
 
 void TcpServer::FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason)
 {
-    const ServiceCall call(*this, _session.Owner());
+    const ExclusiveCall call(*this, _session.Owner());
     service.Drop(_session.Id(), _cause, _reason, RoomService::Clock::now());
 }
 
 void TcpServer::Lost(TcpSession& _session)
 {
     {
-        const ServiceCall call(*this, _session.Owner());
+        const ExclusiveCall call(*this, _session.Owner());
         service.Disconnect(_session.Id(), RoomService::Clock::now());
     }
     _session.Abort();
@@ -256,7 +267,7 @@ void TcpServer::Lost(TcpSession& _session)
 
 void TcpServer::Closed(TcpSession& _session)
 {
-    const ServiceCall call(*this, _session.Owner());
+    const ExclusiveCall call(*this, _session.Owner());
     sessions.erase(_session.Id());
     if (stopping && sessions.empty())
     {

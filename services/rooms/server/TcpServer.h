@@ -4,10 +4,12 @@
 #include "services/rooms/server/PeerLink.h"
 #include "services/rooms/server/RoomService.h"
 #include "services/rooms/server/ServerConfig.h"
+#include "services/rooms/server/ServiceLock.h"
 
 #include <asio.hpp>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -19,8 +21,8 @@ class TcpSession;
 // The room service on TCP: accepts connections, splits their bytes into frames for RoomService
 // and carries its answers back. It serves on I/O threads of its own from construction until it is
 // stopped. Connections are dealt round the workers; each worker reads and decodes its own and
-// writes what it relays, and the service itself runs under one lock, whose order is every room's
-// order.
+// writes what it relays. The service runs under one lock: relays share it (each under its room's
+// relay lock, whose order is the room's order), everything else holds it alone.
 class TcpServer final : private PeerLink
 {
 public:
@@ -38,9 +40,9 @@ public:
 private:
     friend class TcpSession;
 
-    // Holds the service lock for one call into the service; what the service sends meanwhile is
-    // flushed by the worker that called.
-    class ServiceCall
+    // Holds the service lock for one call into the service (alone, or shared for a relay); what the
+    // service sends meanwhile is flushed by the worker that called.
+    template <typename Lock> class ServiceCall
     {
     public:
         ServiceCall(TcpServer& _server, IoWorker& _worker);
@@ -49,9 +51,10 @@ private:
         ServiceCall& operator=(const ServiceCall&) = delete;
 
     private:
-        std::lock_guard<std::mutex> lock;
-        TcpServer& server;
+        Lock lock;
     };
+    using ExclusiveCall = ServiceCall<std::unique_lock<ServiceLock>>;
+    using RelayCall = ServiceCall<std::shared_lock<ServiceLock>>;
 
     static std::vector<std::unique_ptr<IoWorker>> MakeWorkers(int _count);
     IoWorker& Acceptor() { return *workers.front(); }
@@ -81,13 +84,12 @@ private:
     PeerId nextPeer = 1;
     std::uint16_t port = 0;
 
-    std::mutex serviceMutex;
-    // Guarded by serviceMutex.
+    ServiceLock serviceLock;
+    // Guarded by serviceLock: changed only under it alone.
     RoomService service;
     std::unordered_map<PeerId, std::shared_ptr<TcpSession>> sessions;
     // Connections told to close whose client does not read what is left: cut off after a grace time.
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::weak_ptr<TcpSession>>> closing;
-    IoWorker* caller = nullptr; // the worker inside the service now
     bool stopping = false;
 };
 

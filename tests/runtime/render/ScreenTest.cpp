@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Runtime
 {
@@ -60,7 +61,9 @@ TEST(Screen, PolylineColourRunsFromStartToEnd)
 
 TEST(Screen, ScreenshotIsAPngOfTheFrame)
 {
-    const auto path = std::filesystem::temp_directory_path() / "tessik-screen-test.png";
+    // Named per process: another checkout may run this test at the same time.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("tessik-screen-test-" + std::to_string(::getpid()) + ".png");
     Screen screen(ScreenMode::OffScreen, Small());
     screen.Clear({1, 0.5f, 0, 1});
     screen.SaveScreenshot(path.string());

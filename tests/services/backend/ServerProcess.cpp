@@ -10,25 +10,35 @@
 namespace Tessik::Backend
 {
 
-ServerProcess::ServerProcess(const std::string& _binary, const std::string& _database, int _cpu)
+ServerProcess::ServerProcess(const std::string& _binary, const std::string& _database)
+    : ServerProcess(_binary, {"--port", "0", "--threads", "8", "--db", _database}, {})
 {
+}
+
+ServerProcess::ServerProcess(const std::string& _binary, const std::vector<std::string>& _arguments,
+                             const std::vector<int>& _cpus)
+{
+    std::vector<char*> argv{const_cast<char*>(_binary.c_str())};
+    for (const auto& argument : _arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("pipe failed");
     pid = fork();
     if (pid == 0)
     {
-        if (_cpu >= 0)
+        if (!_cpus.empty())
         {
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(_cpu, &one);
-            sched_setaffinity(0, sizeof one, &one);
+            cpu_set_t cpus;
+            CPU_ZERO(&cpus);
+            for (const int cpu : _cpus)
+                CPU_SET(cpu, &cpus);
+            sched_setaffinity(0, sizeof cpus, &cpus);
         }
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
-        execl(_binary.c_str(), "tessik-backend", "--port", "0", "--threads", "8", "--db", _database.c_str(),
-              nullptr);
+        execv(_binary.c_str(), argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);

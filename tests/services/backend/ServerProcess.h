@@ -2,6 +2,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace Tessik::Backend
 {
@@ -11,11 +12,15 @@ namespace Tessik::Backend
 class ServerProcess
 {
 public:
-    // _cpu >= 0 keeps the server on that one CPU.
-    ServerProcess(const std::string& _binary, const std::string& _database, int _cpu = -1);
+    // tessik-backend on _database, 8 threads.
+    ServerProcess(const std::string& _binary, const std::string& _database);
+    // Any server that names its port as tessik-backend does, kept on _cpus (all when empty).
+    ServerProcess(const std::string& _binary, const std::vector<std::string>& _arguments,
+                  const std::vector<int>& _cpus);
     ~ServerProcess();
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    int Port() const { return port; }
     void KillHard();
     // SIGTERM, then the exit status.
     int Stop();

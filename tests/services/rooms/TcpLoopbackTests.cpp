@@ -260,6 +260,26 @@ TEST_F(TcpLoopbackTest, CloseArrivingWithDataIsNoticedAtOnce)
         3s));
 }
 
+// Calls are relayed on the shared path; what it cannot take (a refusal, the rate limit) must still
+// be answered as the service's rules say.
+TEST_F(TcpLoopbackTest, CallsTheRelayPathCannotTakeAreRefusedAsEver)
+{
+    TestPlayer& ann = Create("Ann", "hall");
+    TestPlayer& bo = Join("Bo", "hall");
+    ann.client.Rpc(5001, "ToNoObject", RpcTarget::Others);
+    ASSERT_TRUE(PumpUntil([&] { return ann.events.Saw("refused InvalidView"); }));
+    ann.client.Rpc(999, "Move", RpcTarget::Others);
+    ASSERT_TRUE(PumpUntil([&] { return bo.events.Calls().size() == 1; }));
+
+    for (int i = 0; i < 1000 && !bo.events.Saw("disconnected RateLimited"); ++i)
+    {
+        bo.client.Rpc(999, "Spam", RpcTarget::Others); // far above the 400-message burst
+    }
+    EXPECT_TRUE(
+        PumpUntil([&] { return bo.events.Saw("disconnected RateLimited") && ann.events.Saw("left 2 Bo"); }));
+    EXPECT_TRUE(ann.client.InRoom());
+}
+
 TEST_F(TcpLoopbackTest, MasterLeavingSwitchesTheMaster)
 {
     TestPlayer& ann = Create("Ann", "hall");

@@ -65,6 +65,11 @@ void PhotonManager::Update()
 
 void PhotonManager::OnDestroy()
 {
+    // A duplicate destroyed by the singleton rule attached nothing and must not detach the survivor's.
+    if (!subscribed)
+    {
+        return;
+    }
     Unsubscribe();
     if (auto* network = PhotonNetwork::Instance())
     {
@@ -145,6 +150,10 @@ void PhotonManager::HandleSceneLoaded(const Runtime::Scene&)
         client->Disconnect();
     }
     Unsubscribe();
+    if (auto* network = PhotonNetwork::Instance())
+    {
+        network->Detach(World());
+    }
     World().DestroyImmediate(Owner());
 }
 

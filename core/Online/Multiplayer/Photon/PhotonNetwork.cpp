@@ -128,6 +128,36 @@ bool PhotonNetwork::LoadLevel(const std::string& _scene)
     return client->LoadLevel(_scene);
 }
 
+void PhotonNetwork::OnDisconnected(RoomService::DisconnectCause _cause)
+{
+    using Cause = RoomService::DisconnectCause;
+    switch (_cause)
+    {
+    case Cause::ExceptionOnConnect:
+        lastDisconnectReason = "the room service does not answer at that address";
+        break;
+    case Cause::InvalidAuthentication:
+        lastDisconnectReason = "the room service does not accept this game";
+        break;
+    case Cause::ProtocolVersionMismatch:
+        lastDisconnectReason = "the room service speaks another version";
+        break;
+    case Cause::ClientTimeout:
+    case Cause::ServerTimeout:
+        lastDisconnectReason = "the connection timed out";
+        break;
+    case Cause::ServerShutdown:
+        lastDisconnectReason = "the room service shut down";
+        break;
+    case Cause::DisconnectByClient:
+        lastDisconnectReason = "disconnected";
+        break;
+    default:
+        lastDisconnectReason = RoomService::ToString(_cause);
+        break;
+    }
+}
+
 // ---- views ----
 
 void PhotonNetwork::Register(PhotonView& _view)

@@ -46,6 +46,9 @@ public:
 
     RoomService::RoomClient& RoomClient() { return *client; }
 
+    // Why the last connection ended, in words for the player; empty while none has ended.
+    std::string_view LastDisconnectReason() const { return lastDisconnectReason; }
+
     // The world whose scenes follow the room's scene loads; none until attached.
     void Attach(Runtime::World& _world);
     void Detach(const Runtime::World& _world);
@@ -72,6 +75,7 @@ public:
 private:
     explicit PhotonNetwork(std::unique_ptr<RoomService::RoomClient> _client);
 
+    void OnDisconnected(RoomService::DisconnectCause _cause) override;
     void OnInstantiated(const RoomService::Instantiated& _message) override;
     void OnViewsDestroyed(std::int32_t _owner) override;
     void OnRemoteCall(const RoomService::RemoteCallEvent& _call) override;
@@ -87,6 +91,7 @@ private:
     Runtime::World* world = nullptr;
     // Set when a room scene has loaded; the held room messages go out at the next Service.
     bool resumeMessageQueue = false;
+    std::string_view lastDisconnectReason;
     Runtime::EventCallback<Runtime::SceneLoadedEventArgs> sceneLoaded;
     std::unordered_map<std::int32_t, Runtime::Ref<PhotonView>> views;
     std::unordered_map<std::string, Runtime::Ref<Runtime::GameObject>> prefabs;

@@ -3,6 +3,7 @@
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "core/Online/PlayFab/Login/PlayFabController.h"
 #include "core/Online/PlayFab/Login/PlayFabGoogleLogin.h"
+#include "core/Online/Profile/PlayerOneOnlineManager.h"
 #include "core/System/Logging/Logging.h"
 #include "core/System/Platform/SystemManager.h"
 
@@ -122,11 +123,16 @@ void PlayFabLoginBehaviour::UpdateDisplayName(const nlohmann::json& _accountInfo
         _accountInfo,
         [self](const nlohmann::json& _result)
         {
-            if (self)
-                Logging::Live()->Log(Logging::LogType::Info,
-                                     fmt::format("Succesfully updated dispay name to: {0}",
-                                                 _result.value("DisplayName", std::string())),
-                                     "HandleUpdateDisplayName");
+            if (!self)
+                return;
+            Logging::Live()->Log(Logging::LogType::Info,
+                                 fmt::format("Succesfully updated dispay name to: {0}",
+                                             _result.value("DisplayName", std::string())),
+                                 "HandleUpdateDisplayName");
+            // The profile chain may have fetched the profile before the new name was set; fetch it
+            // again so the name reaches the game now rather than at the next scene change.
+            if (auto* playerOne = PlayerOneOnlineManager::Instance())
+                playerOne->RetrieveOnlinePlayerProfile();
         },
         [self](const PlayFabError& _error)
         {

@@ -17,6 +17,7 @@ using Runtime::LogLevel;
 
 constexpr const char* LobbyScene = "Lobby";
 constexpr const char* GameScene = "OnlineGame";
+constexpr const char* NextGameScene = "OnlineGameAgain";
 constexpr const char* MenuScene = "Menu";
 
 // One device in the lobby with automatic matchmaking, on an in-process room service that other
@@ -33,14 +34,16 @@ protected:
                                  EngineObjects engine(_world);
                                  lobby.emplace(_world, *engine.updateManager, config, true);
                              });
-        game.scenes.Register(
-            GameScene,
-            [](Runtime::World& _world)
-            {
-                EngineObjects engine(_world);
-                _world.CreateGameObject("Marker").AddComponent<MultiplayerCommonManager>().updateManager =
-                    engine.updateManager;
-            });
+        // Like every scene of the online flow, it brings its own PhotonManager, a duplicate by then.
+        const auto onlineScene = [](Runtime::World& _world)
+        {
+            EngineObjects engine(_world);
+            _world.CreateGameObject("Marker").AddComponent<MultiplayerCommonManager>().updateManager =
+                engine.updateManager;
+            _world.CreateGameObject("PhotonManager").AddComponent<PhotonManager>();
+        };
+        game.scenes.Register(GameScene, onlineScene);
+        game.scenes.Register(NextGameScene, onlineScene);
         game.scenes.Register(MenuScene, [](Runtime::World& _world) { EngineObjects engine(_world); });
     }
     ~PhotonMatchmakingTest() override { PhotonNetwork::Uninstall(); }
@@ -106,6 +109,10 @@ TEST_F(PhotonMatchmakingTest, TheFirstDeviceCreatesTheRoomTheSecondJoinsAndTheMa
     EXPECT_EQ(PhotonManager::Instance()->NumberOfPlayersInRoom(), 2);
     ASSERT_TRUE(RunUntil([&] { return !bob.scenes.empty(); }, {&bob}));
     EXPECT_EQ(bob.scenes, std::vector<std::string>{GameScene});
+    // The survivor still follows the room's scene loads.
+    ASSERT_TRUE(PhotonNetwork::Instance()->LoadLevel(NextGameScene));
+    ASSERT_TRUE(RunUntil([&] { return ActiveSceneName() == NextGameScene; }, {&bob}));
+    EXPECT_EQ(lobby->manager, PhotonManager::Instance());
     EXPECT_FALSE(bob.client.CurrentRoom()->isOpen);
     EXPECT_FALSE(bob.client.CurrentRoom()->isVisible);
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Quorvel::Game::Tessik::Tests
 {
@@ -63,10 +64,11 @@ struct AudioPreferencesTest : ::testing::Test
         return db;
     }
 
-    // One folder per test: CTest runs each test as its own process, in parallel.
+    // One folder per test process: CTest runs each test as its own process, in parallel, and other
+    // checkouts may run the same test at the same time.
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   (std::string("tessik-audio-prefs-test") + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                   (std::string("tessik-audio-prefs-test-") + std::to_string(::getpid()) +
+                                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::shared_ptr<Runtime::AudioMixer> mixer = []
     {
         auto created = std::make_shared<Runtime::AudioMixer>("Effects");

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Quorvel::Game::Tessik::Tests
 {
@@ -29,9 +30,10 @@ struct MenuSelectionTest : ::testing::Test
         std::filesystem::remove_all(folder);
     }
 
-    // One folder per test: CTest runs each test as its own process, in parallel.
+    // One folder per test process: CTest runs each test as its own process, in parallel, and other
+    // checkouts may run the same test at the same time.
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   (std::string("tessik-menu-test") + "-" +
+                                   (std::string("tessik-menu-test-") + std::to_string(::getpid()) + "-" +
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Core::Tests::CoreTestWorld test;
 };

@@ -1,0 +1,215 @@
+// Device-id sign-ins of existing players against a tessik-backend process on SQLite, as the game
+// sends them (one request at a time per keep-alive connection), in three measurements:
+//   1. on 1 and on 4 server cores, beside a minimal HTTP server's ceiling on the same cores;
+//   2. the growth from 1 to 4 cores;
+//   3. honest sign-ins while 10,000 idle and 1,000 one-byte-a-second connections are open.
+// Exits 1, naming the goal, when a goal is missed. Bounded: about a minute.
+#include "bench/services/backend/SignInClients.h"
+#include "services/backend/core/BackendService.h"
+#include "services/backend/core/Crypto.h"
+#include "tests/services/backend/ServerProcess.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sched.h>
+#include <string>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace Tessik::Backend;
+
+namespace
+{
+
+constexpr int players = 20'000;
+constexpr int loadClients = 64;
+constexpr auto measured = std::chrono::seconds(3);
+constexpr int idleConnections = 10'000;
+constexpr int slowConnections = 1'000;
+// Attackers spread over addresses so that each stays under the per-address cap (256).
+constexpr int connectionsPerAttackAddress = 200;
+constexpr int honestClients = 4;
+constexpr auto attackMeasured = std::chrono::seconds(5);
+
+constexpr double ceilingGoal = 0.7;
+constexpr double scalingGoal = 2.5;
+constexpr double attackP99GoalMs = 10.0;
+
+// Idle connections that reconnect when the server closes them, and slow ones that send one byte a
+// second of a request they never finish, reconnecting too. Runs until stopped.
+class Attack
+{
+public:
+    explicit Attack(int _port) : port(_port), epoll(epoll_create1(0))
+    {
+        for (int i = 0; i < idleConnections + slowConnections; ++i)
+            Open(i);
+        thread = std::thread([this] { Run(); });
+    }
+    ~Attack()
+    {
+        stop = true;
+        thread.join();
+        for (const int socketFd : sockets)
+            if (socketFd >= 0)
+                ::close(socketFd);
+        ::close(epoll);
+    }
+
+    int Open() const
+    {
+        return static_cast<int>(std::count_if(sockets.begin(), sockets.end(), [](int s) { return s >= 0; }));
+    }
+    std::int64_t Reconnects() const { return reconnects; }
+
+private:
+    void Open(int _index)
+    {
+        char from[32];
+        std::snprintf(from, sizeof from, "127.0.1.%d", 1 + _index / connectionsPerAttackAddress);
+        const int socketFd = Connect(port, from);
+        if (static_cast<std::size_t>(_index) >= sockets.size())
+            sockets.resize(static_cast<std::size_t>(_index) + 1, -1);
+        sockets[static_cast<std::size_t>(_index)] = socketFd;
+        if (socketFd < 0)
+            return;
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLRDHUP;
+        event.data.u32 = static_cast<std::uint32_t>(_index);
+        epoll_ctl(epoll, EPOLL_CTL_ADD, socketFd, &event);
+    }
+
+    void Reopen(int _index)
+    {
+        auto& socketFd = sockets[static_cast<std::size_t>(_index)];
+        if (socketFd >= 0)
+            ::close(socketFd);
+        ++reconnects;
+        Open(_index);
+    }
+
+    void Run()
+    {
+        const std::string request = SignInRequest(0);
+        std::size_t nextByte = 0;
+        auto nextDrip = Clock::now();
+        std::vector<epoll_event> events(1024);
+        while (!stop)
+        {
+            const int ready = epoll_wait(epoll, events.data(), static_cast<int>(events.size()), 50);
+            for (int i = 0; i < ready; ++i)
+                Reopen(static_cast<int>(events[static_cast<std::size_t>(i)].data.u32));
+            if (Clock::now() < nextDrip)
+                continue;
+            nextDrip += std::chrono::seconds(1);
+            // Never the whole head: the request line's bytes, over and over.
+            const char byte = request[nextByte++ % 20];
+            for (int slow = idleConnections; slow < idleConnections + slowConnections; ++slow)
+            {
+                const int socketFd = sockets[static_cast<std::size_t>(slow)];
+                if (socketFd < 0 || ::send(socketFd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1)
+                    Reopen(slow);
+            }
+            for (int idle = 0; idle < idleConnections; ++idle)
+                if (sockets[static_cast<std::size_t>(idle)] < 0)
+                    Reopen(idle);
+        }
+    }
+
+    int port;
+    int epoll;
+    std::vector<int> sockets;
+    std::atomic<bool> stop{false};
+    std::atomic<std::int64_t> reconnects{0};
+    std::thread thread;
+};
+
+} // namespace
+
+int main()
+{
+    RaiseDescriptorLimit(); // the server process inherits it
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tessik-signin-load-" + Crypto::RandomHex(6));
+    std::filesystem::create_directories(folder);
+    const std::string database = "sqlite:" + (folder / "backend.db").string();
+    {
+        BackendSettings settings;
+        settings.log = [](const std::string&) {};
+        BackendService service(Storage::Open(database), std::move(settings));
+        for (int player = 0; player < players; ++player)
+            service.Call(
+                Operation::LoginWithAndroidDeviceID,
+                {{"TitleId", "A1B2"}, {"AndroidDeviceId", DeviceId(player)}, {"CreateAccount", true}}, {});
+    }
+
+    std::vector<std::string> missed;
+    double backendRate[2] = {0, 0};
+    const int coreCounts[2] = {1, 4};
+    for (int run = 0; run < 2; ++run)
+    {
+        const int cores = coreCounts[run];
+        const auto cpus = Split(cores);
+        KeepTo(cpus.clients);
+        double minimal = 0;
+        {
+            ServerProcess server(TESSIK_MINIMAL_HTTP_BINARY, {std::to_string(cores)}, cpus.server);
+            minimal = SignIns({server.Port()}, loadClients, players, measured).perSecond;
+        }
+        Load backend;
+        {
+            ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
+            backend = SignIns({server.Port()}, loadClients, players, measured);
+        }
+        backendRate[run] = backend.perSecond;
+        const double ratio = backend.perSecond / minimal;
+        std::printf(
+            "%d server core%s: minimal HTTP server %.0f/s, sign-ins %.0f/s (p50 %.2f ms, p99 %.2f ms, %lld "
+            "failed): %.2f of the ceiling (goal >= %.2f)\n",
+            cores, cores == 1 ? "" : "s", minimal, backend.perSecond, Percentile(backend.latenciesMs, 0.5),
+            Percentile(backend.latenciesMs, 0.99), static_cast<long long>(backend.failed), ratio,
+            ceilingGoal);
+        if (ratio < ceilingGoal)
+            missed.push_back("sign-ins within 0.7 of the minimal server on " + std::to_string(cores) +
+                             " core(s)");
+        if (backend.failed > 0)
+            missed.push_back("every sign-in answered on " + std::to_string(cores) + " core(s)");
+    }
+    const double scaling = backendRate[1] / backendRate[0];
+    std::printf("growth from 1 to 4 server cores: %.2fx (goal >= %.1fx)\n", scaling, scalingGoal);
+    if (scaling < scalingGoal)
+        missed.push_back("sign-ins growing 2.5x from 1 to 4 cores");
+
+    {
+        const auto cpus = Split(4);
+        KeepTo(cpus.clients);
+        ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
+        Attack attack(server.Port());
+        const auto honest = SignIns({server.Port()}, honestClients, players, attackMeasured);
+        const double p99 = Percentile(honest.latenciesMs, 0.99);
+        std::printf(
+            "with %d idle and %d one-byte-a-second connections (%d open at the end, %lld reconnects): "
+            "honest sign-ins %.0f/s, p50 %.2f ms, p99 %.2f ms (goal < %.0f ms), %lld failed\n",
+            idleConnections, slowConnections, attack.Open(), static_cast<long long>(attack.Reconnects()),
+            honest.perSecond, Percentile(honest.latenciesMs, 0.5), p99, attackP99GoalMs,
+            static_cast<long long>(honest.failed));
+        if (p99 >= attackP99GoalMs || honest.failed > 0 || honest.latenciesMs.empty())
+            missed.push_back("honest sign-ins p99 < 10 ms under idle and slow connections");
+    }
+    std::filesystem::remove_all(folder);
+
+    for (const auto& goal : missed)
+        std::printf("goal missed: %s\n", goal.c_str());
+    std::printf("%s\n", missed.empty() ? "all goals met" : "some goals missed");
+    return missed.empty() ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+// "Online5x5": a round on the 5x5 board against the player on the other device, through the room service.
+#include "runtime/scene/SceneRegistry.h"
+#include "scenes/GameModes.h"
+#include "scenes/OnlineScenes.h"
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+namespace
+{
+
+const Runtime::SceneRegistration scene(OnlineGameSceneName(BoardSizes[1]), [](Runtime::World& _world)
+                                       { BuildOnlineGameScene(_world, BoardSizes[1]); });
+
+} // namespace
+} // namespace Quorvel::Game::Tessik::Scenes

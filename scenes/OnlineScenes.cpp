@@ -1,0 +1,126 @@
+#include "scenes/OnlineScenes.h"
+
+#include "core/Online/Multiplayer/Photon/Matchmaking/MultiplayerPhotonGameLoaderManager.h"
+#include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingAutoRoomBehaviour.h"
+#include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
+#include "core/UI-Online/UIMultiplayerLobbyJoinRoomStatusBehaviour.h"
+#include "core/UI-Online/UIMultiplayerPhotonLoginStatusBehaviour.h"
+#include "game/UI/Online/UIGameMultiplayerPlayerDisconnected.h"
+#include "scenes/GameModeScene.h"
+#include "scenes/GameModes.h"
+#include "scenes/MenuKit.h"
+#include "scenes/parts/RoomServiceRoot.h"
+#include "scenes/parts/SceneParts.h"
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+
+using namespace MenuKit;
+
+namespace
+{
+
+constexpr float PanelWidth = 560;
+
+Runtime::GameObject& AddOnlinePanel(ComposedScene& _scene, const char* _title, float _height)
+{
+    auto& canvas = AddCanvas(_scene, "Online").Owner();
+    auto& background = canvas.CreateChild("Background");
+    background.AddComponent<Runtime::RectTransform>().Stretch();
+    background.AddComponent<Runtime::Image>().Color(Background);
+    auto& panel = CentredPanel(canvas, "OnlinePanel", PanelWidth, _height).Owner();
+    Label(panel, _title, 0, 20, PanelWidth, 56, 40);
+    return panel;
+}
+
+void AddBackToMenuButton(ComposedScene& _scene, Runtime::GameObject& _panel, float _y)
+{
+    auto& back = MakeButton(_panel, "Main Menu", (PanelWidth - 200) / 2, _y, 200, 48, Muted);
+    auto& load = back.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
+    load.uiController = _scene.uiController;
+    load.sceneName = MainMenuSceneName;
+}
+
+void AddDisconnectNotice(ComposedScene& _scene)
+{
+    auto& canvas = AddCanvas(_scene, "Disconnected", 3).Owner();
+    auto& panel = CentredPanel(canvas, "DisconnectedPanel", 520, 120);
+    panel.Color(Red);
+    auto& notice = panel.Owner().AddComponent<UI::UIGameMultiplayerPlayerDisconnected>();
+    notice.uiController = _scene.uiController;
+    notice.disconnectMessageText =
+        &Label(panel.Owner(), "The other player has disconnected. Back to the lobby...", 0, 0, 520, 120, 24);
+}
+
+} // namespace
+
+std::string OnlineGameSceneName(std::string_view _boardSize)
+{
+    return "Online" + std::string(_boardSize);
+}
+
+std::string OnlineLobbySceneName(std::string_view _boardSize)
+{
+    return _boardSize == BoardSizes[0] ? std::string("OnlineLobby") : "OnlineLobby" + std::string(_boardSize);
+}
+
+Core::Online::Multiplayer::PhotonConfig OnlineConfig(std::string_view _boardSize)
+{
+    Core::Online::Multiplayer::PhotonConfig config;
+    config.MaxRoomSize = 2;
+    config.MinPlayerToStart = 2;
+    config.PlayList = {OnlineGameSceneName(_boardSize)};
+    return config;
+}
+
+void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
+{
+    ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddRoomServiceRoot(scene, OnlineConfig(_boardSize));
+    scene.root.CreateChild("AutoRoom")
+        .AddComponent<Core::Online::Multiplayer::PhotonMatchMakingAutoRoomBehaviour>();
+
+    auto& panel = AddOnlinePanel(scene, ("Online " + std::string(_boardSize)).c_str(), 400);
+    auto& icon = Panel(panel, "StatusIcon", 40, 100, 28, 28, Text);
+    auto& status = panel.AddComponent<Core::UIOnline::UIMultiplayerPhotonLoginStatusBehaviour>();
+    status.uiController = scene.uiController;
+    status.statusIcon = &icon;
+    status.reasonText = &Label(panel, "", 80, 96, PanelWidth - 100, 36, 18, Runtime::TextAnchor::MiddleLeft);
+    status.reasonText->Color(Red);
+
+    auto& join = panel.AddComponent<Core::UIOnline::UIMultiplayerLobbyJoinRoomStatusBehaviour>();
+    join.uiController = scene.uiController;
+    join.lobbyStatusText = &Label(panel, "Connecting...", 0, 150, PanelWidth, 44, 28);
+    join.lobbyNameText = &Label(panel, "", 0, 198, PanelWidth, 32, 18);
+    join.lobbyNameText->Color(Muted);
+    join.opponentStatusText = &Label(panel, "Waiting for an opponent...", 0, 240, PanelWidth, 36, 22);
+    join.opponentStatusText->Color(Gold);
+    AddBackToMenuButton(scene, panel, 320);
+}
+
+void BuildOnlineLoader(Runtime::World& _world)
+{
+    ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddRoomServiceRoot(scene, OnlineConfig(BoardSizes[0]));
+    scene.root.CreateChild("Loader")
+        .AddComponent<Core::Online::Multiplayer::MultiplayerPhotonGameLoaderManager>();
+    auto& panel = AddOnlinePanel(scene, "Online", 200);
+    Label(panel, "Loading the game...", 0, 100, PanelWidth, 44, 26);
+}
+
+void BuildOnlineGameScene(Runtime::World& _world, std::string_view _boardSize)
+{
+    ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddRoomServiceRoot(scene, OnlineConfig(_boardSize));
+    VersusSceneSettings round =
+        _boardSize == BoardSizes[0] ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);
+    AddRound(scene, round, {Seat{SeatKind::Network, {}}, Seat{SeatKind::Network, {}}});
+    AddSession(scene, SingleRoundsSession(), false);
+    AddEffects(scene);
+    AddHud(scene, false);
+    AddOnlineGameOverPanel(scene);
+    AddDisconnectNotice(scene);
+    AddMusic(scene);
+}
+
+} // namespace Quorvel::Game::Tessik::Scenes

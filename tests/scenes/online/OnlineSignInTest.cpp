@@ -1,0 +1,124 @@
+#include "core/Online/Tracking/PlayFabPlayerEventHelperBehaviour.h"
+#include "core/UI-Online/UIOnlinePlayFabOnlineStatusBehaviour.h"
+#include "scenes/GameModes.h"
+#include "services/backend/core/SharedSecretIdentityVerifier.h"
+#include "tests/scenes/online/OnlineGameFixture.h"
+
+#include <regex>
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+namespace
+{
+
+using ::Tessik::Backend::Operation;
+
+class OnlineSignInTest : public OnlineGameFixture
+{
+};
+
+TEST_F(OnlineSignInTest, ADevicePlayerGetsOneGeneratedNameAndKeepsItOnTheNextStart)
+{
+    Load(MainMenuSceneName);
+    ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
+    const std::string name = LocalProfileName();
+    EXPECT_TRUE(std::regex_match(name, std::regex("nameless_[1-9][0-9]{4}"))) << name;
+    ASSERT_EQ(backend->RequestsOf(Operation::LoginWithAndroidDeviceID).size(), 1u);
+    EXPECT_TRUE(backend->RequestsOf(Operation::LoginWithGoogleAccount).empty());
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning,
+                             "Login with Google Failed. Attempting to Login with Device ID"));
+    const std::string id = PlayerOneOnlineId();
+
+    Restart();
+    ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(LocalProfileName(), name);
+    EXPECT_EQ(PlayerOneOnlineId(), id);
+    EXPECT_EQ(backend->RequestsOf(Operation::UpdateUserTitleDisplayName).size(), 1u);
+    // The device id goes to the backend only, never to the log.
+    const std::string deviceId =
+        backend->RequestsOf(Operation::LoginWithAndroidDeviceID).back()["AndroidDeviceId"];
+    EXPECT_FALSE(log.Contains(Runtime::LogLevel::Info, deviceId) ||
+                 log.Contains(Runtime::LogLevel::Warning, deviceId));
+}
+
+TEST_F(OnlineSignInTest, GoogleSignInUsesTheAuthCodeAtOnceOrAfterATokenFetchElseTheDeviceId)
+{
+    const std::string code =
+        ::Tessik::Backend::SharedSecretIdentityVerifier::Issue(TestBackend::googleSecret, "ann");
+    struct Case
+    {
+        const char* what;
+        std::string codeAtOnce;
+        std::string codeAfterFetch;
+        int fetches;
+        bool google;
+    };
+    const Case cases[] = {{"code at once", code, "", 0, true},
+                          {"code after a token fetch", "", code, 1, true},
+                          {"no code at all", "", "", 1, false}};
+    for (const auto& test : cases)
+    {
+        auto platform = std::make_shared<FakeSocialPlatform>();
+        platform->codeAtOnce = test.codeAtOnce;
+        platform->codeAfterFetch = test.codeAfterFetch;
+        Core::Online::SocialPlatform::Use(platform);
+        const auto googleBefore = backend->RequestsOf(Operation::LoginWithGoogleAccount).size();
+        const auto deviceBefore = backend->RequestsOf(Operation::LoginWithAndroidDeviceID).size();
+        Restart();
+        ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); })) << test.what;
+        ASSERT_TRUE(WaitUntilIdle());
+        EXPECT_EQ(platform->fetches, test.fetches) << test.what;
+        EXPECT_EQ(backend->RequestsOf(Operation::LoginWithGoogleAccount).size() - googleBefore,
+                  test.google ? 1u : 0u)
+            << test.what;
+        EXPECT_EQ(backend->RequestsOf(Operation::LoginWithAndroidDeviceID).size() - deviceBefore,
+                  test.google ? 0u : 1u)
+            << test.what;
+        if (test.google)
+        {
+            EXPECT_EQ(LocalProfileName(), "Google Ann") << test.what; // the Google name, on every start
+        }
+    }
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "Falling back to device Id login."));
+    EXPECT_FALSE(log.Contains(Runtime::LogLevel::Info, code)); // the auth code is never logged
+    // The second Google start found its name already set and left it alone.
+    EXPECT_EQ(backend->RequestsOf(Operation::UpdateUserTitleDisplayName).size(), 2u);
+}
+
+TEST_F(OnlineSignInTest, AnOfflineStartKeepsItsEventsAndTheLogInButtonSignsInAndSendsThemOldestFirst)
+{
+    using Core::UIOnline::UIOnlinePlayFabOnlineStatusBehaviour;
+    backend->down = true;
+    Load(MainMenuSceneName);
+    ASSERT_TRUE(WaitFor(
+        [&] { return log.Contains(Runtime::LogLevel::Warning, "PlayFab online operation failure"); }));
+    Load("VersusComputer3x3");
+    Load(MainMenuSceneName);
+    EXPECT_FALSE(IsOnline());
+    auto* events = Core::Online::PlayFabPlayerEventHelperBehaviour::Instance();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->KeptEventCount(), 3u); // the first scene, then two changes
+    // The menu shown again still tells of the failed sign-in and offers the button.
+    auto* status = UIOnlinePlayFabOnlineStatusBehaviour::Instance();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->avatarIcon->Color(), status->avatarIconLoginFailedColor);
+    EXPECT_TRUE(status->loginButton->Interactable());
+
+    backend->down = false;
+    Click("Log in");
+    ASSERT_TRUE(WaitFor([] { return IsOnline(); }));
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(status->avatarIcon->Color(), status->avatarIconLoggedInColor);
+    EXPECT_FALSE(status->loginButton->Interactable());
+    EXPECT_EQ(status->DisplayNameText->Text(), LocalProfileName());
+    const auto written = backend->RequestsOf(Operation::WritePlayerEvent);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0]["Body"]["currentScene"], MainMenuSceneName);
+    EXPECT_EQ(written[1]["Body"]["currentScene"], "VersusComputer3x3");
+    EXPECT_EQ(written[2]["Body"]["previousScene"], "VersusComputer3x3");
+    EXPECT_EQ(events->KeptEventCount(), 0u);
+}
+
+} // namespace
+} // namespace Quorvel::Game::Tessik::Scenes
