@@ -149,7 +149,7 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
         x += 98;
     }
     auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
-    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 30, 270, 230, false);
+    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 270, 230, false);
     PanelButton(_panel, "Back", 180, 340, 200, _panel, _modes, Accent);
 }
 
