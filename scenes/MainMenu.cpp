@@ -188,7 +188,7 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
         x += 98;
     }
     auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
-    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 272, 230, false);
+    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 270, 230, false);
     PanelButton(_panel, "Back", 180, 340, 200, _panel, _modes, Accent);
 }
 
@@ -211,7 +211,7 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 420).Owner();
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 410).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
     BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);
