@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine/GameState/GameStateManager.h"
+#include "core/Online/Common/BackgroundFileWriter.h"
 #include "core/Online/Common/OnlineDataFolder.h"
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "game/Engine/Players/PlayerMetaData.h"
@@ -38,6 +39,7 @@ protected:
     {
         Engine::PlayerPrefs::Store().DeleteAll();
         Engine::PlayerPrefs::Store().Save();
+        Core::Online::BackgroundFileWriter::Flush();
         std::filesystem::remove_all(prefsFolder);
     }
 

@@ -7,6 +7,7 @@
 // Run: build/release/bench/scenes/online/tessik_online_frame_bench
 #include "core/Engine/Common/MVCBase/ControllerBase.h"
 #include "core/Engine/Common/MVCBase/ManagerBase.h"
+#include "core/Online/Common/BackgroundFileWriter.h"
 #include "core/Online/Common/OnlineDataFolder.h"
 #include "core/Online/Common/OnlineManager.h"
 #include "core/Online/Leaderboards/LeaderboardController.h"
@@ -104,6 +105,7 @@ int main()
     // Frames at a game's pace (a little sleep stands in for drawing and presenting) until a
     // leaderboard has arrived and no call is left in flight.
     double longestMs = 0;
+    int longestFrame = 0;
     int frames = 0;
     int idleFrames = 0;
     const auto start = Clock::now();
@@ -111,7 +113,12 @@ int main()
     {
         const auto before = Clock::now();
         loop.RunFrame();
-        longestMs = std::max(longestMs, Milliseconds(Clock::now() - before));
+        const double frameMs = Milliseconds(Clock::now() - before);
+        if (frameMs > longestMs)
+        {
+            longestMs = frameMs;
+            longestFrame = frames;
+        }
         ++frames;
         const bool loaded = retrieved > 0 && PlayFabClientAPI::CallsInFlight() == 0;
         idleFrames = loaded ? idleFrames + 1 : 0;
@@ -147,10 +154,11 @@ int main()
     std::sort(samples.begin(), samples.end());
     const double medianMs = samples[samples.size() / 2];
 
-    std::printf("online start-up against a %lld ms backend: %d frames in %.1f s, longest frame %.2f ms (goal "
-                "< %.0f ms)\n",
-                static_cast<long long>(backendDelay.count()), frames, loadSeconds, longestMs,
-                longestFrameGoalMs);
+    std::printf(
+        "online start-up against a %lld ms backend: %d frames in %.1f s, longest frame %.2f ms (frame %d; "
+        "goal < %.0f ms)\n",
+        static_cast<long long>(backendDelay.count()), frames, loadSeconds, longestMs, longestFrame,
+        longestFrameGoalMs);
     std::printf(
         "steady online work per frame (%zu controllers, %zu managers, answer delivery): median %.4f ms, "
         "p99 %.4f ms (goal < %.1f ms); %zu stray answers\n",
@@ -158,6 +166,7 @@ int main()
         delivered);
     leaderboards->LeaderboardRetrievedEvent.Unsubscribe(onRetrieved);
     PlayFabClientAPI::UseTransport({});
+    Quorvel::Core::Online::BackgroundFileWriter::Flush();
     std::filesystem::remove_all(folder);
 
     int failed = 0;
