@@ -4,12 +4,15 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadGameSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
+#include "core/UI-Online/UIOnlineDisplayNameBehaviour.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
 #include "game/UI/Menus/UIMainMenuOptionsPanelBehaviour.h"
 #include "game/UI/Menus/UIMenuModeSelectionBehaviour.h"
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
 #include "runtime/scene/SceneRegistry.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
@@ -112,13 +115,38 @@ void BuildHowToPlayPanel(Runtime::GameObject& _panel, Runtime::GameObject& _mode
     PanelButton(_panel, "Back", 180, 300, 200, _panel, _modes, Accent);
 }
 
+// The online display name: a field with the current name, Change, and the outcome in words.
+void AddDisplayNameChange(Runtime::GameObject& _panel, float _y)
+{
+    Label(_panel, "Online name", 60, _y, 440, 28, 18, Runtime::TextAnchor::MiddleLeft).Color(Muted);
+    auto& frame = Panel(_panel, "DisplayName", 60, _y + 32, 300, 44, {0.09f, 0.10f, 0.13f, 1});
+    frame.Owner().AddComponent<Runtime::RectMask>();
+    auto& field = frame.Owner().AddComponent<Runtime::InputField>();
+    field.CharacterLimit(25);
+    auto& text = Label(frame.Owner(), "", 10, 0, 280, 44, 20, Runtime::TextAnchor::MiddleLeft);
+    field.TextComponent(&text);
+    auto& caret = text.Owner().CreateChild("Caret");
+    caret.AddComponent<Runtime::RectTransform>();
+    field.Caret(&caret.AddComponent<Runtime::Image>());
+    auto& selection = text.Owner().CreateChild("Selection");
+    selection.AddComponent<Runtime::RectTransform>();
+    auto& highlight = selection.AddComponent<Runtime::Image>();
+    highlight.Color({0.27f, 0.53f, 0.93f, 0.4f});
+    field.SelectionHighlight(&highlight);
+    auto& change = _panel.AddComponent<Core::UIOnline::UIOnlineDisplayNameBehaviour>();
+    change.nameField = &field;
+    change.changeButton = &MakeButton(_panel, "Change", 370, _y + 32, 130, 44);
+    change.statusText = &Label(_panel, "", 60, _y + 80, 440, 28, 16, Runtime::TextAnchor::MiddleLeft);
+}
+
 void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 {
     Label(_panel, "Options", 0, 20, PanelWidth, 40, 28);
     auto& options = _panel.AddComponent<UI::UIMainMenuOptionsPanelBehaviour>();
     options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 150, 100, 300, true);
     options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 150, 160, 300, true);
-    PanelButton(_panel, "Back", 180, 260, 200, _panel, _modes, Accent);
+    AddDisplayNameChange(_panel, 220);
+    PanelButton(_panel, "Back", 180, 380, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -140,7 +168,7 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 360).Owner();
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 460).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
     BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);
