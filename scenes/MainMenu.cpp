@@ -6,6 +6,7 @@
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
 #include "game/Engine/AI/AIDifficultyPreference.h"
 #include "game/Engine/Preferences/TurnTimePreference.h"
+#include "core/UI-Online/UIOnlineDisplayNameBehaviour.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
 #include "game/UI/Menus/UIButtonOnlineLobbyBehaviour.h"
@@ -14,6 +15,8 @@
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
 #include "game/UI/Menus/UITurnTimeOptionBehaviour.h"
 #include "runtime/scene/SceneRegistry.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
@@ -156,6 +159,30 @@ void BuildHowToPlayPanel(Runtime::GameObject& _panel, Runtime::GameObject& _mode
     PanelButton(_panel, "Back", 180, 300, 200, _panel, _modes, Accent);
 }
 
+// The online display name: a field with the current name, Change, and the outcome in words.
+void AddDisplayNameChange(Runtime::GameObject& _panel, float _y)
+{
+    Label(_panel, "Online name", 60, _y, 440, 28, 18, Runtime::TextAnchor::MiddleLeft).Color(Muted);
+    auto& frame = Panel(_panel, "DisplayName", 60, _y + 32, 300, 44, {0.09f, 0.10f, 0.13f, 1});
+    frame.Owner().AddComponent<Runtime::RectMask>();
+    auto& field = frame.Owner().AddComponent<Runtime::InputField>();
+    field.CharacterLimit(25);
+    auto& text = Label(frame.Owner(), "", 10, 0, 280, 44, 20, Runtime::TextAnchor::MiddleLeft);
+    field.TextComponent(&text);
+    auto& caret = text.Owner().CreateChild("Caret");
+    caret.AddComponent<Runtime::RectTransform>();
+    field.Caret(&caret.AddComponent<Runtime::Image>());
+    auto& selection = text.Owner().CreateChild("Selection");
+    selection.AddComponent<Runtime::RectTransform>();
+    auto& highlight = selection.AddComponent<Runtime::Image>();
+    highlight.Color({0.27f, 0.53f, 0.93f, 0.4f});
+    field.SelectionHighlight(&highlight);
+    auto& change = _panel.AddComponent<Core::UIOnline::UIOnlineDisplayNameBehaviour>();
+    change.nameField = &field;
+    change.changeButton = &MakeButton(_panel, "Change", 370, _y + 32, 130, 44);
+    change.statusText = &Label(_panel, "", 60, _y + 80, 440, 28, 16, Runtime::TextAnchor::MiddleLeft);
+}
+
 void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 {
     Label(_panel, "Options", 0, 20, PanelWidth, 40, 28);
@@ -189,7 +216,8 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
     }
     auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
     fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 270, 230, false);
-    PanelButton(_panel, "Back", 180, 340, 200, _panel, _modes, Accent);
+    AddDisplayNameChange(_panel, 320);
+    PanelButton(_panel, "Back", 180, 480, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -211,7 +239,7 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 410).Owner();
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 550).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
     BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);

@@ -2,6 +2,7 @@
 
 #include "core/Engine/GameState/GameStateManager.h"
 #include "game/Engine/AI/AIWorkerPool.h"
+#include "core/Online/Common/BackgroundFileWriter.h"
 #include "core/Online/Common/OnlineDataFolder.h"
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "game/Engine/Players/PlayerMetaData.h"
@@ -42,6 +43,7 @@ protected:
         Engine::AIWorkerPool::WaitIdle();
         Engine::PlayerPrefs::Store().DeleteAll();
         Engine::PlayerPrefs::Store().Save();
+        Core::Online::BackgroundFileWriter::Flush();
         std::filesystem::remove_all(prefsFolder);
     }
 
