@@ -31,7 +31,9 @@ using Quorvel::Core::Online::Multiplayer::PhotonNetwork;
 namespace RoomService = Quorvel::Core::Online::Multiplayer::RoomService;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Samples = 120;
+// Under the room client's 10 s time-out: a client that only sends hears nothing back (the presses go
+// to the other device only), and the client pings only when it has sent nothing for a while.
+constexpr int Samples = 80;
 constexpr auto FramePeriod = std::chrono::microseconds(16667);
 
 // This device's client records when a relayed press arrived, in its frame count.
