@@ -34,6 +34,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     {
         AddGameOverPanel(scene, _settings.sceneName);
     }
+    AddAds(scene, AdsPlacement::ResultPanel);
     AddPauseMenu(scene);
     AddMusic(scene);
 }

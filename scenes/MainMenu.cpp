@@ -118,7 +118,8 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
     auto& options = _panel.AddComponent<UI::UIMainMenuOptionsPanelBehaviour>();
     options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 150, 100, 300, true);
     options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 150, 160, 300, true);
-    PanelButton(_panel, "Back", 180, 260, 200, _panel, _modes, Accent);
+    options.showAdsToggle = &MakeToggle(_panel, "Show advertisements", 150, 220, 300, true);
+    PanelButton(_panel, "Back", 180, 290, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -150,6 +151,7 @@ void BuildMainMenu(Runtime::World& _world)
     menu.panels = {&options, &howToPlay};
 
     AddOnlineStatus(scene, canvas.Owner());
+    AddAds(scene, AdsPlacement::MainMenu);
 
     auto& version = canvas.Owner().CreateChild("Version");
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});
