@@ -204,7 +204,10 @@ void HouseAdsNetwork::ReportMobileError(std::string _text)
 void HouseAdsNetwork::InitializeBanner(AdsType _kind, const std::string& _appId, const std::string& _adUnitId)
 {
     NativeBanner& banner = Native(_kind).banner;
-    banner = {};
+    // A new banner, with the callback registered so far.
+    ErrorCallback onError = std::move(banner.onError);
+    banner = NativeBanner{};
+    banner.onError = std::move(onError);
     banner.placement = _adUnitId;
     banner.testAds = _appId == MicrosoftAdsTestIds::BannerAppId;
     banner.readyAt = Now() + placementLoadSeconds;
@@ -240,7 +243,11 @@ void HouseAdsNetwork::InitializeInterstitial(AdsType _kind, const std::string& _
                                              const std::string& _adUnitId)
 {
     NativeInterstitial& interstitial = Native(_kind).interstitial;
-    interstitial = {};
+    ErrorCallback onError = std::move(interstitial.onError);
+    ReadyCallback onReady = std::move(interstitial.onReady);
+    interstitial = NativeInterstitial{};
+    interstitial.onError = std::move(onError);
+    interstitial.onReady = std::move(onReady);
     interstitial.placement = _adUnitId;
     interstitial.testAds = _appId == MicrosoftAdsTestIds::InterstitialVideoAppId;
     std::string error;
