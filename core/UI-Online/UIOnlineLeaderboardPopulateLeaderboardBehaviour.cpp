@@ -68,6 +68,23 @@ void UIOnlineLeaderboardPopulateLeaderboardBehaviour::ClearRows()
     pinnedPlayerEntry = nullptr;
 }
 
+UIOnlineLeaderboardEntryBehaviour&
+UIOnlineLeaderboardPopulateLeaderboardBehaviour::AddRow(const UIOnlineLeaderboardEntryBehaviour& _template,
+                                                        Runtime::GameObject& _parent,
+                                                        const Online::LeaderboardEntry& _entry)
+{
+    auto& row = World().Instantiate(_template, &_parent);
+    row.Owner().SetActive(true);
+    if (row.Rank())
+        row.Rank()->Text(fmt::format("{0}", _entry.Position + rankOffset));
+    if (row.DisplayName())
+        row.DisplayName()->Text(_entry.DisplayName);
+    if (row.StatValue())
+        row.StatValue()->Text(fmt::format("{0}", _entry.StatValue));
+    row.Owner().Name(fmt::format("{0}_{1}", _template.Owner().Name(), _entry.DisplayName));
+    return row;
+}
+
 void UIOnlineLeaderboardPopulateLeaderboardBehaviour::HandleLeaderboardRetrieved(
     Runtime::EventSender, Online::LeaderboardRetrievedEventArgs& _args)
 {
@@ -87,15 +104,8 @@ void UIOnlineLeaderboardPopulateLeaderboardBehaviour::HandleLeaderboardRetrieved
     for (std::size_t index = 0; index < leaderboard->LeaderboardEntries.size(); ++index)
     {
         const auto& entry = leaderboard->LeaderboardEntries[index];
-        auto& row = World().Instantiate(*entryTemplate, content);
-        row.Owner().SetActive(true);
-        if (row.Rank())
-            row.Rank()->Text(fmt::format("{0}", entry.Position + rankOffset));
-        if (row.DisplayName())
-            row.DisplayName()->Text(entry.DisplayName);
-        if (row.StatValue())
-            row.StatValue()->Text(fmt::format("{0}", entry.StatValue));
-        row.Owner().Name(fmt::format("{0}_{1}", entryTemplate->Owner().Name(), entry.DisplayName));
+        auto& row = AddRow(*entryTemplate, *content, entry);
+        leaderboardEntries.emplace_back(&row);
         if (playerName != nullptr && entry.DisplayName == *playerName)
         {
             if (row.Background())
@@ -103,17 +113,17 @@ void UIOnlineLeaderboardPopulateLeaderboardBehaviour::HandleLeaderboardRetrieved
             playerIndex = index;
             if (showPlayerEntry)
             {
-                auto& pinned = World().Instantiate(row, entryTemplate->Owner().Parent());
-                pinned.Owner().SetActive(true);
+                // A further copy of the template (a copy cannot be copied again), filled the same way.
+                auto& pinned = AddRow(*entryTemplate, *entryTemplate->Owner().Parent(), entry);
+                pinnedPlayerEntry = &pinned;
+                if (pinned.Background())
+                    pinned.Background()->Color(playerColorOverlay);
                 auto* pinnedRect = pinned.Owner().GetComponent<Runtime::RectTransform>();
                 auto* templateRect = entryTemplate->Owner().GetComponent<Runtime::RectTransform>();
                 if (pinnedRect && templateRect)
                     pinnedRect->AnchoredPosition(templateRect->AnchoredPosition());
-                pinned.Owner().Name(fmt::format("{0}_Pinned", entryTemplate->Owner().Name()));
-                pinnedPlayerEntry = &pinned;
             }
         }
-        leaderboardEntries.emplace_back(&row);
     }
     auto* scroll = scrollRect.Get();
     auto* contentRect = content->GetComponent<Runtime::RectTransform>();
@@ -121,7 +131,10 @@ void UIOnlineLeaderboardPopulateLeaderboardBehaviour::HandleLeaderboardRetrieved
     {
         if (auto* target = leaderboardEntries[playerIndex]->Owner().GetComponent<Runtime::RectTransform>())
         {
+            // The list scrolls vertically only: the helper lines the row's pivot up on both axes.
+            const float across = contentRect->AnchoredPosition().x;
             UI::UICanvasHelpers::ScrollView_ScrollToItem(*scroll, *contentRect, *target);
+            contentRect->AnchoredPosition({across, contentRect->AnchoredPosition().y});
         }
     }
 }

@@ -51,6 +51,9 @@ private:
                                     Online::LeaderboardRetrievedEventArgs& _args);
     void HandleScrollbarValueChanged(float _value);
     void ClearRows();
+    UIOnlineLeaderboardEntryBehaviour& AddRow(const UIOnlineLeaderboardEntryBehaviour& _template,
+                                              Runtime::GameObject& _parent,
+                                              const Online::LeaderboardEntry& _entry);
 
     Runtime::Ref<UIOnlineLeaderboardEntryBehaviour> pinnedPlayerEntry;
     Runtime::EventHandler<Online::LeaderboardRetrievedEventArgs>* leaderboardRetrievedEventHandlerToken =

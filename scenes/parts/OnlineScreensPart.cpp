@@ -14,7 +14,7 @@ using namespace MenuKit;
 void AddOnlineStatus(ComposedScene& _scene, Runtime::GameObject& _canvas)
 {
     auto& status = _canvas.CreateChild("OnlineStatus");
-    status.AddComponent<Runtime::RectTransform>().Place({1, 1}, {-16, -16}, {330, 112}, {1, 1});
+    status.AddComponent<Runtime::RectTransform>().Place({1, 1}, {-16, -16}, {350, 112}, {1, 1});
     auto& controller = _scene.AddRegistered<Core::UIOnline::UIOnlineController>(status);
     auto& panel = status.AddComponent<Core::UIOnline::UIOnlinePlayFabOnlineStatusBehaviour>();
     panel.uiOnlineController = &controller;
@@ -27,18 +27,18 @@ void AddOnlineStatus(ComposedScene& _scene, Runtime::GameObject& _canvas)
     panel.avatarIcon = &image;
 
     auto& name = status.CreateChild("NamePanel");
-    Place(name, 58, 0, 272, 48);
+    Place(name, 58, 0, 292, 48);
     panel.namePanel = &name;
-    panel.DisplayNameText = &Label(name, "", 0, 0, 272, 48, 22, Runtime::TextAnchor::MiddleLeft);
+    panel.DisplayNameText = &Label(name, "", 0, 0, 292, 48, 22, Runtime::TextAnchor::MiddleLeft);
 
-    auto& button = MakeButton(status, "Log in", 58, 60, 140, 44);
+    auto& button = MakeButton(status, "Log in", 58, 60, 120, 44);
     panel.loginButton = &button;
     auto& error = status.CreateChild("ErrorMessage");
     Place(error, 0, 60, 0, 0);
     panel.errorMessage = &error;
     Label(error, "", 0, 0, 0, 0, 16);
 
-    auto& leaderboard = MakeButton(status, "Leaderboard", 206, 60, 124, 44, Muted);
+    auto& leaderboard = MakeButton(status, "Leaderboard", 188, 60, 162, 44, Muted);
     auto& load = leaderboard.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
     load.uiController = _scene.uiController;
     load.sceneName = LeaderboardSceneName;

@@ -161,8 +161,10 @@ private:
     void BuildCamera()
     {
         auto& camera = root.CreateChild("Main Camera").AddComponent<Runtime::Camera>();
-        // The board with a margin for the status line above it.
+        // The board with a margin for the status line above it, and the spare pieces beside it on a
+        // narrow window.
         camera.orthographicSize = BoardExtent() * 0.5f + 1.7f;
+        camera.fitArea = {BoardExtent() + 5.6f, BoardExtent() + 3.4f};
     }
 
     GameObject& BuildGameState()

@@ -159,6 +159,9 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
 void AddOnlineGameOverPanel(ComposedScene& _scene);
 // A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
+// Taking moves back (one move between two people, back to the person's previous turn against the
+// computer) and the HUD's Take back button.
+void AddTakeBack(ComposedScene& _scene);
 // The pause menu and the HUD's button that opens it.
 void AddPauseMenu(ComposedScene& _scene);
 // The background music, muted at its first frame when the stored preference is off.

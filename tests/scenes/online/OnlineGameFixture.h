@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/Engine/GameState/GameStateManager.h"
 #include "core/Online/Common/OnlineManager.h"
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "core/Online/PlayFab/Login/ISocialPlatform.h"
 #include "core/Online/Profile/PlayerOneOnlineManager.h"
 #include "runtime/log/LogCapture.h"
+#include "scenes/ComputerScene.h"
 #include "scenes/GameModes.h"
 #include "services/backend/client/BackendTransport.h"
 #include "services/backend/core/BackendService.h"
@@ -58,6 +60,7 @@ struct TestBackend
     std::atomic<int> delayMilliseconds{0};
     std::mutex mutex;
     std::vector<std::pair<::Tessik::Backend::Operation, nlohmann::json>> calls;
+    std::vector<std::pair<::Tessik::Backend::Operation, nlohmann::json>> results;
 };
 
 class TestTransport final : public ::Tessik::Backend::BackendTransport
@@ -76,7 +79,10 @@ public:
             std::lock_guard lock(backend->mutex);
             backend->calls.emplace_back(_operation, _request);
         }
-        return backend->service->Call(_operation, _request, _sessionTicket);
+        auto result = backend->service->Call(_operation, _request, _sessionTicket);
+        std::lock_guard lock(backend->mutex);
+        backend->results.emplace_back(_operation, result);
+        return result;
     }
 
 private:
@@ -140,6 +146,19 @@ protected:
         return WaitFor(
             [&]
             { return (idle = Core::Online::PlayFabClientAPI::CallsInFlight() == 0 ? idle + 1 : 0) > 20; });
+    }
+
+    // A round against the computer, autoplayed from an online start to the game over and its upload.
+    void PlayARoundOnline()
+    {
+        Load("VersusComputer3x3");
+        ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
+        HandHumanSeatsToComputer(world, Engine::AISettings{});
+        ASSERT_TRUE(WaitFor(
+            []
+            { return Core::Engine::GameStateManager::Instance()->State() == Core::Engine::GameState::Ended; },
+            120));
+        ASSERT_TRUE(WaitUntilIdle());
     }
 
     static bool IsOnline()

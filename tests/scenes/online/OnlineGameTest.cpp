@@ -20,18 +20,6 @@ using ::Tessik::Backend::Operation;
 class OnlineGameTest : public OnlineGameFixture
 {
 protected:
-    void PlayARoundOnline()
-    {
-        Load("VersusComputer3x3");
-        ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
-        HandHumanSeatsToComputer(world, Engine::AISettings{});
-        ASSERT_TRUE(WaitFor(
-            []
-            { return Core::Engine::GameStateManager::Instance()->State() == Core::Engine::GameState::Ended; },
-            120));
-        ASSERT_TRUE(WaitUntilIdle());
-    }
-
     // What the scene shows: player one's HUD name and online wins, the game-over level text.
     struct Shown
     {
@@ -76,6 +64,17 @@ TEST_F(OnlineGameTest, TheGameOverUploadIsRecordedAndItsValuesReachTheHudAndTheG
     EXPECT_TRUE(values.contains("gameTime") && values.contains("VersionNumber") &&
                 values.contains("VersionString"));
 
+    {
+        std::lock_guard lock(backend->mutex);
+        int tracked = 0;
+        for (const auto& [operation, result] : backend->results)
+            if (operation == Operation::ExecuteCloudScript && result["FunctionName"] == "TrackGameOver")
+            {
+                ++tracked;
+                EXPECT_FALSE(result.contains("Error")) << result.dump();
+            }
+        EXPECT_EQ(tracked, 1);
+    }
     const std::string observer = ObserverTicket();
     const auto played =
         RowOf(backend->service->Call(Operation::GetLeaderboard,

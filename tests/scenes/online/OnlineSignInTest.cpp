@@ -1,5 +1,5 @@
-#include "core/Online/PlayFab/Login/PlayFabController.h"
 #include "core/Online/Tracking/PlayFabPlayerEventHelperBehaviour.h"
+#include "core/UI-Online/UIOnlinePlayFabOnlineStatusBehaviour.h"
 #include "scenes/GameModes.h"
 #include "services/backend/core/SharedSecretIdentityVerifier.h"
 #include "tests/scenes/online/OnlineGameFixture.h"
@@ -86,8 +86,9 @@ TEST_F(OnlineSignInTest, GoogleSignInUsesTheAuthCodeAtOnceOrAfterATokenFetchElse
     EXPECT_EQ(backend->RequestsOf(Operation::UpdateUserTitleDisplayName).size(), 2u);
 }
 
-TEST_F(OnlineSignInTest, AnOfflineStartKeepsItsEventsAndTheNextSignInSendsThemOldestFirst)
+TEST_F(OnlineSignInTest, AnOfflineStartKeepsItsEventsAndTheLogInButtonSignsInAndSendsThemOldestFirst)
 {
+    using Core::UIOnline::UIOnlinePlayFabOnlineStatusBehaviour;
     backend->down = true;
     Load(MainMenuSceneName);
     ASSERT_TRUE(WaitFor(
@@ -98,12 +99,19 @@ TEST_F(OnlineSignInTest, AnOfflineStartKeepsItsEventsAndTheNextSignInSendsThemOl
     auto* events = Core::Online::PlayFabPlayerEventHelperBehaviour::Instance();
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->KeptEventCount(), 3u); // the first scene, then two changes
+    // The menu shown again still tells of the failed sign-in and offers the button.
+    auto* status = UIOnlinePlayFabOnlineStatusBehaviour::Instance();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->avatarIcon->Color(), status->avatarIconLoginFailedColor);
+    EXPECT_TRUE(status->loginButton->Interactable());
 
     backend->down = false;
-    Core::Online::PlayFabLoginEventArgs args;
-    Core::Online::PlayFabController::Instance()->Login(this, args);
+    Click("Log in");
     ASSERT_TRUE(WaitFor([] { return IsOnline(); }));
     ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(status->avatarIcon->Color(), status->avatarIconLoggedInColor);
+    EXPECT_FALSE(status->loginButton->Interactable());
+    EXPECT_EQ(status->DisplayNameText->Text(), LocalProfileName());
     const auto written = backend->RequestsOf(Operation::WritePlayerEvent);
     ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[0]["Body"]["currentScene"], MainMenuSceneName);

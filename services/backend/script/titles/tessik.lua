@@ -89,3 +89,21 @@ handlers.RecordGameOver = function(args, context)
         gamesPlayed = totals.gamesPlayed,
     }
 end
+
+-- The game-over tracking call: one player event "game_over" with the level, the game mode and the
+-- application's version. Contract in ../README.md.
+handlers.TrackGameOver = function(args, context)
+    if type(args) ~= "table" then
+        error("TrackGameOver needs its values as an object", 0)
+    end
+    server.WritePlayerEvent({
+        EventName = "game_over",
+        Body = {
+            levelName = text(args, "levelName"),
+            gameMode = text(args, "gameMode"),
+            version = text(args, "VersionString"),
+            versionNumber = math.tointeger(args.VersionNumber) or 0,
+        },
+    })
+    return { messageValue = "game over tracked for " .. context.playerId }
+end

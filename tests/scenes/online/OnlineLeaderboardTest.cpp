@@ -1,0 +1,117 @@
+#include "core/Online/Leaderboards/LeaderboardController.h"
+#include "core/UI-Online/UILeaderboardRequests.h"
+#include "core/UI-Online/UIOnlineLeaderboardPopulateLeaderboardBehaviour.h"
+#include "core/UI-Online/UIOnlineLeaderboardSelectionBehaviour.h"
+#include "scenes/parts/SceneParts.h"
+#include "tests/scenes/online/OnlineGameFixture.h"
+
+namespace Quorvel::Game::Tessik::Scenes
+{
+namespace
+{
+
+using Core::UIOnline::UIOnlineLeaderboardPopulateLeaderboardBehaviour;
+using ::Tessik::Backend::Operation;
+
+class OnlineLeaderboardTest : public OnlineGameFixture
+{
+protected:
+    // Players "rival0".. with the given wins and one lost game each, recorded as the game-over
+    // function records them; "rival1" has no display name.
+    void AddRivals(const std::vector<int>& _wins)
+    {
+        for (std::size_t i = 0; i < _wins.size(); ++i)
+        {
+            const auto ticket = backend->service
+                                    ->Call(Operation::LoginWithCustomID,
+                                           {{"TitleId", Core::Online::PlayFabClientAPI::TitleId()},
+                                            {"CustomId", "rival" + std::to_string(i)},
+                                            {"CreateAccount", true}},
+                                           "")["SessionTicket"]
+                                    .get<std::string>();
+            if (i != 1)
+                backend->service->Call(Operation::UpdateUserTitleDisplayName,
+                                       {{"DisplayName", "Rival " + std::to_string(i)}}, ticket);
+            for (int game = 0; game <= _wins[i]; ++game)
+                backend->service->Call(
+                    Operation::ExecuteCloudScript,
+                    {{"FunctionName", "RecordGameOver"},
+                     {"FunctionParameter",
+                      {{"gameTime", 30}, {"gameWin", game < _wins[i] ? 1 : 0}, {"sessionWins", 1}}}},
+                    ticket);
+        }
+    }
+
+    UIOnlineLeaderboardPopulateLeaderboardBehaviour& List()
+    {
+        return *world.FindObjectOfType<UIOnlineLeaderboardPopulateLeaderboardBehaviour>();
+    }
+    std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        for (auto& row : List().leaderboardEntries)
+            rows.push_back(row->Rank()->Text() + " " + row->DisplayName()->Text() + " " +
+                           row->StatValue()->Text());
+        return rows;
+    }
+    std::size_t RowObjects()
+    {
+        std::size_t count = 0;
+        for (auto* entry : world.FindObjectsOfType<Core::UIOnline::UIOnlineLeaderboardEntryBehaviour>())
+            count += entry->Owner().ActiveInHierarchy() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(OnlineLeaderboardTest, ThePageListsTheRankingWithThePlayersRowHighlightedAndPinned)
+{
+    PlayARoundOnline(); // player one: 0 or 1 win
+    AddRivals({3, 2, 0});
+    Load(LeaderboardSceneName);
+    ASSERT_TRUE(WaitFor([&] { return List().leaderboardEntries.size() == 4; }));
+    ASSERT_TRUE(WaitUntilIdle());
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], "1 Rival 0 3");
+    EXPECT_EQ(rows[1], "2 Nameless 2"); // a player without a display name
+    // Ties rank the older account first.
+    EXPECT_TRUE(rows[2].starts_with("3 " + LocalProfileName() + " ")) << rows[2];
+    EXPECT_EQ(rows[3], "4 Rival 2 0");
+    EXPECT_EQ(List().leaderboardEntries[2]->Background()->Color(), List().playerColorOverlay);
+    EXPECT_NE(List().leaderboardEntries[0]->Background()->Color(), List().playerColorOverlay);
+    ASSERT_NE(List().PinnedPlayerEntry(), nullptr);
+    EXPECT_EQ(List().PinnedPlayerEntry()->DisplayName()->Text(), LocalProfileName());
+    EXPECT_EQ(RowObjects(), 5u); // the rows of the last leaderboard and the pinned one, nothing older
+
+    const auto pages = backend->RequestsOf(Operation::GetLeaderboard);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back()["StartPosition"], 0);
+    EXPECT_EQ(pages.back()["MaxResultsCount"], 50);
+}
+
+TEST_F(OnlineLeaderboardTest, TheWeeklyRankingAroundThePlayerTellsWhenItResets)
+{
+    PlayARoundOnline();
+    AddRivals({1});
+    Load(LeaderboardSceneName);
+    ASSERT_TRUE(WaitFor([&] { return List().leaderboardEntries.size() == 2; }));
+    ASSERT_TRUE(WaitUntilIdle());
+    auto& selection = *world.FindObjectOfType<Core::UIOnline::UIOnlineLeaderboardSelectionBehaviour>();
+    selection.ShowAroundPlayer(true);
+    selection.ShowStatistic("weeklyWins"); // refused: the first request is still fetching
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(backend->RequestsOf(Operation::GetLeaderboardAroundPlayer).size(), 1u);
+    EXPECT_TRUE(backend->RequestsOf(Operation::GetLeaderboardAroundPlayer)[0]["StatisticName"] == "wins");
+    selection.ShowStatistic("weeklyWins");
+    ASSERT_TRUE(WaitUntilIdle());
+    const auto around = backend->RequestsOf(Operation::GetLeaderboardAroundPlayer);
+    ASSERT_EQ(around.size(), 2u);
+    EXPECT_EQ(around[1]["StatisticName"], "weeklyWins");
+    bool resets = false;
+    for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
+        resets = resets || label->Text().starts_with("Resets in ");
+    EXPECT_TRUE(resets);
+}
+
+} // namespace
+} // namespace Quorvel::Game::Tessik::Scenes
