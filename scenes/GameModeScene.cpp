@@ -36,6 +36,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     {
         AddGameOverPanel(scene, _settings.sceneName);
     }
+    AddAds(scene, AdsPlacement::ResultPanel);
     AddTakeBack(scene);
     AddPauseMenu(scene);
     AddMusic(scene);

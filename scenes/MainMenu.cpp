@@ -216,6 +216,7 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
     }
     auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
     fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 270, 230, false);
+    options.showAdsToggle = &MakeToggle(_panel, "Show advertisements", 290, 270, 250, true);
     AddDisplayNameChange(_panel, 320);
     PanelButton(_panel, "Back", 180, 480, 200, _panel, _modes, Accent);
 }
@@ -249,6 +250,7 @@ void BuildMainMenu(Runtime::World& _world)
     menu.panels = {&options, &howToPlay};
 
     AddOnlineStatus(scene, canvas.Owner());
+    AddAds(scene, AdsPlacement::MainMenu);
 
     auto& version = canvas.Owner().CreateChild("Version");
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});

@@ -174,6 +174,20 @@ void AddPauseMenu(ComposedScene& _scene);
 // The background music, muted at its first frame when the stored preference is off.
 void AddMusic(ComposedScene& _scene);
 
+// Where a scene shows advertisements (never in online rounds).
+enum class AdsPlacement : std::uint8_t
+{
+    // A banner over a placeholder at the bottom of the screen.
+    MainMenu,
+    // A bottom banner that shows with the result panel, and after every third finished game the
+    // interstitial, between this round and the next.
+    ResultPanel,
+};
+// The scene's advertising hub and placements on the run's ad services (made by the first scene with
+// advertisements: both managers and the house ad network). The player's "Show advertisements" choice
+// hides them all.
+void AddAds(ComposedScene& _scene, AdsPlacement _placement);
+
 // A screen-space canvas with an event system reading the player's pointer and keys.
 Runtime::Canvas& AddCanvas(ComposedScene& _scene, const char* _name, int _sortingOrder = 0);
 
