@@ -82,6 +82,8 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
     auto& name = banner.Owner().AddComponent<UI::UIHUDPlayerNameBehaviour>();
     name.uiController = _scene.uiController;
     name.playerController = &player;
+    name.showsProfileName =
+        !(_scene.seatKinds[0] == SeatKind::Human && _scene.seatKinds[1] == SeatKind::Human);
     name.nameText = &Label(banner.Owner(), "", 16, 6, 200, 40, 28, TextAnchor::MiddleLeft);
     name.nameText->Color(_color);
 
