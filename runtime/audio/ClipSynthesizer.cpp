@@ -70,46 +70,6 @@ AudioClipPtr RenderPlace()
                   });
 }
 
-// Adds one note to _mix (which starts at frame _clipFrame of the clip) from its frame _begin for
-// _count frames: a sine at its phase in the whole clip
-// (so notes of one pitch stay in phase), shaped by Envelope. Start-up renders the whole loop, so a
-// sample must cost a few multiplications, not a sin and an exp: the note goes in blocks whose first
-// sine value is exact, and inside a block each frame is that value turned by a tabled angle and
-// decayed by a tabled factor, independent of its neighbours (so the compiler vectorises it).
-void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begin, std::size_t _count,
-             double _frequency, float _amplitude, float _decay)
-{
-    constexpr std::size_t Block = 64;
-    const double step = 2.0 * std::numbers::pi * _frequency / Rate;
-    float turnCosine[Block], turnSine[Block], fall[Block];
-    for (std::size_t k = 0; k < Block; ++k)
-    {
-        turnCosine[k] = static_cast<float>(std::cos(step * static_cast<double>(k)));
-        turnSine[k] = static_cast<float>(std::sin(step * static_cast<double>(k)));
-        fall[k] = static_cast<float>(std::exp(-static_cast<double>(_decay) * static_cast<double>(k) / Rate));
-    }
-    const double blockFall = std::exp(-static_cast<double>(_decay) * Block / Rate);
-    // Envelope's linear ramps: 4 ms in, 10 ms out.
-    const float toAttack = 1.0f / (0.004f * Rate), toTail = 1.0f / (0.01f * Rate);
-    const float count = static_cast<float>(_count);
-    float* out = _mix.data() + _begin;
-    double level = _amplitude;
-    for (std::size_t base = 0; base < _count; base += Block)
-    {
-        const double phase = step * static_cast<double>(_clipFrame + _begin + base);
-        const float sine = static_cast<float>(level * std::sin(phase));
-        const float cosine = static_cast<float>(level * std::cos(phase));
-        const std::size_t frames = std::min(Block, _count - base);
-        for (std::size_t k = 0; k < frames; ++k)
-        {
-            const float i = static_cast<float>(base + k);
-            const float ramp = std::min({1.0f, i * toAttack, (count - i) * toTail});
-            out[base + k] += ramp * fall[k] * (sine * turnCosine[k] + cosine * turnSine[k]);
-        }
-        level *= blockFall;
-    }
-}
-
 // _notes (Hz) one after another, each _step seconds, each ringing out.
 AudioClipPtr RenderNotes(std::string _name, std::initializer_list<float> _notes, float _step, float _ring)
 {
@@ -140,6 +100,54 @@ AudioClipPtr RenderIllegal()
                       const float body = std::sin(TwoPi * 150.0f * t) + std::sin(TwoPi * 157.0f * t);
                       return 0.3f * Envelope(t, Length, 14.0f) * body;
                   });
+}
+
+// Adds one note to _mix (which starts at frame _clipFrame of the clip) from its frame _begin for
+// _count frames: a sine at its phase in the whole clip
+// (so notes of one pitch stay in phase), shaped by Envelope. Start-up renders the whole loop, so a
+// sample must cost a few multiplications, not a sin and an exp: the note goes in blocks whose first
+// sine value is exact, and inside a block each frame is that value turned by a tabled angle and
+// decayed by a tabled factor, independent of its neighbours (so the compiler vectorises it).
+void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begin, std::size_t _count,
+             double _frequency, float _amplitude, float _decay)
+{
+    constexpr std::size_t Block = 64;
+    const double step = 2.0 * std::numbers::pi * _frequency / Rate;
+    float turnCosine[Block], turnSine[Block], fall[Block], index[Block];
+    for (std::size_t k = 0; k < Block; ++k)
+    {
+        turnCosine[k] = static_cast<float>(std::cos(step * static_cast<double>(k)));
+        turnSine[k] = static_cast<float>(std::sin(step * static_cast<double>(k)));
+        fall[k] = static_cast<float>(std::exp(-static_cast<double>(_decay) * static_cast<double>(k) / Rate));
+        index[k] = static_cast<float>(k);
+    }
+    const double blockFall = std::exp(-static_cast<double>(_decay) * Block / Rate);
+    // Envelope's linear ramps: 4 ms in, 10 ms out.
+    const float toAttack = 1.0f / (0.004f * Rate), toTail = 1.0f / (0.01f * Rate);
+    const float count = static_cast<float>(_count);
+    float* out = _mix.data() + _begin;
+    double level = _amplitude;
+    for (std::size_t base = 0; base < _count; base += Block)
+    {
+        const double phase = step * static_cast<double>(_clipFrame + _begin + base);
+        const float sine = static_cast<float>(level * std::sin(phase));
+        const float cosine = static_cast<float>(level * std::cos(phase));
+        const float first = static_cast<float>(base);
+        const auto frame = [&](std::size_t _k)
+        {
+            const float i = first + index[_k];
+            const float ramp = std::min(1.0f, std::min(i * toAttack, (count - i) * toTail));
+            out[base + _k] += ramp * fall[_k] * (sine * turnCosine[_k] + cosine * turnSine[_k]);
+        };
+        // A whole block has a fixed length, which the compiler vectorises; the note's last one may not.
+        if (_count - base >= Block)
+            for (std::size_t k = 0; k < Block; ++k)
+                frame(k);
+        else
+            for (std::size_t k = 0; k < _count - base; ++k)
+                frame(k);
+        level *= blockFall;
+    }
 }
 
 AudioClipPtr RenderMusic()

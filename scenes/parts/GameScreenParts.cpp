@@ -76,7 +76,8 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
 {
     Engine::PlayerController& player = *_scene.seats[_seat];
     // The computer's turn is its time to think, not the person's turn.
-    const bool person = _scene.seatKinds[_seat] == SeatKind::Human;
+    const SeatKind kind = _scene.seatKinds[_seat];
+    const bool computer = kind == SeatKind::Computer || kind == SeatKind::Perfect;
     auto& banner = Panel(_hud, "Banner", _x, 12, 300, 96, Muted);
     auto& name = banner.Owner().AddComponent<UI::UIHUDPlayerNameBehaviour>();
     name.uiController = _scene.uiController;
@@ -89,7 +90,7 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
     Label(banner.Owner(), "Wins", 200, 6, 90, 24, 16, TextAnchor::MiddleRight);
     score.scoreValueText = &Label(banner.Owner(), "0", 200, 28, 90, 36, 30, TextAnchor::MiddleRight);
 
-    auto& turnText = Label(banner.Owner(), person ? "Your turn" : "Thinking...", 16, 52, 200, 32, 20,
+    auto& turnText = Label(banner.Owner(), computer ? "Thinking..." : "Your turn", 16, 52, 200, 32, 20,
                            TextAnchor::MiddleLeft);
     turnText.Color(Gold);
     auto& turn = banner.Owner().AddComponent<UI::UIHUDPlayerTurnBehaviour>();

@@ -106,6 +106,7 @@ TEST_F(RoundEndOnScreenTest, TheRoundSoundsAWinALossAndAnIllegalPress)
     EXPECT_EQ(Engine::RoundSfxManager::EndSound(won(other), onePerson), Runtime::ClipSynthesizer::Loss())
         << "the computer beat the person";
     EXPECT_EQ(Engine::RoundSfxManager::EndSound(won(other), twoPeople), Runtime::ClipSynthesizer::Win());
+    EXPECT_EQ(Engine::RoundSfxManager::EndSound(won(other), {}), nullptr) << "nobody known to sit here";
 
     Frames(60);
     WinTopRow(person.MetaData()->playerName);

@@ -4,6 +4,7 @@
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
 #include "core/Online/Multiplayer/Photon/Behaviours/PhotonBehaviourBase.h"
 #include "game/Engine/Pieces/PlayerPropsGamePiecesManager.h"
+#include "game/Online/Multiplayer/MultiplayerPlayerManager.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "tests/scenes/OfflineGameFixture.h"
 

@@ -95,7 +95,7 @@ const Runtime::SceneRegistration untimedComputer("UntimedVersusComputer3x3",
                                                      settings.round.gameSettings.enablePlayerTurnTime = false;
                                                      settings.seats[1].aiSettings.timeout = 300;
                                                      settings.seats[1].aiSettings.maxTreeBytes =
-                                                         std::int64_t{64} << 20;
+                                                         std::int64_t{96} << 20;
                                                      BuildGameModeScene(_world, settings);
                                                  });
 

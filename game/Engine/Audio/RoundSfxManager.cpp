@@ -17,7 +17,8 @@ Runtime::AudioClipPtr RoundSfxManager::EndSound(const Core::Engine::IEndGame& _e
 {
     const auto* end = dynamic_cast<const EndGameBase*>(&_end);
     const PlayerController* winner = end ? end->Player.Get() : nullptr;
-    if (winner == nullptr)
+    // Without a person known to sit here (a networked round) a win cannot be told from a loss.
+    if (winner == nullptr || _people.empty())
     {
         return nullptr;
     }

@@ -28,7 +28,8 @@ public:
     // The seats a person plays on this device; set by the scene.
     std::vector<Runtime::Ref<PlayerController>> people;
 
-    // The sound for the end of a round: the win, the loss, or none when no seat won.
+    // The sound for the end of a round: the win, the loss, or none when no seat won or no seat is
+    // known to be a person's.
     static Runtime::AudioClipPtr EndSound(const Core::Engine::IEndGame& _end,
                                           const std::vector<Runtime::Ref<PlayerController>>& _people);
 

@@ -2,6 +2,7 @@
 #include "runtime/audio/MixerGroup.h"
 #include "runtime/ui/Slider.h"
 #include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/FullScreenToggle.h"
 #include "tests/scenes/OfflineGameFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace Quorvel::Game::Tessik::Scenes
 namespace
 {
 
-class OptionsVolumeTest : public OfflineGameFixture
+class OptionsPanelTest : public OfflineGameFixture
 {
 protected:
     Runtime::Slider& Slider(const std::string& _name)
@@ -29,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(OptionsVolumeTest, TheSlidersSetTheMixersVolumesAndAreStored)
+TEST_F(OptionsPanelTest, TheSlidersSetTheMixersVolumesAndAreStored)
 {
     Load("MainMenu");
     Click("Options");
@@ -63,6 +64,24 @@ TEST_F(OptionsVolumeTest, TheSlidersSetTheMixersVolumesAndAreStored)
     Load("MainMenu");
     EXPECT_EQ(Slider("Music volume").Value(), -20.0f);
     EXPECT_EQ(Slider("Effects volume").Value(), -6.0f);
+}
+
+TEST_F(OptionsPanelTest, TheFullScreenChoiceIsStoredForTheNextStart)
+{
+    Load("MainMenu");
+    Click("Options");
+    Click<Runtime::Toggle>("Full screen");
+    EXPECT_EQ(Engine::PlayerPrefs::Store().GetInt(FullScreenKey, 0), 1);
+    Load("MainMenu");
+    Click("Options");
+    Runtime::Toggle* toggle = nullptr;
+    for (auto* candidate : world.FindObjectsOfType<Runtime::Toggle>())
+        if (candidate->Owner().Name() == "Full screen")
+            toggle = candidate;
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->IsOn()) << "without a window the toggle shows the stored choice";
+    Click<Runtime::Toggle>("Full screen");
+    EXPECT_EQ(Engine::PlayerPrefs::Store().GetInt(FullScreenKey, 1), 0);
 }
 
 } // namespace
