@@ -1,5 +1,7 @@
 #include "scenes/GameModeScene.h"
 
+#include "game/Engine/AI/AIDifficultyPreference.h"
+#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "scenes/GameModes.h"
 
 namespace Quorvel::Game::Tessik::Scenes
@@ -34,6 +36,8 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     {
         AddGameOverPanel(scene, _settings.sceneName);
     }
+    AddAds(scene, AdsPlacement::ResultPanel);
+    AddTakeBack(scene);
     AddPauseMenu(scene);
     AddMusic(scene);
 }
@@ -56,11 +60,15 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     settings.sceneName = std::string(_mode.prefix) + std::string(_boardSize);
     const bool small = _boardSize == "3x3";
     settings.round = small ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);
+    Engine::TurnTimePreference::ApplyTo(settings.round.gameSettings);
     settings.round.playerOneName = "Green";
     settings.round.playerTwoName = _mode.computer ? "Computer" : "Red";
     if (_mode.computer)
     {
-        settings.seats[1].kind = SeatKind::Computer;
+        // The difficulty chosen in the main menu; the perfect opponent is a mode of its own.
+        const Engine::AIDifficulty difficulty = Engine::AIDifficultyPreference::Stored();
+        settings.seats[1] = ComputerSeat(
+            difficulty == Engine::AIDifficulty::Perfect ? Engine::AIDifficulty::Normal : difficulty);
     }
     settings.sessionRounds = _mode.session;
     settings.session = _mode.session ? &TimedSessionConfig() : &SingleRoundsSession();

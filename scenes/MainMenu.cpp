@@ -4,19 +4,30 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadGameSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
+#include "game/Engine/AI/AIDifficultyPreference.h"
+#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "core/UI-Online/UIOnlineDisplayNameBehaviour.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
+#include "game/UI/Menus/UIButtonOnlineLobbyBehaviour.h"
 #include "game/UI/Menus/UIMainMenuOptionsPanelBehaviour.h"
 #include "game/UI/Menus/UIMenuModeSelectionBehaviour.h"
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
+#include "game/UI/Menus/UITurnTimeOptionBehaviour.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
+#include "scenes/OnlineScenes.h"
+#include "scenes/parts/EffectsMixer.h"
+#include "scenes/parts/FullScreenToggle.h"
+#include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
+
+#include <array>
+#include <utility>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -77,7 +88,35 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
         selection.sizes.push_back({&toggle, std::string(size)});
         x += 150;
     }
-    y += 64;
+    y += 50;
+
+    // The computer's strength in the modes against it, stored as soon as it is chosen; the perfect
+    // opponent is a mode of its own.
+    Label(_panel, "Computer", 80, y + 6, 110, 40, 22, Runtime::TextAnchor::MiddleLeft);
+    auto& difficulties = _panel.CreateChild("Difficulties").AddComponent<Runtime::ToggleGroup>();
+    const Engine::AIDifficulty stored = Engine::AIDifficultyPreference::Stored();
+    // Each toggle's left edge, as wide as its label needs.
+    constexpr std::array<std::pair<Engine::AIDifficulty, float>, 3> Difficulties{
+        {{Engine::AIDifficulty::Easy, 200},
+         {Engine::AIDifficulty::Normal, 300},
+         {Engine::AIDifficulty::Hard, 430}}};
+    for (const auto& [difficulty, left] : Difficulties)
+    {
+        const bool chosen = difficulty == stored || (stored == Engine::AIDifficulty::Perfect &&
+                                                     difficulty == Engine::AIDifficulty::Normal);
+        auto& toggle =
+            MakeToggle(_panel, std::string(Engine::AIDifficultyName(difficulty)), left, y + 6, 110, chosen);
+        toggle.Group(&difficulties);
+        toggle.onValueChanged.AddListener(
+            [difficulty](bool _on)
+            {
+                if (_on)
+                {
+                    Engine::AIDifficultyPreference::Store(difficulty);
+                }
+            });
+    }
+    y += 60;
 
     auto& play = MakeButton(_panel, "Play", 80, y, PanelWidth - 160, 56, Green);
     auto& load = play.Owner().AddComponent<Core::UI::UICommonButtonLoadGameSceneBehaviour>();
@@ -86,12 +125,17 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
     load.actionInput = "Submit";
     load.loadingText = &Label(_panel, "", 0, y + 60, PanelWidth, 30, 18);
     load.loadingString = "Loading...";
-    y += 96;
+    y += 90;
 
     PanelButton(_panel, "Options", 80, y, 128, _panel, _options);
     PanelButton(_panel, "How to play", 216, y, 128, _panel, _howToPlay);
-    // Online play arrives with the room service and sign-in.
-    MakeButton(_panel, "Online", 352, y, 128, 44, Muted).Interactable(false);
+    // The lobby of the chosen board size: automatic matchmaking against a player on another device.
+    auto& online = MakeButton(_panel, "Online", 352, y, 128, 44, Accent);
+    auto& lobby = online.Owner().AddComponent<UI::UIButtonOnlineLobbyBehaviour>();
+    lobby.uiController = _scene.uiController;
+    lobby.sceneName = OnlineLobbySceneName(BoardSizes[0]);
+    lobby.largeBoardSize = std::string(BoardSizes[1]);
+    lobby.largeBoardSceneName = OnlineLobbySceneName(BoardSizes[1]);
 }
 
 // The rules in a few lines, for a first game.
@@ -143,10 +187,38 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
 {
     Label(_panel, "Options", 0, 20, PanelWidth, 40, 28);
     auto& options = _panel.AddComponent<UI::UIMainMenuOptionsPanelBehaviour>();
-    options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 150, 100, 300, true);
-    options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 150, 160, 300, true);
-    AddDisplayNameChange(_panel, 220);
-    PanelButton(_panel, "Back", 180, 380, 200, _panel, _modes, Accent);
+    options.soundEfectToggle = &MakeToggle(_panel, "Sound effects", 50, 100, 230, true);
+    options.backgroundSoundToggle = &MakeToggle(_panel, "Music", 50, 160, 230, true);
+    // Beside each toggle, its volume.
+    const auto addVolume =
+        [&](const char* _name, float _y, std::shared_ptr<Runtime::AudioMixer> _mixer, const char* _parameter)
+    {
+        Runtime::Slider& slider = MakeSlider(_panel, _name, 290, _y, 220);
+        auto& binding = slider.Owner().AddComponent<MixerVolumeSlider>();
+        binding.slider = &slider;
+        binding.mixer = std::move(_mixer);
+        binding.parameter = _parameter;
+    };
+    addVolume("Effects volume", 100, EffectsMixer(), EffectsVolumeKey);
+    addVolume("Music volume", 160, MusicMixer(), MusicVolumeKey);
+
+    Label(_panel, "Turn time", 30, 216, 110, 40, 22, Runtime::TextAnchor::MiddleLeft);
+    auto& turnTime = _panel.AddComponent<UI::UITurnTimeOptionBehaviour>();
+    auto& group = _panel.CreateChild("TurnTimes").AddComponent<Runtime::ToggleGroup>();
+    float x = 150;
+    for (const int seconds : Engine::TurnTimePreference::Choices)
+    {
+        const std::string name = seconds == 0 ? "Off" : std::to_string(seconds) + " s";
+        auto& toggle = MakeToggle(_panel, name, x, 216, 96, seconds == Engine::TurnTimePreference::Default);
+        toggle.Group(&group);
+        turnTime.choices.push_back({&toggle, seconds});
+        x += 98;
+    }
+    auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
+    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 270, 230, false);
+    options.showAdsToggle = &MakeToggle(_panel, "Show advertisements", 290, 270, 250, true);
+    AddDisplayNameChange(_panel, 320);
+    PanelButton(_panel, "Back", 180, 480, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -168,7 +240,7 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 460).Owner();
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 550).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
     BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);
@@ -178,12 +250,13 @@ void BuildMainMenu(Runtime::World& _world)
     menu.panels = {&options, &howToPlay};
 
     AddOnlineStatus(scene, canvas.Owner());
+    AddAds(scene, AdsPlacement::MainMenu);
 
     auto& version = canvas.Owner().CreateChild("Version");
     version.AddComponent<Runtime::RectTransform>().Place({0, 0}, {16, 12}, {300, 28}, {0, 0});
     auto& versionText = version.AddComponent<Runtime::TextLabel>();
     versionText.FontSize(16);
-    versionText.Color(Muted);
+    versionText.Color(SubtleText);
     version.AddComponent<Core::Engine::AppInfoDisplayBehaviour>().versionText = &versionText;
 
     AddMusic(scene);

@@ -107,4 +107,31 @@ Runtime::Toggle& MakeToggle(Runtime::GameObject& _parent, const std::string& _te
     return toggle;
 }
 
+Runtime::Slider& MakeSlider(Runtime::GameObject& _parent, const char* _name, float _x, float _y, float _width)
+{
+    auto& object = _parent.CreateChild(_name);
+    Place(object, _x, _y, _width, 40);
+    // The whole row takes presses; the track shows in its middle.
+    auto& row = object.AddComponent<Runtime::Image>();
+    row.Color({0, 0, 0, 0});
+    auto& track = Panel(object, "Track", 0, 16, _width, 8, {0.30f, 0.33f, 0.40f, 1});
+    track.RaycastTarget(false);
+    auto& fill = track.Owner().CreateChild("Fill");
+    fill.AddComponent<Runtime::RectTransform>();
+    auto& fillImage = PanelImage(fill, Accent);
+    fillImage.RaycastTarget(false);
+    auto& handle = object.CreateChild("Handle");
+    auto& handleRect = handle.AddComponent<Runtime::RectTransform>();
+    handleRect.SizeDelta({24, 0});
+    auto& knob = handle.AddComponent<Runtime::Image>();
+    knob.Sprite(Runtime::SpriteShapes::Disc(48));
+    knob.PreserveAspect(true);
+    knob.RaycastTarget(false);
+    auto& slider = object.AddComponent<Runtime::Slider>();
+    slider.TargetGraphic(&knob);
+    slider.FillRect(fill.GetComponent<Runtime::RectTransform>());
+    slider.HandleRect(&handleRect);
+    return slider;
+}
+
 } // namespace Quorvel::Game::Tessik::Scenes::MenuKit

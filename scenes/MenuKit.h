@@ -5,6 +5,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Slider.h"
 #include "runtime/ui/TextAnchor.h"
 #include "runtime/ui/TextLabel.h"
 #include "runtime/ui/Toggle.h"
@@ -26,6 +27,8 @@ inline const Runtime::Color SolidPanelColor{0.14f, 0.16f, 0.21f, 1};
 inline const Runtime::Color Accent{0.27f, 0.53f, 0.93f, 1};
 inline const Runtime::Color Muted{0.30f, 0.33f, 0.40f, 1};
 inline const Runtime::Color Text{0.93f, 0.94f, 0.97f, 1};
+// Headings and notes: quieter than Text, yet about 6:1 against PanelColor (Muted is a fill, 1.7:1).
+inline const Runtime::Color SubtleText{0.68f, 0.71f, 0.78f, 1};
 inline const Runtime::Color Gold{0.95f, 0.74f, 0.22f, 1};
 inline const Runtime::Color Green{0.18f, 0.78f, 0.42f, 1};
 inline const Runtime::Color Red{0.89f, 0.27f, 0.27f, 1};
@@ -44,6 +47,9 @@ Runtime::Button& MakeButton(Runtime::GameObject& _parent, const std::string& _te
                             float _width, float _height = 48, Runtime::Color _color = Accent);
 Runtime::Toggle& MakeToggle(Runtime::GameObject& _parent, const std::string& _text, float _x, float _y,
                             float _width, bool _on);
+// A horizontal slider: a track, its fill up to the value and a round handle, 40 units high.
+Runtime::Slider& MakeSlider(Runtime::GameObject& _parent, const char* _name, float _x, float _y,
+                            float _width);
 
 } // namespace MenuKit
 

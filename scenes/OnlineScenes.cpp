@@ -76,6 +76,7 @@ Core::Online::Multiplayer::PhotonConfig OnlineConfig(std::string_view _boardSize
 void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
     AddRoomServiceRoot(scene, OnlineConfig(_boardSize));
     scene.root.CreateChild("AutoRoom")
         .AddComponent<Core::Online::Multiplayer::PhotonMatchMakingAutoRoomBehaviour>();
@@ -101,6 +102,7 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
 void BuildOnlineLoader(Runtime::World& _world)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
     AddRoomServiceRoot(scene, OnlineConfig(BoardSizes[0]));
     scene.root.CreateChild("Loader")
         .AddComponent<Core::Online::Multiplayer::MultiplayerPhotonGameLoaderManager>();
@@ -111,6 +113,7 @@ void BuildOnlineLoader(Runtime::World& _world)
 void BuildOnlineGameScene(Runtime::World& _world, std::string_view _boardSize)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
     AddRoomServiceRoot(scene, OnlineConfig(_boardSize));
     VersusSceneSettings round =
         _boardSize == BoardSizes[0] ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);

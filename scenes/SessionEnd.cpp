@@ -28,7 +28,7 @@ void BuildTotals(Runtime::GameObject& _panel)
     for (int i = 0; i < 4; ++i)
     {
         const float x = 20 + static_cast<float>(i) * 180;
-        Label(_panel, names[i], x, 84, 170, 28, 18).Color(Muted);
+        Label(_panel, names[i], x, 84, 170, 28, 18).Color(SubtleText);
         *fields[i] = &Label(_panel, "-", x, 112, 170, 40, 30);
     }
 }
@@ -41,7 +41,7 @@ void BuildRoundList(Runtime::GameObject& _panel)
     for (int i = 0; i < 5; ++i)
     {
         Label(_panel, columns[i], columnX[i], 170, columnWidth[i], 28, 18, TextAnchor::MiddleLeft)
-            .Color(Muted);
+            .Color(SubtleText);
     }
     auto& content = _panel.CreateChild("Rounds");
     Place(content, 0, 204, Width, 300);

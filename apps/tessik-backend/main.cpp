@@ -54,9 +54,14 @@ int main(int argc, char** argv)
                          [&](std::string_view _value) { options.database = _value; });
     commandLine.AddValue("--host", "ADDRESS", "address to bind, 127.0.0.1 by default",
                          [&](std::string_view _value) { options.server.host = _value; });
-    commandLine.AddValue("--threads", "N", "threads serving requests, 8 by default",
+    commandLine.AddValue("--threads", "N", "threads serving requests, 16 by default",
                          [&](std::string_view _value)
                          { options.server.threads = ParseInt(_value, 1, 1024); });
+    commandLine.AddValue("--max-connections-per-address", "N",
+                         "open connections one client address may hold, 256 by default; 0: no cap (behind a "
+                         "load balancer)",
+                         [&](std::string_view _value)
+                         { options.server.maxConnectionsPerAddress = ParseInt(_value, 0, 1'000'000); });
     commandLine.AddValue("--titles", "FILE", "serve only the titles in this catalogue",
                          [&](std::string_view _value) { options.titles = _value; });
     if (auto exitCode = commandLine.Run(argc, argv))

@@ -143,6 +143,8 @@ void AutoplayReport::HandleGameOverServerUpdated(
 
 bool StartAutoplay(Runtime::World& _world)
 {
+    // Each line as it happens, also into a file or a pipe, for whoever follows the run.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (Quorvel::Core::Online::Multiplayer::MultiplayerCommonManager::Instance() != nullptr &&
         Engine::PlayersTurnManager::Instance() == nullptr)
     {

@@ -1,11 +1,13 @@
 #include "apps/tessik/WindowedRun.h"
 
 #include "apps/tessik/GameRun.h"
+#include "game/Engine/Preferences/PlayerPrefs.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/input/sdl/SdlInputPump.h"
 #include "runtime/loop/RealClock.h"
 #include "runtime/render/Screen.h"
 #include "runtime/render/SdlPresenter.h"
+#include "scenes/parts/FullScreenToggle.h"
 
 #include <cstdio>
 #include <memory>
@@ -20,7 +22,12 @@ int RunWindowed(const AppOptions& options)
     {
         screen = std::make_unique<Runtime::Screen>(
             Runtime::ScreenMode::Window,
-            Runtime::DisplaySettings{.width = options.width, .height = options.height});
+            Runtime::DisplaySettings{
+                .width = options.width,
+                .height = options.height,
+                // The player's choice from Options (or F11 there); the desktop's resolution, no mode change.
+                .fullScreen = Quorvel::Game::Tessik::Engine::PlayerPrefs::Store().GetInt(
+                                  Quorvel::Game::Tessik::Scenes::FullScreenKey, 0) != 0});
     }
     catch (const Runtime::DisplayUnavailable& error)
     {

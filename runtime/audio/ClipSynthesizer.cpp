@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 namespace Runtime
 {
@@ -68,6 +70,38 @@ AudioClipPtr RenderPlace()
                   });
 }
 
+// _notes (Hz) one after another, each _step seconds, each ringing out.
+AudioClipPtr RenderNotes(std::string _name, std::initializer_list<float> _notes, float _step, float _ring)
+{
+    const std::vector<float> notes(_notes);
+    const float length = _step * static_cast<float>(notes.size() - 1) + _ring;
+    return Render(std::move(_name), length,
+                  [notes, _step, _ring](float t)
+                  {
+                      float value = 0;
+                      for (std::size_t i = 0; i < notes.size(); ++i)
+                      {
+                          const float local = t - _step * static_cast<float>(i);
+                          if (local >= 0 && local < _ring)
+                              value +=
+                                  0.35f * Envelope(local, _ring, 6.0f) * std::sin(TwoPi * notes[i] * local);
+                      }
+                      return value;
+                  });
+}
+
+AudioClipPtr RenderIllegal()
+{
+    constexpr float Length = 0.18f;
+    return Render("Illegal", Length,
+                  [](float t)
+                  {
+                      // Two close low tones beat against each other: a buzz, not a tune.
+                      const float body = std::sin(TwoPi * 150.0f * t) + std::sin(TwoPi * 157.0f * t);
+                      return 0.3f * Envelope(t, Length, 14.0f) * body;
+                  });
+}
+
 // Adds one note to _mix (which starts at frame _clipFrame of the clip) from its frame _begin for
 // _count frames: a sine at its phase in the whole clip
 // (so notes of one pitch stay in phase), shaped by Envelope. Start-up renders the whole loop, so a
@@ -79,12 +113,13 @@ void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begi
 {
     constexpr std::size_t Block = 64;
     const double step = 2.0 * std::numbers::pi * _frequency / Rate;
-    float turnCosine[Block], turnSine[Block], fall[Block];
+    float turnCosine[Block], turnSine[Block], fall[Block], index[Block];
     for (std::size_t k = 0; k < Block; ++k)
     {
         turnCosine[k] = static_cast<float>(std::cos(step * static_cast<double>(k)));
         turnSine[k] = static_cast<float>(std::sin(step * static_cast<double>(k)));
         fall[k] = static_cast<float>(std::exp(-static_cast<double>(_decay) * static_cast<double>(k) / Rate));
+        index[k] = static_cast<float>(k);
     }
     const double blockFall = std::exp(-static_cast<double>(_decay) * Block / Rate);
     // Envelope's linear ramps: 4 ms in, 10 ms out.
@@ -97,13 +132,20 @@ void AddNote(std::vector<float>& _mix, std::size_t _clipFrame, std::size_t _begi
         const double phase = step * static_cast<double>(_clipFrame + _begin + base);
         const float sine = static_cast<float>(level * std::sin(phase));
         const float cosine = static_cast<float>(level * std::cos(phase));
-        const std::size_t frames = std::min(Block, _count - base);
-        for (std::size_t k = 0; k < frames; ++k)
+        const float first = static_cast<float>(base);
+        const auto frame = [&](std::size_t _k)
         {
-            const float i = static_cast<float>(base + k);
-            const float ramp = std::min({1.0f, i * toAttack, (count - i) * toTail});
-            out[base + k] += ramp * fall[k] * (sine * turnCosine[k] + cosine * turnSine[k]);
-        }
+            const float i = first + index[_k];
+            const float ramp = std::min(1.0f, std::min(i * toAttack, (count - i) * toTail));
+            out[base + _k] += ramp * fall[_k] * (sine * turnCosine[_k] + cosine * turnSine[_k]);
+        };
+        // A whole block has a fixed length, which the compiler vectorises; the note's last one may not.
+        if (_count - base >= Block)
+            for (std::size_t k = 0; k < Block; ++k)
+                frame(k);
+        else
+            for (std::size_t k = 0; k < _count - base; ++k)
+                frame(k);
         level *= blockFall;
     }
 }
@@ -161,6 +203,24 @@ AudioClipPtr ClipSynthesizer::Move()
 AudioClipPtr ClipSynthesizer::Place()
 {
     static const AudioClipPtr clip = RenderPlace();
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Win()
+{
+    static const AudioClipPtr clip = RenderNotes("Win", {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.5f);
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Loss()
+{
+    static const AudioClipPtr clip = RenderNotes("Loss", {392.0f, 329.63f, 261.63f}, 0.2f, 0.6f);
+    return clip;
+}
+
+AudioClipPtr ClipSynthesizer::Illegal()
+{
+    static const AudioClipPtr clip = RenderIllegal();
     return clip;
 }
 

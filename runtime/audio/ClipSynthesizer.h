@@ -9,10 +9,13 @@ namespace Runtime
 class ClipSynthesizer
 {
 public:
-    static AudioClipPtr Select(); // a short bright blip: a piece was picked up
-    static AudioClipPtr Move();   // a rising sweep: a piece starts to slide
-    static AudioClipPtr Place();  // a low soft knock: a piece came to rest
-    static AudioClipPtr Music();  // an eight-bar loop in C major that repeats seamlessly
+    static AudioClipPtr Select();  // a short bright blip: a piece was picked up
+    static AudioClipPtr Move();    // a rising sweep: a piece starts to slide
+    static AudioClipPtr Place();   // a low soft knock: a piece came to rest
+    static AudioClipPtr Win();     // a rising major arpeggio: a person won the round
+    static AudioClipPtr Loss();    // a falling minor third, low: the computer won the round
+    static AudioClipPtr Illegal(); // a short low buzz: a press that moves nothing
+    static AudioClipPtr Music();   // an eight-bar loop in C major that repeats seamlessly
 };
 
 } // namespace Runtime

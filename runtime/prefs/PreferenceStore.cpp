@@ -214,6 +214,10 @@ void PreferenceStore::DeleteAll()
 
 bool PreferenceStore::Save()
 {
+    // Nothing changed since the file was read or written: writing it again would only cost fsyncs
+    // (callers save after every setting, even one set to the value it had).
+    if (std::error_code error; !dirty && std::filesystem::exists(filePath, error))
+        return true;
     Json document = {{intsKey, Json::object()}, {floatsKey, Json::object()}, {stringsKey, Json::object()}};
     for (const auto& [key, value] : values)
     {

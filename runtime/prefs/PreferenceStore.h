@@ -13,7 +13,9 @@ namespace Runtime
 // Values live in memory; Save writes them all atomically (a temporary file in the same folder, flushed
 // to disk, then renamed over the old one), so a crash leaves either the old file or the new one, never
 // half of one. A file that cannot be read or parsed is reported once at error level, treated as empty,
-// and replaced by the next Save. The destructor saves unsaved changes.
+// and replaced by the next Save. The destructor saves unsaved changes. A Save with nothing changed
+// since the file was read or written leaves the file alone (a start-up that re-sets each setting to
+// its value costs no disk flushes).
 // A value read as another type than it was stored as gives the default, as a missing key does.
 class PreferenceStore
 {

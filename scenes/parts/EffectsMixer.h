@@ -7,16 +7,16 @@
 namespace Quorvel::Game::Tessik::Scenes
 {
 
-// One mixer for every effect of every scene, so the preference applies wherever a sound plays.
-inline const std::shared_ptr<Runtime::AudioMixer>& EffectsMixer()
-{
-    static const auto mixer = []
-    {
-        auto created = std::make_shared<Runtime::AudioMixer>("Effects");
-        created->ExposeVolume("MasterVolume", "Master");
-        return created;
-    }();
-    return mixer;
-}
+// The stored volumes of the Options sliders, in decibels of the mixers' exposed parameters.
+inline constexpr const char* EffectsVolumeKey = "EffectsVolume";
+inline constexpr const char* MusicVolumeKey = "MusicVolume";
+
+// One mixer for every effect of every scene, so the preferences apply wherever a sound plays:
+// "Master" is switched by the effects toggle ("MasterVolume"), its child "Effects", where the
+// effects play, follows the effects slider ("EffectsVolume").
+const std::shared_ptr<Runtime::AudioMixer>& EffectsMixer();
+// The music's mixer: "Master", its volume the music slider ("MusicVolume"). The music toggle
+// mutes the music's source instead.
+const std::shared_ptr<Runtime::AudioMixer>& MusicMixer();
 
 } // namespace Quorvel::Game::Tessik::Scenes

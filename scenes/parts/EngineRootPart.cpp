@@ -11,6 +11,7 @@
 #include "runtime/audio/AudioMixer.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/audio/ClipSynthesizer.h"
+#include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/InputModule.h"
 #include "scenes/parts/EffectsMixer.h"
@@ -51,7 +52,7 @@ void AddSystem(ComposedScene& _scene, bool _autoSetResolution)
     system.AddComponent<Core::CoreSystem::SystemManager>();
     system.AddComponent<Core::Engine::AppInfoManager>().appInfo = GameAppInfo();
     system.AddComponent<Core::CoreSystem::InputManager>();
-    _scene.effects = &EffectsMixer()->Master();
+    _scene.effects = EffectsMixer()->FindMatchingGroups("Effects").front();
 }
 
 } // namespace
@@ -79,7 +80,9 @@ ComposedScene AddEngineRoot(Runtime::World& _world, SystemSetUp _system)
 Runtime::Canvas& AddCanvas(ComposedScene& _scene, const char* _name, int _sortingOrder)
 {
     Runtime::World& world = _scene.world;
-    auto& canvas = world.CreateGameObject(_name).AddComponent<Runtime::Canvas>();
+    Runtime::GameObject& canvasObject = world.CreateGameObject(_name);
+    auto& canvas = canvasObject.AddComponent<Runtime::Canvas>();
+    canvasObject.AddComponent<Runtime::CanvasScaler>(); // laid out for 1280 x 720, scaled to the window
     canvas.SortingLayerName("Menu");
     canvas.SortingOrder(_sortingOrder);
     if (Runtime::EventSystem::Current() == nullptr &&
@@ -97,6 +100,7 @@ void AddMusic(ComposedScene& _scene)
     auto& music = _scene.world.CreateGameObject("Music");
     auto& source = music.AddComponent<Runtime::AudioSource>();
     source.Clip(Runtime::ClipSynthesizer::Music());
+    source.OutputAudioMixerGroup(&MusicMixer()->Master());
     source.Loop(true);
     source.Volume(0.35f);
     source.PlayOnAwake(true);

@@ -9,11 +9,13 @@
 #include "core/System/Scene/Menu/UIGameMenuPauseMenuBehaviour.h"
 #include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "game/Engine/Audio/AudioSfxManager.h"
+#include "game/Engine/Audio/RoundSfxManager.h"
 #include "game/Engine/Game/Session/SessionController.h"
 #include "game/Engine/Game/Session/SessionFrameStatsBehaviour.h"
 #include "game/Engine/Game/Session/SessionManager.h"
 #include "game/Engine/Game/Session/StatCurrentGameWin.h"
 #include "game/Engine/Game/Session/StatSessionWins.h"
+#include "game/Engine/Gameplay/TakeBackManager.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/UI/Board/UIBoardMarksBehaviour.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
@@ -23,6 +25,7 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerTurnTimer.h"
 #include "game/UI/HUD/UIHUDSessionTimerBehaviour.h"
+#include "game/UI/HUD/UIHUDTakeBackBehaviour.h"
 #include "game/UI/Menus/UIGameEscapeBehaviour.h"
 #include "game/UI/Menus/UILeaveGameBehaviour.h"
 #include "game/UI/Panels/UIGameOverArcadeBehaviour.h"
@@ -73,7 +76,8 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
 {
     Engine::PlayerController& player = *_scene.seats[_seat];
     // The computer's turn is its time to think, not the person's turn.
-    const bool person = _scene.seatKinds[_seat] == SeatKind::Human;
+    const SeatKind kind = _scene.seatKinds[_seat];
+    const bool computer = kind == SeatKind::Computer || kind == SeatKind::Perfect;
     auto& banner = Panel(_hud, "Banner", _x, 12, 300, 96, Muted);
     auto& name = banner.Owner().AddComponent<UI::UIHUDPlayerNameBehaviour>();
     name.uiController = _scene.uiController;
@@ -86,7 +90,7 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
     Label(banner.Owner(), "Wins", 200, 6, 90, 24, 16, TextAnchor::MiddleRight);
     score.scoreValueText = &Label(banner.Owner(), "0", 200, 28, 90, 36, 30, TextAnchor::MiddleRight);
 
-    auto& turnText = Label(banner.Owner(), person ? "Your turn" : "Thinking...", 16, 52, 200, 32, 20,
+    auto& turnText = Label(banner.Owner(), computer ? "Thinking..." : "Your turn", 16, 52, 200, 32, 20,
                            TextAnchor::MiddleLeft);
     turnText.Color(Gold);
     auto& turn = banner.Owner().AddComponent<UI::UIHUDPlayerTurnBehaviour>();
@@ -152,6 +156,20 @@ ResultTexts AddResultTexts(GameObject& _panel)
     return texts;
 }
 
+// The seats a person plays on this device.
+std::vector<Runtime::Ref<Engine::PlayerController>> People(const ComposedScene& _scene)
+{
+    std::vector<Runtime::Ref<Engine::PlayerController>> people;
+    for (std::size_t seat = 0; seat < _scene.seats.size(); ++seat)
+    {
+        if (_scene.seatKinds[seat] == SeatKind::Human)
+        {
+            people.emplace_back(_scene.seats[seat]);
+        }
+    }
+    return people;
+}
+
 } // namespace
 
 void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _sessionRounds)
@@ -172,7 +190,14 @@ void AddEffects(ComposedScene& _scene)
 {
     auto& sfx = _scene.root.CreateChild("AudioSfx");
     sfx.AddComponent<Runtime::AudioSource>();
-    _scene.AddRegistered<Engine::AudioSfxManager>(sfx).soundEfectMixer = EffectsMixer();
+    auto& effects = _scene.AddRegistered<Engine::AudioSfxManager>(sfx);
+    effects.soundEfectMixer = EffectsMixer();
+    effects._OutputMixer = "Effects"; // under Master, so the toggle and the volume slider both apply
+
+    auto& round = _scene.root.CreateChild("RoundSfx");
+    round.AddComponent<Runtime::AudioSource>().OutputAudioMixerGroup(_scene.effects);
+    auto& roundSfx = _scene.AddRegistered<Engine::RoundSfxManager>(round);
+    roundSfx.people = People(_scene);
 }
 
 void AddBoardMarks(ComposedScene& _scene)
@@ -277,7 +302,16 @@ void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName
     completed.textWinnerAlignmentType = texts.kind;
     completed.moveCountText = texts.moves;
     completed.textGameTime = texts.time;
-    Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(Muted);
+    Label(panel, "Next round...", 0, 180, ResultWidth, 30, 18).Color(SubtleText);
+}
+
+void AddTakeBack(ComposedScene& _scene)
+{
+    _scene.AddRegistered<Engine::TakeBackManager>(_scene.root.CreateChild("TakeBack")).people =
+        People(_scene);
+    auto& button = MakeButton(*_scene.hud, "Take back", 0, 0, 150, 44, Muted);
+    button.Owner().GetComponent<Runtime::RectTransform>()->Place({0, 0}, {12, 12}, {150, 44}, {0, 0});
+    button.Owner().AddComponent<UI::UIHUDTakeBackBehaviour>();
 }
 
 void AddPauseMenu(ComposedScene& _scene)

@@ -24,6 +24,7 @@
 #include "core/Online/Tracking/TrackingPlayFabGlobalSceneChangedBehaviour.h"
 #include "core/Online/Tracking/TrackingPlayFabPlayerGameOverBehaviour.h"
 #include "core/System/Scene/WorldMetaData.h"
+#include "game/Engine/Preferences/PlayerPrefManager.h"
 #include "game/Online/Stats/StatPlayFabGameTimeBehaviour.h"
 #include "game/Online/Stats/StatPlayFabGameWinBehaviour.h"
 #include "game/Online/Stats/StatPlayFabSessionWinsBehaviour.h"
@@ -45,7 +46,7 @@ void AddOnlineRoot(ComposedScene& _scene)
     }
     // The OnlineManager first: it makes the whole root persistent.
     auto& root = _scene.world.CreateGameObject("Online");
-    root.AddComponent<OnlineManager>();
+    root.AddComponent<OnlineManager>().showAds = Engine::PlayerPrefManager::ShowAds();
     root.AddComponent<OnlineRootUpdateRegistrar>();
     root.CreateChild("OnlineGameManager").AddComponent<OnlineGameManager>();
 

@@ -1,8 +1,5 @@
 #include "scenes/parts/RoomServiceRoot.h"
 
-#include "core/Engine/Profile/PlayerOneProfileManager.h"
-#include "core/Engine/Profile/PlayerProfileController.h"
-#include "core/Online/Multiplayer/Photon/Login/PhotonLocalProfileBehaviour.h"
 #include "core/Online/Multiplayer/Photon/Login/PhotonLoginBehaviour.h"
 #include "core/Online/Multiplayer/Photon/Matchmaking/PhotonLoadLevelBehaviour.h"
 #include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingBehaviour.h"
@@ -20,11 +17,6 @@ using namespace Core::Online::Multiplayer;
 void AddRoomServiceRoot(ComposedScene& _scene, const PhotonConfig& _config)
 {
     Runtime::GameObject& root = _scene.root.CreateChild("RoomService");
-    // Player one's profile first: the manager subscribes to it at creation.
-    Runtime::GameObject& profile = root.CreateChild("PlayerOneProfile");
-    _scene.AddRegistered<Core::Engine::PlayerProfileController>(profile);
-    _scene.AddRegistered<Core::Engine::PlayerOneProfileManager>(profile);
-    profile.AddComponent<PhotonLocalProfileBehaviour>();
 
     _scene.AddRegistered<PhotonController>(root);
     _scene.AddRegistered<MultiplayerCommonManager>(root);

@@ -161,8 +161,10 @@ private:
     void BuildCamera()
     {
         auto& camera = root.CreateChild("Main Camera").AddComponent<Runtime::Camera>();
-        // The board with a margin for the status line above it.
+        // The board with a margin for the status line above it, and the spare pieces beside it on a
+        // narrow window.
         camera.orthographicSize = BoardExtent() * 0.5f + 1.7f;
+        camera.fitArea = {BoardExtent() + 5.6f, BoardExtent() + 3.4f};
     }
 
     GameObject& BuildGameState()
@@ -296,6 +298,12 @@ private:
         case SeatKind::Perfect:
             AddPerfectPlayer(_controller);
             return;
+        case SeatKind::Easy:
+            AddPlayOpponent(_controller, AIDifficulty::Easy, _seat.aiSettings);
+            return;
+        case SeatKind::Hard:
+            AddPlayOpponent(_controller, AIDifficulty::Hard, _seat.aiSettings);
+            return;
         case SeatKind::Network:
             return; // presses come through the networked player object
         }
@@ -390,6 +398,22 @@ private:
 };
 
 } // namespace
+
+Seat ComputerSeat(AIDifficulty _difficulty, const AISettings& _aiSettings)
+{
+    switch (_difficulty)
+    {
+    case AIDifficulty::Easy:
+        return {SeatKind::Easy, _aiSettings};
+    case AIDifficulty::Hard:
+        return {SeatKind::Hard, _aiSettings};
+    case AIDifficulty::Perfect:
+        return {SeatKind::Perfect, _aiSettings};
+    case AIDifficulty::Normal:
+        break;
+    }
+    return {SeatKind::Computer, _aiSettings};
+}
 
 void AddRound(ComposedScene& _scene, const VersusSceneSettings& _round, const Seats& _seats)
 {

@@ -2,6 +2,7 @@
 
 #include "core/Engine/Common/MVCBase/UIController.h"
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
+#include "game/Engine/AI/AIDifficulty.h"
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Game/Session/SessionConfig.h"
 #include "runtime/object/World.h"
@@ -44,11 +45,14 @@ namespace Quorvel::Game::Tessik::Scenes
 // ComposedScene), never from a search of the world. See scenes/README.md for the list.
 
 // Who plays a seat. A new way to play (a player on another device) is one more case of AddSeat.
+// Computer is the Normal difficulty; Easy, Hard and Perfect are the others (AIDifficulty).
 enum class SeatKind : std::uint8_t
 {
     Human,
     Computer,
     Perfect,
+    Easy,
+    Hard,
     // A player of the room: this device's own player in seat one, the other device's in seat two.
     // Their presses come through the networked player objects, and the turn cycle is the networked one.
     Network,
@@ -57,9 +61,12 @@ enum class SeatKind : std::uint8_t
 struct Seat
 {
     SeatKind kind = SeatKind::Human;
-    // Read by a Computer seat only.
+    // Read by the computer seats (Hard: its time-out is the search's budget).
     Engine::AISettings aiSettings;
 };
+
+// The seat of a computer of _difficulty.
+Seat ComputerSeat(Engine::AIDifficulty _difficulty, const Engine::AISettings& _aiSettings = {});
 
 using Seats = std::array<Seat, 2>;
 
@@ -159,10 +166,27 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
 void AddOnlineGameOverPanel(ComposedScene& _scene);
 // A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
+// Taking moves back (one move between two people, back to the person's previous turn against the
+// computer) and the HUD's Take back button.
+void AddTakeBack(ComposedScene& _scene);
 // The pause menu and the HUD's button that opens it.
 void AddPauseMenu(ComposedScene& _scene);
 // The background music, muted at its first frame when the stored preference is off.
 void AddMusic(ComposedScene& _scene);
+
+// Where a scene shows advertisements (never in online rounds).
+enum class AdsPlacement : std::uint8_t
+{
+    // A banner over a placeholder at the bottom of the screen.
+    MainMenu,
+    // A bottom banner that shows with the result panel, and after every third finished game the
+    // interstitial, between this round and the next.
+    ResultPanel,
+};
+// The scene's advertising hub and placements on the run's ad services (made by the first scene with
+// advertisements: both managers and the house ad network). The player's "Show advertisements" choice
+// hides them all.
+void AddAds(ComposedScene& _scene, AdsPlacement _placement);
 
 // A screen-space canvas with an event system reading the player's pointer and keys.
 Runtime::Canvas& AddCanvas(ComposedScene& _scene, const char* _name, int _sortingOrder = 0);

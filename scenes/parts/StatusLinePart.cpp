@@ -1,4 +1,5 @@
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TextLabel.h"
 #include "scenes/parts/SceneParts.h"
@@ -11,6 +12,7 @@ void AddStatusLine(ComposedScene& _scene)
 {
     Runtime::GameObject& canvasObject = _scene.root.CreateChild("Status");
     canvasObject.AddComponent<Runtime::Canvas>();
+    canvasObject.AddComponent<Runtime::CanvasScaler>();
     Runtime::GameObject& labelObject = canvasObject.CreateChild("Label");
     labelObject.AddComponent<Runtime::RectTransform>().Place({0.5f, 1.0f}, {0.0f, -44.0f}, {1200.0f, 56.0f});
     auto& label = labelObject.AddComponent<Runtime::TextLabel>();

@@ -53,6 +53,27 @@ TEST_F(MainMenuChoiceTest, TheChosenModeStandsOutAndTheNextRunStartsWithTheSameM
     EXPECT_EQ(ActiveScene(), "VersusComputer5x5");
 }
 
+TEST_F(MainMenuChoiceTest, TheStoredTurnTimeTimesTheGames)
+{
+    const auto turnClock = [] { return Engine::PlayersTurnManager::Instance()->SessionCountDown(); };
+    Load("MainMenu");
+    Click("Options");
+    EXPECT_TRUE(IsOn("30 s")) << "the default";
+    Click<Runtime::Toggle>("15 s");
+    Load("TwoPlayers3x3");
+    ASSERT_NE(turnClock(), nullptr);
+    EXPECT_EQ(turnClock()->InitializedDuration(), 15);
+
+    Engine::PlayerPrefs::UseFolder(prefsFolder); // the next run
+    Load("MainMenu");
+    Click("Options");
+    EXPECT_TRUE(IsOn("15 s"));
+    Click<Runtime::Toggle>("Off");
+    Load("VersusComputer5x5");
+    EXPECT_EQ(turnClock(), nullptr) << "no turn time";
+    EXPECT_FALSE(Shows("00:15") || Shows("00:30"));
+}
+
 TEST_F(MainMenuChoiceTest, HowToPlayTellsTheRulesAndGoesBack)
 {
     Load("MainMenu");

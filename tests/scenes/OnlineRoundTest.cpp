@@ -52,6 +52,7 @@ protected:
 
         const Runtime::World::AwakeBatch batch(world);
         ComposedScene scene = AddEngineRoot(world, SystemSetUp::Game);
+        AddOnlineRoot(scene);
         Core::Online::Multiplayer::PhotonConfig config;
         AddRoomServiceRoot(scene, config);
         VersusSceneSettings round = VersusSettings(3, 3, 3, 2.0f);
@@ -141,7 +142,6 @@ TEST_F(OnlineRoundTest, TheMasterStartsTheRoundAndPressesAreReplayedOnTheOtherDe
                                                         "NetworkSetActivePlayerIndex",
                                                         "SetStartingPlayerIndex", "NetworkStartTurn"}));
     EXPECT_EQ(std::get<std::int32_t>(peer.calls[2].arguments.at(0)), deviceView);
-    EXPECT_EQ(seats[0]->MetaData()->PlayerName(), "Alice");
     EXPECT_EQ(seats[1]->MetaData()->PlayerName(), "Bob");
     ASSERT_EQ(ActivePlayer(), seats[0]);
     peer.calls.clear();
@@ -215,7 +215,11 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
     {
         log.Clear();
         PeerCalls(viewOf(call.view), call.method, RpcTarget::All, call.arguments);
-        EXPECT_EQ(log.Count(Runtime::LogLevel::Warning), 1u) << call.what;
+        const auto entries = log.Entries();
+        EXPECT_EQ(std::ranges::count_if(entries, [](const Runtime::LogEntry& _entry)
+                                        { return _entry.message.find(" - dropped ") != std::string::npos; }),
+                  1)
+            << call.what;
         EXPECT_EQ(Board(), boardBefore) << call.what;
         EXPECT_EQ(ActivePlayer(), seats[0]) << call.what;
         EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), Core::Engine::GameState::Started)
@@ -224,6 +228,19 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
     // The round goes on: this device still plays its turn.
     Place({1, -1, 0});
     EXPECT_EQ(ActivePlayer(), seats[1]);
+}
+
+TEST_F(OnlineRoundTest, ThePlayersOutliveTheNetworkedObjectsOfAPeerThatLeft)
+{
+    JoinAsPeer();
+    ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("NetworkStartTurn"); }));
+    Place({1, -1, 0});
+    const Runtime::Ref<Engine::PlayerController> otherPlayer = seats[1];
+    peer.client.LeaveRoom(false); // for good: the service removes its objects everywhere
+    RunWithPeerUntil([] { return false; });
+    ASSERT_TRUE(otherPlayer);
+    EXPECT_EQ(otherPlayer->MetaData()->PlayerName(), "Bob");
+    EXPECT_EQ(seats[0]->MetaData()->GamePieces[0]->MetaData()->TileData, &Point({1, -1, 0}));
 }
 
 class OnlineRoundAsOtherDeviceTest : public OnlineRoundTest

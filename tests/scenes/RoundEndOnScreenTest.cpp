@@ -1,7 +1,11 @@
 #include "core/Engine/GameState/GameStateManager.h"
+#include "game/Engine/Audio/RoundSfxManager.h"
+#include "game/Engine/Gameplay/EndGame/EndGameGamePiecesInARowModel.h"
 #include "game/Engine/Players/PlayersTurnManager.h"
 #include "game/UI/HUD/UIHUDPlayerScoreBehaviour.h"
 #include "game/UI/Text/UITextFormat.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/audio/ClipSynthesizer.h"
 #include "tests/scenes/OfflineGameFixture.h"
 
 namespace Quorvel::Game::Tessik::Scenes
@@ -80,6 +84,33 @@ TEST_F(RoundEndOnScreenTest, AnIllegalPressSaysWhyNothingMoved)
     Frames(2);
     EXPECT_TRUE(Shows("Illegal move"));
     EXPECT_TRUE(Shows("Choose one of your pieces first"));
+}
+
+TEST_F(RoundEndOnScreenTest, TheRoundSoundsAWinALossAndAnIllegalPress)
+{
+    Load("TwoPlayers3x3");
+    auto* sfx = world.FindObjectOfType<Engine::RoundSfxManager>();
+    ASSERT_NE(sfx, nullptr);
+    const auto* source = sfx->GetComponent<Runtime::AudioSource>();
+    PressAt(PointPosition({1, -1}));
+    EXPECT_GT(source->PlayingOneShots(), 0) << "the illegal press";
+
+    Engine::PlayerController& person = *ActivePlayer();
+    const auto& players = Engine::PlayersTurnManager::Instance()->Players();
+    Engine::PlayerController& other = players[0].Get() == &person ? *players[1] : *players[0];
+    const std::vector<Runtime::Ref<Engine::PlayerController>> onePerson{&person};
+    const std::vector<Runtime::Ref<Engine::PlayerController>> twoPeople{&person, &other};
+    const auto won = [](Engine::PlayerController& _winner)
+    { return Engine::EndGameGamePiecesInARowModel(&_winner, Engine::GamePiecesInARowType::Horizontal); };
+    EXPECT_EQ(Engine::RoundSfxManager::EndSound(won(person), onePerson), Runtime::ClipSynthesizer::Win());
+    EXPECT_EQ(Engine::RoundSfxManager::EndSound(won(other), onePerson), Runtime::ClipSynthesizer::Loss())
+        << "the computer beat the person";
+    EXPECT_EQ(Engine::RoundSfxManager::EndSound(won(other), twoPeople), Runtime::ClipSynthesizer::Win());
+    EXPECT_EQ(Engine::RoundSfxManager::EndSound(won(other), {}), nullptr) << "nobody known to sit here";
+
+    Frames(60);
+    WinTopRow(person.MetaData()->playerName);
+    EXPECT_GT(source->PlayingOneShots(), 0) << "the win";
 }
 
 TEST(RowNamesTest, RawNamesNeverReachTheScreen)

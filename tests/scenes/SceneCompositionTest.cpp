@@ -2,7 +2,9 @@
 #include "core/Engine/Common/MVCBase/ControllerBase.h"
 #include "core/Engine/Common/MVCBase/ManagerBase.h"
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
+#include "core/Online/Multiplayer/Photon/Behaviours/PhotonBehaviourBase.h"
 #include "game/Engine/Pieces/PlayerPropsGamePiecesManager.h"
+#include "game/Online/Multiplayer/MultiplayerPlayerManager.h"
 #include "runtime/scene/SceneRegistry.h"
 #include "tests/scenes/OfflineGameFixture.h"
 
@@ -19,6 +21,7 @@ using Core::Engine::ControllerBase;
 using Core::Engine::ManagerBase;
 using Core::Engine::UpdateCallback;
 using Core::Engine::UpdateManager;
+using Core::Online::Multiplayer::PhotonBehaviourBase;
 
 // The runtime's own showcase scenes, built without the maker's update lists.
 const std::set<std::string> ScenesWithoutUpdateLists{"Smoke", "Gallery"};
@@ -97,6 +100,11 @@ TEST_F(SceneCompositionTest, EveryGameSceneHasOneUpdateManagerAndEachPartRegiste
         for (BehaviourBase* behaviour : behaviours)
             ExpectHeldOnce(name, controllers, *behaviour,
                            UpdateCallback::Bind(behaviour, &BehaviourBase::BehaviourUpdate, ""),
+                           controllerEntries);
+        // The multiplayer behaviours attach to their controller the same way.
+        for (PhotonBehaviourBase* behaviour : world.FindObjectsOfType<PhotonBehaviourBase>(true))
+            ExpectHeldOnce(name, controllers, *behaviour,
+                           UpdateCallback::Bind(behaviour, &PhotonBehaviourBase::BehaviourUpdate, ""),
                            controllerEntries);
         EXPECT_EQ(Entries(controllers), controllerEntries) << name << ": an entry twice, or a stranger's";
     }

@@ -1,13 +1,25 @@
-// GetLeaderboardAroundPlayer on a statistic of 1,000,000 players: on the SQLite storage directly,
-// and through the game's embedded transport (ticket check and JSON included); and a page of the
-// ranking at a random depth.
+// GetLeaderboardAroundPlayer on a statistic of 1,000,000 players, around a player picked among all
+// of them: on the SQLite storage directly, and through the game's embedded transport (ticket check
+// and JSON included); a page of the ranking at a random depth; and, when redis-server is
+// installed, the same question to Redis sorted sets on the same data (ZREVRANK + ZREVRANGE, on a
+// throw-away server on a loopback port) as the baseline. Goal: the embedded transport's median
+// within 2x of Redis's; the program exits 1 when it is missed.
 #include "Percentiles.h"
 #include "services/backend/client/EmbeddedTransport.h"
 #include "services/backend/core/BackendService.h"
 #include "services/backend/storage/TransactionMode.h"
 
+#include <arpa/inet.h>
+#include <csignal>
 #include <filesystem>
+#include <hiredis/hiredis.h>
+#include <map>
+#include <netinet/in.h>
 #include <random>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Tessik::Backend;
 
@@ -16,7 +28,7 @@ namespace
 
 constexpr int players = 1'000'000;
 constexpr int batch = 20'000;
-constexpr int signedInSample = 1000; // every 1000th player can sign in with a custom id
+constexpr double redisGoal = 2.0;
 const std::string title = "A1B2";
 const std::string statistic = "wins";
 
@@ -39,13 +51,14 @@ public:
             for (int player = first; player < first + batch; ++player)
             {
                 const auto key = transaction->CreatePlayer(title, "bench" + std::to_string(player), 0);
-                if (player % (players / signedInSample) == 0)
-                    transaction->AddLogin(title, LoginKind::CustomId, "bench" + std::to_string(player), key);
+                if (player == 0)
+                    transaction->AddLogin(title, LoginKind::CustomId, "bench0", key);
                 const double u = unit(random);
                 const StatisticUpdate update{statistic, 0, static_cast<std::int32_t>(100'000 * u * u * u),
                                              StatisticAggregation::Last};
                 transaction->UpdateStatistics(title, key, std::span(&update, 1));
                 keys.push_back(key);
+                values.push_back(update.value);
             }
             transaction->Commit();
         }
@@ -61,6 +74,7 @@ public:
     std::filesystem::path folder;
     std::string location;
     std::vector<PlayerKey> keys;
+    std::vector<std::int32_t> values;
 };
 
 // Times one query per iteration; _query(random) picks its own random player or position.
@@ -104,25 +118,163 @@ void DeepPageOnSqlite(benchmark::State& _state)
 
 void AroundPlayerThroughEmbeddedTransport(benchmark::State& _state)
 {
+    BackendSettings settings;
+    settings.log = [](const std::string&) {};
     EmbeddedTransport transport(
-        std::make_shared<BackendService>(Storage::Open(DataSet::Get().location), BackendSettings{}));
-    std::vector<std::string> tickets;
-    for (int player = 0; player < players; player += players / signedInSample)
-        tickets.push_back(transport.Send(Operation::LoginWithCustomID,
-                                         {{"TitleId", title}, {"CustomId", "bench" + std::to_string(player)}},
-                                         {})["SessionTicket"]);
-    const nlohmann::json request = {{"StatisticName", statistic}, {"MaxResultsCount", 10}};
+        std::make_shared<BackendService>(Storage::Open(DataSet::Get().location), std::move(settings)));
+    const std::string ticket = transport.Send(
+        Operation::LoginWithCustomID, {{"TitleId", title}, {"CustomId", "bench0"}}, {})["SessionTicket"];
+    nlohmann::json request = {{"StatisticName", statistic}, {"MaxResultsCount", 10}};
     TimeEach(_state,
              [&](std::mt19937& _random)
              {
-                 return transport.Send(Operation::GetLeaderboardAroundPlayer, request,
-                                       tickets[_random() % tickets.size()]);
+                 request["PlayFabId"] = "bench" + std::to_string(_random() % players);
+                 return transport.Send(Operation::GetLeaderboardAroundPlayer, request, ticket);
              });
 }
+
+// A redis-server of its own on a free loopback port, without persistence, stopped at exit.
+class RedisServer
+{
+public:
+    RedisServer()
+    {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        ::close(probe);
+        const std::string portText = std::to_string(port);
+        pid = fork();
+        if (pid == 0)
+        {
+            execlp("redis-server", "redis-server", "--port", portText.c_str(), "--bind", "127.0.0.1",
+                   "--save", "", "--appendonly", "no", "--loglevel", "warning", nullptr);
+            _exit(127);
+        }
+        for (int attempt = 0; attempt < 200 && context == nullptr; ++attempt)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            redisContext* attemptContext = redisConnect("127.0.0.1", port);
+            if (attemptContext != nullptr && attemptContext->err == 0)
+                context = attemptContext;
+            else if (attemptContext != nullptr)
+                redisFree(attemptContext);
+        }
+    }
+    ~RedisServer()
+    {
+        if (context != nullptr)
+            redisFree(context);
+        if (pid > 0)
+        {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    static bool Installed() { return std::system("command -v redis-server > /dev/null 2>&1") == 0; }
+
+    redisContext* context = nullptr;
+
+private:
+    int port = 0;
+    pid_t pid = -1;
+};
+
+// The same statistic as one sorted set. A tie ranks the older account first, as ours does: the
+// score breaks ties by the key, older (smaller) ones scoring higher.
+void AroundPlayerOnRedis(benchmark::State& _state)
+{
+    auto& data = DataSet::Get();
+    RedisServer redis;
+    if (redis.context == nullptr)
+    {
+        _state.SkipWithError("redis-server did not start");
+        return;
+    }
+    const auto score = [&](std::size_t _index)
+    {
+        return static_cast<double>(data.values[_index]) * 4'194'304.0 +
+               (4'194'303.0 - static_cast<double>(_index));
+    };
+    for (std::size_t first = 0; first < data.keys.size(); first += 1000)
+    {
+        for (std::size_t index = first; index < std::min(first + 1000, data.keys.size()); ++index)
+            redisAppendCommand(redis.context, "ZADD wins %f %d", score(index), static_cast<int>(index));
+        for (std::size_t index = first; index < std::min(first + 1000, data.keys.size()); ++index)
+        {
+            void* reply = nullptr;
+            redisGetReply(redis.context, &reply);
+            freeReplyObject(reply);
+        }
+    }
+    TimeEach(_state,
+             [&](std::mt19937& _random)
+             {
+                 const int player = static_cast<int>(_random() % data.keys.size());
+                 auto* rank =
+                     static_cast<redisReply*>(redisCommand(redis.context, "ZREVRANK wins %d", player));
+                 const long long position = rank->integer;
+                 freeReplyObject(rank);
+                 auto* page = static_cast<redisReply*>(
+                     redisCommand(redis.context, "ZREVRANGE wins %lld %lld WITHSCORES",
+                                  std::max(0LL, position - 4), position + 5));
+                 const std::size_t rows = page->elements;
+                 freeReplyObject(page);
+                 return rows;
+             });
+}
+
+// Keeps each benchmark's median (p50_ms) to compare the transport with Redis.
+class MedianReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& _runs) override
+    {
+        for (const auto& run : _runs)
+            if (run.counters.count("p50_ms") != 0)
+                medians[run.benchmark_name()] = run.counters.at("p50_ms");
+        ConsoleReporter::ReportRuns(_runs);
+    }
+
+    std::map<std::string, double> medians;
+};
 
 } // namespace
 
 BENCHMARK(AroundPlayerOnSqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeepPageOnSqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AroundPlayerThroughEmbeddedTransport)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    if (RedisServer::Installed())
+        benchmark::RegisterBenchmark("AroundPlayerOnRedis", AroundPlayerOnRedis)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ours = reporter.medians.find("AroundPlayerThroughEmbeddedTransport");
+    const auto redis = reporter.medians.find("AroundPlayerOnRedis");
+    if (ours == reporter.medians.end() || redis == reporter.medians.end())
+    {
+        std::printf("no comparison with Redis in this run (redis-server %s)\n",
+                    RedisServer::Installed() ? "failed or was filtered out" : "is not installed");
+        return 0;
+    }
+    const double ratio = ours->second / redis->second;
+    std::printf("around a player among %d: embedded transport p50 %.3f ms, Redis p50 %.3f ms: %.2fx (goal <= "
+                "%.1fx)\n",
+                players, ours->second, redis->second, ratio, redisGoal);
+    if (ratio > redisGoal)
+    {
+        std::printf("goal missed: within 2x of Redis sorted sets\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "core/Online/Common/OnlineManager.h"
 
+#include "core/Online/Ads/Microsoft/MicrosoftAdsManager.h"
 #include "core/Online/Common/OnlineController.h"
 #include "core/Online/PlayFab/Login/PlayFabController.h"
 #include "core/System/Logging/Logging.h"
@@ -9,9 +10,12 @@ namespace Quorvel::Core::Online
 
 void OnlineManager::Start()
 {
-    // No Xbox Live or Windows-store ads manager exists in this game, so showXboxProfile and showAds
-    // have no one to go to.
+    // No Xbox Live manager exists in this game, so showXboxProfile has no one to go to.
     isOnline = false;
+    if (auto* ads = MicrosoftAdsManager::Instance())
+    {
+        ads->ChangeAllAdVisibility(showAds);
+    }
     if (auto* controller = PlayFabController::Instance())
     {
         loginResultEventHandlerToken = &DeferedEventQueueManagerRef().Subscribe(

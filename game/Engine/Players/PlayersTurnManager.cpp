@@ -12,6 +12,7 @@
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Settings/GameSettingsManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -124,6 +125,23 @@ void PlayersTurnManager::EndTurn(PlayerController*,
     {
         return;
     }
+    StartTurn();
+}
+
+void PlayersTurnManager::TakeBackTurn(PlayerController& _player, PlayerController* _previous)
+{
+    if (IsTurnTimeEnabled())
+    {
+        sessionCountDown->Stop();
+    }
+    const auto found =
+        std::ranges::find_if(players, [&](const auto& _seat) { return _seat.Get() == &_player; });
+    if (found == players.end())
+    {
+        return;
+    }
+    SetActivePlayerIndex(static_cast<std::int32_t>(found - players.begin()));
+    previousPlayer = _previous;
     StartTurn();
 }
 

@@ -53,6 +53,9 @@ public:
     virtual void EndTurn(PlayerController* _player,
                          PlayerPropsGamePieceController* _playerPropsGamePieceController);
     virtual void EndGameByTimeout();
+    // After moves were taken back: _player is on turn again, with a fresh turn time, and _previous
+    // (or nobody) made the move before.
+    void TakeBackTurn(PlayerController& _player, PlayerController* _previous);
 
 protected:
     // For a turn cycle whose starting player is decided elsewhere (the networked round's master).

@@ -43,6 +43,19 @@ void MultiplayerPlayerInstantiateBehaviour::OnPhotonInstantiate()
     controller->PlayerInstantiated(this, args);
 }
 
+void MultiplayerPlayerInstantiateBehaviour::OnPhotonDestroy()
+{
+    if (playerManager == nullptr || !playerController)
+    {
+        return;
+    }
+    Runtime::GameObject& playerObject = *playerManager->GetGameObject();
+    if (playerObject.Parent() == &Owner())
+    {
+        playerObject.SetParent(Owner().Parent());
+    }
+}
+
 void MultiplayerPlayerInstantiateBehaviour::Start()
 {
     if (playerManager == nullptr || !playerController)

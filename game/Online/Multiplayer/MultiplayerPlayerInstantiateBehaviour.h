@@ -24,6 +24,9 @@ class MultiplayerPlayerInstantiateBehaviour : public Core::Online::Multiplayer::
 public:
     void Init() override {}
     void OnPhotonInstantiate() override;
+    // The player's subtree goes back where it was: the player outlives its networked object (the round
+    // and its result still name it when the other device has left).
+    void OnPhotonDestroy() override;
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "game/UI/HUD/UIHUDPlayerTurnBehaviour.h"
 
 #include "core/Engine/GameState/GameStateManager.h"
+#include "game/Engine/Players/PlayersTurnManager.h"
 
 namespace Quorvel::Game::Tessik::UI
 {
@@ -42,8 +43,15 @@ void UIHUDPlayerTurnBehaviour::HandleTurnEnded(Runtime::EventSender, Engine::Pla
 
 void UIHUDPlayerTurnBehaviour::Update()
 {
+    if (!shown)
+    {
+        return;
+    }
     const auto* gameState = Core::Engine::GameStateManager::Instance();
-    if (shown && gameState != nullptr && gameState->State() == Core::Engine::GameState::Ended)
+    const auto* turns = Engine::PlayersTurnManager::Instance();
+    // Nobody is on turn once the round is decided, and a taken-back turn passes without a turn end.
+    if ((gameState != nullptr && gameState->State() == Core::Engine::GameState::Ended) ||
+        (turns != nullptr && turns->ActivePlayer() != playerController.Get()))
     {
         Show(defaultColor, false);
     }

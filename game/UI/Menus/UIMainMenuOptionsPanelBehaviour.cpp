@@ -1,5 +1,7 @@
 #include "game/UI/Menus/UIMainMenuOptionsPanelBehaviour.h"
 
+#include "core/Online/Ads/Microsoft/MicrosoftAdsManager.h"
+#include "core/Online/Common/OnlineManager.h"
 #include "game/Engine/Audio/BGMusicManager.h"
 #include "game/Engine/Preferences/PlayerPrefManager.h"
 
@@ -36,6 +38,22 @@ void UIMainMenuOptionsPanelBehaviour::Awake()
                 }
             });
     }
+    if (auto* toggle = showAdsToggle.Get())
+    {
+        toggle->onValueChanged.AddListener(
+            [](bool _on)
+            {
+                PlayerPrefManager::ShowAds(_on);
+                if (auto* online = Core::Online::OnlineManager::Instance())
+                {
+                    online->showAds = _on;
+                }
+                if (auto* ads = Core::Online::MicrosoftAdsManager::Instance())
+                {
+                    ads->ChangeAllAdVisibility(_on);
+                }
+            });
+    }
 }
 
 void UIMainMenuOptionsPanelBehaviour::OnEnable()
@@ -53,6 +71,11 @@ void UIMainMenuOptionsPanelBehaviour::OnEnable()
     if (auto* toggle = backgroundSoundToggle.Get())
     {
         toggle->IsOn(prefs->BackgroundSoundEnabled());
+    }
+    // Without notifying: re-raising the stored choice would show ads the scene keeps hidden.
+    if (auto* toggle = showAdsToggle.Get())
+    {
+        toggle->SetIsOnWithoutNotify(PlayerPrefManager::ShowAds());
     }
 }
 

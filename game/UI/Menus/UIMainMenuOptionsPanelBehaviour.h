@@ -7,13 +7,15 @@
 namespace Quorvel::Game::Tessik::UI
 {
 
-// The options panel: two toggles for the stored sound preferences. The background toggle also
-// mutes or unmutes the music that is playing.
+// The options panel: toggles for the stored sound preferences and "Show advertisements". The
+// background toggle also mutes or unmutes the music that is playing; the advertisements toggle sets
+// the online manager's showAds and shows or hides the scene's advertisements at once.
 class UIMainMenuOptionsPanelBehaviour : public Runtime::Component
 {
 public:
     Runtime::Ref<Runtime::Toggle> soundEfectToggle;
     Runtime::Ref<Runtime::Toggle> backgroundSoundToggle;
+    Runtime::Ref<Runtime::Toggle> showAdsToggle;
 
 protected:
     void Awake() override;

@@ -216,37 +216,45 @@ nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json&
         try
         {
             const TimeMs now = settings.clock();
-            auto transaction = storage->Begin(TransactionMode::Write);
-            bool newlyCreated = false;
-            auto playerKey = transaction->FindLogin(login.titleId, login.kind, login.loginKey);
-            if (!playerKey)
-            {
-                if (!login.createAccount)
-                    throw BackendError(ErrorCode::AccountNotFound, "No account is linked to this sign-in",
-                                       {{"CreateAccount", {"is false and no account exists"}}});
-                playerKey = transaction->CreatePlayer(login.titleId, Crypto::RandomHex(8), now);
-                transaction->AddLogin(login.titleId, login.kind, login.loginKey, *playerKey);
-                newlyCreated = true;
-            }
-            Caller caller{*transaction->FindPlayer(*playerKey), title};
-            const TimeMs previousLogin = caller.player.lastLogin;
-            transaction->RecordLogin(caller.player.key, now);
-            caller.player.lastLogin = now;
-
             const std::string ticket = Crypto::RandomHex(ticketBytes);
-            transaction->CreateSession(Crypto::Sha256Hex(ticket),
-                                       SessionRecord{caller.player.key, now + settings.ticketLifetimeMs});
-            if (++loginsSinceSweep % loginsPerSessionSweep == 0)
-                transaction->DeleteExpiredSessions(now);
-
-            nlohmann::json result = {
-                {"PlayFabId", caller.player.playFabId},
-                {"SessionTicket", ticket},
-                {"NewlyCreated", newlyCreated},
-                {"InfoResultPayload", InfoPayload(*transaction, caller, login.infoRequestParameters)}};
+            const std::string ticketHash = Crypto::Sha256Hex(ticket);
+            const bool sweep = ++loginsSinceSweep % loginsPerSessionSweep == 0;
+            std::optional<Caller> caller;
+            bool newlyCreated = false;
+            TimeMs previousLogin = 0;
+            nlohmann::json payload;
+            // Sign-ins are the hot write path: they go through Write, which commits concurrent
+            // sign-ins together.
+            storage->Write(
+                [&](StorageTransaction& _transaction)
+                {
+                    auto playerKey = _transaction.FindLogin(login.titleId, login.kind, login.loginKey);
+                    newlyCreated = !playerKey;
+                    if (!playerKey)
+                    {
+                        if (!login.createAccount)
+                            throw BackendError(ErrorCode::AccountNotFound,
+                                               "No account is linked to this sign-in",
+                                               {{"CreateAccount", {"is false and no account exists"}}});
+                        playerKey = _transaction.CreatePlayer(login.titleId, Crypto::RandomHex(8), now);
+                        _transaction.AddLogin(login.titleId, login.kind, login.loginKey, *playerKey);
+                    }
+                    caller = Caller{*_transaction.FindPlayer(*playerKey), title};
+                    previousLogin = caller->player.lastLogin;
+                    _transaction.RecordLogin(caller->player.key, now);
+                    caller->player.lastLogin = now;
+                    _transaction.CreateSession(
+                        ticketHash, SessionRecord{caller->player.key, now + settings.ticketLifetimeMs});
+                    if (sweep)
+                        _transaction.DeleteExpiredSessions(now);
+                    payload = InfoPayload(_transaction, *caller, login.infoRequestParameters);
+                });
+            nlohmann::json result = {{"PlayFabId", caller->player.playFabId},
+                                     {"SessionTicket", ticket},
+                                     {"NewlyCreated", newlyCreated},
+                                     {"InfoResultPayload", std::move(payload)}};
             if (!newlyCreated)
                 result["LastLoginTime"] = FormatUtc(previousLogin);
-            transaction->Commit();
             return result;
         }
         catch (const StorageConflict&)

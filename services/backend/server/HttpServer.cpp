@@ -331,11 +331,7 @@ bool HttpServer::State::Admit(Connection& _connection, const std::shared_ptr<Con
         return false;
     int& open = perAddress[_connection.Address()];
     if (settings.maxConnectionsPerAddress > 0 && open >= settings.maxConnectionsPerAddress)
-    {
-        if (open == 0)
-            perAddress.erase(_connection.Address());
         return false;
-    }
     ++open;
     connections.emplace(&_connection, _shared);
     _connection.MarkAdmitted();

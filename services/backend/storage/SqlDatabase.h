@@ -3,6 +3,7 @@
 #include "services/backend/storage/SqlValue.h"
 #include "services/backend/storage/TransactionMode.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -36,6 +37,14 @@ public:
 
     virtual SqlDialect Dialect() const = 0;
     virtual std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) = 0;
+
+    // Runs _work in a write transaction, which _work commits; returns once the commit is done (an
+    // engine may commit several callers' work at once). Throws what _work throws, its work undone.
+    virtual void Write(const std::function<void(SqlTransaction&)>& _work)
+    {
+        auto transaction = Begin(TransactionMode::Write);
+        _work(*transaction);
+    }
 };
 
 } // namespace Tessik::Backend

@@ -154,9 +154,11 @@ class SqlStorageTransaction final : public StorageTransaction
 {
 public:
     explicit SqlStorageTransaction(std::unique_ptr<SqlTransaction> _transaction)
-        : transaction(std::move(_transaction))
+        : owned(std::move(_transaction)), transaction(owned.get())
     {
     }
+    // Over a transaction that the caller owns (SqlDatabase::Write's).
+    explicit SqlStorageTransaction(SqlTransaction& _transaction) : transaction(&_transaction) {}
 
     void Commit() override
     {
@@ -401,7 +403,8 @@ private:
         return rows;
     }
 
-    std::unique_ptr<SqlTransaction> transaction;
+    std::unique_ptr<SqlTransaction> owned;
+    SqlTransaction* transaction;
     std::map<RankCountKey, std::int64_t> pendingCounts;
 };
 
@@ -415,6 +418,17 @@ SqlStorage::SqlStorage(std::unique_ptr<SqlDatabase> _database) : database(std::m
 std::unique_ptr<StorageTransaction> SqlStorage::Begin(TransactionMode _mode)
 {
     return std::make_unique<SqlStorageTransaction>(database->Begin(_mode));
+}
+
+void SqlStorage::Write(const std::function<void(StorageTransaction&)>& _work)
+{
+    database->Write(
+        [&](SqlTransaction& _transaction)
+        {
+            SqlStorageTransaction transaction(_transaction);
+            _work(transaction);
+            transaction.Commit();
+        });
 }
 
 std::unique_ptr<Storage> Storage::Open(const std::string& _location)

@@ -14,6 +14,7 @@ public:
     explicit SqlStorage(std::unique_ptr<SqlDatabase> _database);
 
     std::unique_ptr<StorageTransaction> Begin(TransactionMode _mode) override;
+    void Write(const std::function<void(StorageTransaction&)>& _work) override;
 
 private:
     std::unique_ptr<SqlDatabase> database;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <pthread.h>
+#include <semaphore>
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
@@ -180,174 +182,177 @@ private:
     bool finished = false;
 };
 
-constexpr int maxGroupMembers = 128;
-
-} // namespace
-
-class SqliteDatabase::WriteGroup
-{
-public:
-    explicit WriteGroup(std::unique_ptr<Connection> _connection) : connection(std::move(_connection)) {}
-
-    // Waits for the writer's turn and opens its savepoint (and the group's transaction if none is open).
-    std::unique_lock<std::mutex> Join()
-    {
-        {
-            std::lock_guard lock(stateMutex);
-            ++queued;
-        }
-        std::unique_lock turn(turnMutex);
-        {
-            std::lock_guard lock(stateMutex);
-            --queued;
-        }
-        try
-        {
-            if (!open)
-            {
-                // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
-                connection->Execute("BEGIN IMMEDIATE");
-                open = true;
-                members = 0;
-                std::lock_guard lock(stateMutex);
-                ++group;
-            }
-            connection->Execute("SAVEPOINT member");
-        }
-        catch (const StorageError&)
-        {
-            Leave(turn);
-            throw;
-        }
-        return turn;
-    }
-
-    Connection& Writer() { return *connection; }
-
-    // The member's work is complete: it joins the group's commit and returns once that happened,
-    // or throws if it failed.
-    void Commit(std::unique_lock<std::mutex>& _turn)
-    {
-        connection->Execute("RELEASE member");
-        ++members;
-        std::uint64_t mine = 0;
-        {
-            std::lock_guard lock(stateMutex);
-            mine = group;
-        }
-        Leave(_turn);
-        std::unique_lock lock(stateMutex);
-        committed.wait(lock, [&] { return committedGroup >= mine; });
-        for (const auto& [failedGroup, message] : failures)
-            if (failedGroup == mine)
-                throw StorageError(message);
-    }
-
-    // The member gives up: its savepoint's work is undone, the group's stays.
-    void Rollback(std::unique_lock<std::mutex>& _turn)
-    {
-        sqlite3_exec(connection->db, "ROLLBACK TO member", nullptr, nullptr, nullptr);
-        sqlite3_exec(connection->db, "RELEASE member", nullptr, nullptr, nullptr);
-        Leave(_turn);
-    }
-
-private:
-    // Ends a member's turn; the last of a run of writers (none queued behind it) commits the group.
-    void Leave(std::unique_lock<std::mutex>& _turn)
-    {
-        bool commitNow = false;
-        {
-            std::lock_guard lock(stateMutex);
-            commitNow = queued == 0 || members >= maxGroupMembers;
-        }
-        // An error that rolled SQLite's transaction back has taken the whole group with it.
-        if (open && sqlite3_get_autocommit(connection->db) != 0)
-            Finish("sqlite: the transaction was rolled back by an earlier error");
-        else if (open && commitNow)
-        {
-            const int code = sqlite3_exec(connection->db, "COMMIT", nullptr, nullptr, nullptr);
-            if (code == SQLITE_OK)
-                Finish({});
-            else
-            {
-                const std::string message = std::string("sqlite: ") + sqlite3_errmsg(connection->db);
-                sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
-                Finish(message);
-            }
-        }
-        _turn.unlock();
-    }
-
-    void Finish(const std::string& _failure)
-    {
-        open = false;
-        {
-            std::lock_guard lock(stateMutex);
-            committedGroup = group;
-            if (!_failure.empty())
-            {
-                failures.emplace_back(group, _failure);
-                if (failures.size() > 16)
-                    failures.pop_front();
-            }
-        }
-        committed.notify_all();
-    }
-
-    std::unique_ptr<Connection> connection;
-    std::mutex turnMutex; // held by the member whose statements run
-    bool open = false;    // these two: under turnMutex
-    int members = 0;
-
-    std::mutex stateMutex;
-    std::condition_variable committed;
-    int queued = 0;
-    std::uint64_t group = 0;
-    std::uint64_t committedGroup = 0;
-    std::deque<std::pair<std::uint64_t, std::string>> failures;
-};
-
-namespace
-{
-
-// A writer: one member of the write group.
+// An interactive writer: BEGIN IMMEDIATE ... COMMIT on the writer's connection, which it holds.
 class WriteTransaction final : public SqlTransaction
 {
 public:
-    explicit WriteTransaction(SqliteDatabase::WriteGroup& _group) : group(_group), turn(group.Join()) {}
+    WriteTransaction(SqliteDatabase::Connection& _connection, std::unique_lock<std::mutex> _turn)
+        : connection(_connection), turn(std::move(_turn))
+    {
+        // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
+        connection.Execute("BEGIN IMMEDIATE");
+    }
 
     ~WriteTransaction() override
     {
-        if (turn.owns_lock())
-            group.Rollback(turn);
+        if (!finished)
+            sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
     std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
     {
-        return group.Writer().Query(_statement, _parameters);
+        return connection.Query(_statement, _parameters);
     }
 
-    void Execute(const std::string& _sql) override { group.Writer().Execute(_sql.c_str()); }
+    void Execute(const std::string& _sql) override { connection.Execute(_sql.c_str()); }
 
-    void Commit() override { group.Commit(turn); }
+    void Commit() override
+    {
+        connection.Execute("COMMIT");
+        finished = true;
+    }
 
 private:
-    SqliteDatabase::WriteGroup& group;
+    SqliteDatabase::Connection& connection;
     std::unique_lock<std::mutex> turn;
+    bool finished = false;
+};
+
+// One caller's work inside a batch: a savepoint whose Commit releases it.
+class BatchMember final : public SqlTransaction
+{
+public:
+    explicit BatchMember(SqliteDatabase::Connection& _connection) : connection(_connection)
+    {
+        connection.Execute("SAVEPOINT member");
+    }
+
+    ~BatchMember() override
+    {
+        if (!released)
+        {
+            sqlite3_exec(connection.db, "ROLLBACK TO member", nullptr, nullptr, nullptr);
+            sqlite3_exec(connection.db, "RELEASE member", nullptr, nullptr, nullptr);
+        }
+    }
+
+    std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
+    {
+        return connection.Query(_statement, _parameters);
+    }
+
+    void Execute(const std::string& _sql) override { connection.Execute(_sql.c_str()); }
+
+    void Commit() override
+    {
+        connection.Execute("RELEASE member");
+        released = true;
+    }
+
+private:
+    SqliteDatabase::Connection& connection;
+    bool released = false;
 };
 
 } // namespace
+
+struct SqliteDatabase::WriteJob
+{
+    const std::function<void(SqlTransaction&)>* work = nullptr;
+    std::exception_ptr failure;
+    // Each caller is woken once, when its own batch is committed.
+    std::binary_semaphore done{0};
+};
+
+void SqliteDatabase::Write(const std::function<void(SqlTransaction&)>& _work)
+{
+    WriteJob job;
+    job.work = &_work;
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back(&job);
+    }
+    queueWake.notify_one();
+    job.done.acquire();
+    if (job.failure)
+        std::rethrow_exception(job.failure);
+}
+
+// Takes every queued job, runs each in a savepoint of one transaction, commits once and only then
+// tells the callers. A failed job undoes only its savepoint; a failed commit fails the whole batch.
+void SqliteDatabase::RunWriter()
+{
+    std::vector<WriteJob*> batch;
+    for (;;)
+    {
+        {
+            std::unique_lock lock(queueMutex);
+            queueWake.wait(lock, [this] { return writerStopping || !queue.empty(); });
+            if (queue.empty())
+                return;
+            batch.assign(queue.begin(), queue.end());
+            queue.clear();
+        }
+        {
+            std::unique_lock turn(writerMutex);
+            std::exception_ptr batchFailure;
+            try
+            {
+                writer->Execute("BEGIN IMMEDIATE");
+                for (WriteJob* job : batch)
+                {
+                    try
+                    {
+                        BatchMember member(*writer);
+                        (*job->work)(member);
+                    }
+                    catch (...)
+                    {
+                        job->failure = std::current_exception();
+                    }
+                    // An error that rolled SQLite's transaction back has taken the batch with it.
+                    if (sqlite3_get_autocommit(writer->db) != 0)
+                        throw StorageError("sqlite: a write batch was rolled back by an error");
+                }
+                writer->Execute("COMMIT");
+            }
+            catch (...)
+            {
+                batchFailure = std::current_exception();
+                sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            if (batchFailure)
+                for (WriteJob* job : batch)
+                    if (!job->failure)
+                        job->failure = batchFailure;
+        }
+        for (WriteJob* job : batch)
+            job->done.release();
+    }
+}
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
     : file(std::move(_file)), pool([this] { return Open(); })
 {
     // Opening the writer's connection up front reports a bad path here rather than at the first request.
-    writers = std::make_unique<WriteGroup>(Open());
+    writer = Open();
+    writerThread = std::thread(
+        [this]
+        {
+            pthread_setname_np(pthread_self(), "sqlite-writer");
+            RunWriter();
+        });
     checkpointer = std::thread([this] { Checkpoint(); });
 }
 
 SqliteDatabase::~SqliteDatabase()
 {
+    {
+        std::lock_guard lock(queueMutex);
+        writerStopping = true;
+    }
+    queueWake.notify_one();
+    writerThread.join();
     {
         std::lock_guard lock(checkpointMutex);
         stopping = true;
@@ -385,6 +390,9 @@ std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Open() const
     connection->Execute("PRAGMA synchronous=NORMAL");
     connection->Execute("PRAGMA foreign_keys=ON");
     connection->Execute("PRAGMA wal_autocheckpoint=0"); // the checkpointer thread does it
+    // Pages read through a mapping and a larger cache, rather than a read call per page.
+    connection->Execute("PRAGMA mmap_size=1073741824");
+    connection->Execute("PRAGMA cache_size=-32768");
     return connection;
 }
 
@@ -396,7 +404,7 @@ void SqliteDatabase::Return(std::unique_ptr<Connection> _connection)
 std::unique_ptr<SqlTransaction> SqliteDatabase::Begin(TransactionMode _mode)
 {
     if (_mode == TransactionMode::Write)
-        return std::make_unique<WriteTransaction>(*writers);
+        return std::make_unique<WriteTransaction>(*writer, std::unique_lock(writerMutex));
     return std::make_unique<ReadTransaction>(*this, pool.Borrow());
 }
 

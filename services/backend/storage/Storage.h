@@ -3,6 +3,7 @@
 #include "services/backend/storage/StorageTransaction.h"
 #include "services/backend/storage/TransactionMode.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ class Storage
 public:
     virtual ~Storage() = default;
     virtual std::unique_ptr<StorageTransaction> Begin(TransactionMode _mode) = 0;
+    // Runs _work in a write transaction and commits it; returns once it is committed. The engine
+    // may commit concurrent callers' work together. Throws what _work throws, its work undone.
+    virtual void Write(const std::function<void(StorageTransaction&)>& _work) = 0;
 
     // "sqlite:FILE" or a PostgreSQL URI ("postgres://..." / "postgresql://..."); migrates the schema.
     static std::unique_ptr<Storage> Open(const std::string& _location);

@@ -2,6 +2,7 @@
 
 #include "runtime/log/LogCapture.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,23 @@ TEST_F(PreferenceStoreTest, ValuesSurviveSaveAndReload)
     // A value read as another type gives the default.
     EXPECT_EQ(reloaded.GetString("SoundEffectEnabled", "default"), "default");
     EXPECT_FALSE(fs::exists(folder / "preferences.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, ASaveWithNothingChangedLeavesTheFileAlone)
+{
+    PreferenceStore store(folder);
+    store.SetInt("MusicEnabled", 1);
+    ASSERT_TRUE(store.Save());
+    const auto written = fs::last_write_time(folder / "preferences.json");
+    fs::last_write_time(folder / "preferences.json", written - std::chrono::hours(1));
+    store.SetInt("MusicEnabled", 1); // the value it has
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(fs::last_write_time(folder / "preferences.json"), written - std::chrono::hours(1));
+
+    fs::remove(folder / "preferences.json");
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(fs::exists(folder / "preferences.json"))
+        << "a file gone from under the store is written again";
 }
 
 TEST_F(PreferenceStoreTest, CorruptFileIsOneErrorReadsEmptyAndIsRewritten)

@@ -288,6 +288,61 @@ TEST_F(StorageSuite, ConcurrentWritersLoseNoUpdate)
     EXPECT_EQ(around[0].position, writers);
 }
 
+// Writes handed to Write may be committed together: each caller still sees only its own outcome,
+// and a failing one (an error, a conflict) takes nothing of the others with it.
+TEST_F(StorageSuite, ConcurrentWritesCommitTogetherAndFailAlone)
+{
+    constexpr int writers = 48;
+    const auto taken = NewPlayer("taken");
+    std::atomic<int> succeeded{0}, conflicts{0}, errors{0};
+    std::vector<std::thread> threads;
+    for (int writer = 0; writer < writers; ++writer)
+        threads.emplace_back(
+            [&, writer]
+            {
+                try
+                {
+                    storage->Write(
+                        [&](StorageTransaction& _transaction)
+                        {
+                            const auto key =
+                                _transaction.CreatePlayer(title, "w" + std::to_string(writer), 0);
+                            // Every third writer claims a login that exists; every fifth fails itself.
+                            _transaction.AddLogin(title, LoginKind::CustomId,
+                                                  writer % 3 == 0 ? "taken" : "w" + std::to_string(writer),
+                                                  key);
+                            if (writer % 5 == 0)
+                                throw std::runtime_error("the work failed");
+                        });
+                    ++succeeded;
+                }
+                catch (const StorageConflict&)
+                {
+                    ++conflicts;
+                }
+                catch (const std::runtime_error&)
+                {
+                    ++errors;
+                }
+            });
+    for (auto& thread : threads)
+        thread.join();
+    int expectedSuccesses = 0, expectedConflicts = 0;
+    auto check = storage->Begin(TransactionMode::Read);
+    for (int writer = 0; writer < writers; ++writer)
+    {
+        const bool kept = writer % 3 != 0 && writer % 5 != 0;
+        expectedSuccesses += kept ? 1 : 0;
+        expectedConflicts += writer % 3 == 0 ? 1 : 0;
+        EXPECT_EQ(check->FindPlayerByPlayFabId(title, "w" + std::to_string(writer)).has_value(), kept)
+            << writer;
+    }
+    EXPECT_EQ(succeeded, expectedSuccesses);
+    EXPECT_EQ(conflicts, expectedConflicts);
+    EXPECT_EQ(errors, writers - expectedSuccesses - conflicts);
+    EXPECT_EQ(check->FindLogin(title, LoginKind::CustomId, "taken"), taken);
+}
+
 TEST_F(StorageSuite, ReopeningKeepsDataAndANewerSchemaIsRefused)
 {
     NewPlayer("alice");

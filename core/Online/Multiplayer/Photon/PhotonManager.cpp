@@ -53,6 +53,13 @@ void PhotonManager::Start()
     {
         client->DisconnectTimeout(std::chrono::milliseconds{debugTimeOut});
     }
+    // Entered after the profile arrived (signed in at the menu): log in with the profile at hand.
+    if (auto* profiles = Engine::PlayerOneProfileManager::Instance(); profiles != nullptr && profiles->PlayerProfile())
+    {
+        Engine::PlayerProfileRetrievedEventArgs args(nullptr, profiles, profiles->PlayerProfile(),
+                                                     Engine::RetrievalSource::Local);
+        HandlePlayerProfileRetrieved(this, args);
+    }
 }
 
 void PhotonManager::Update()

@@ -244,6 +244,7 @@ void PhotonNetwork::OnInstantiated(const RoomService::Instantiated& _message)
 
 void PhotonNetwork::OnViewsDestroyed(std::int32_t _owner)
 {
+    std::vector<PhotonBehaviourBase*> behaviours;
     std::erase_if(instantiated,
                   [&](const Instantiation& _entry)
                   {
@@ -251,9 +252,15 @@ void PhotonNetwork::OnViewsDestroyed(std::int32_t _owner)
                       {
                           return false;
                       }
-                      if (Runtime::GameObject* object = _entry.object.Get();
-                          object != nullptr && world != nullptr)
+                      Runtime::GameObject* object = _entry.object.Get();
+                      if (object != nullptr && world != nullptr)
                       {
+                          behaviours.clear();
+                          CollectBehaviours(*object, behaviours);
+                          for (PhotonBehaviourBase* behaviour : behaviours)
+                          {
+                              behaviour->OnPhotonDestroy();
+                          }
                           world->Destroy(*object);
                       }
                       return true;

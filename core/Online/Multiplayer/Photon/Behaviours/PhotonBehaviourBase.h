@@ -28,6 +28,9 @@ public:
     virtual void BehaviourUpdate();
     // Called once the room service has instantiated this behaviour's object, after its creation step.
     virtual void OnPhotonInstantiate() {}
+    // Called when the room service removes this behaviour's object (its owner left, or the master
+    // cleared the room), just before the object is destroyed.
+    virtual void OnPhotonDestroy() {}
 
 protected:
     PhotonBehaviourBase();
