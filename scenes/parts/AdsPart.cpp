@@ -92,10 +92,13 @@ class AdsPlaceHolderAtScreenBottom : public Runtime::Component
 protected:
     void Start() override
     {
+        // Anchored to the canvas's bottom edge, in canvas units: the canvas scales with the window, so
+        // the screen's pixels are not its units, and a resized window keeps the banner at the bottom.
         auto* rect = GetComponent<Runtime::RectTransform>();
-        const float height = rect->SizeDelta().y;
-        rect->AnchoredPosition(
-            {0, -static_cast<float>(World().ViewportSize().height) * 0.5f + BottomMargin + height * 0.5f});
+        rect->AnchorMin({0.5f, 0.0f});
+        rect->AnchorMax({0.5f, 0.0f});
+        rect->Pivot({0.5f, 0.0f});
+        rect->AnchoredPosition({0, BottomMargin});
     }
 };
 

@@ -32,6 +32,7 @@
 #include "game/UI/Panels/UIGamePhaseMenuBehaviour.h"
 #include "game/UI/Panels/UIGameSessionRoundCompletedBehaviour.h"
 #include "runtime/audio/AudioSource.h"
+#include "runtime/ui/RectMask.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
 #include "scenes/parts/EffectsMixer.h"
@@ -84,7 +85,11 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
     name.playerController = &player;
     name.showsProfileName =
         !(_scene.seatKinds[0] == SeatKind::Human && _scene.seatKinds[1] == SeatKind::Human);
-    name.nameText = &Label(banner.Owner(), "", 16, 6, 200, 40, 28, TextAnchor::MiddleLeft);
+    // Display names run up to 25 characters: clipped short of the Wins counter rather than drawn over it.
+    auto& nameClip = banner.Owner().CreateChild("NameClip");
+    Place(nameClip, 16, 6, 222, 40);
+    nameClip.AddComponent<Runtime::RectMask>();
+    name.nameText = &Label(nameClip, "", 0, 0, 420, 40, 24, TextAnchor::MiddleLeft);
     name.nameText->Color(_color);
 
     auto& score = banner.Owner().AddComponent<UI::UIHUDPlayerScoreBehaviour>();
@@ -115,7 +120,7 @@ void AddPlayerRank(ComposedScene& _scene, GameObject& _banner)
     rank.uiController = _scene.uiController;
     rank.statsName = "wins";
     rank.playerProfileGameObject = &profiles->Owner();
-    Label(_banner, "Online", 200, 66, 56, 24, 14, TextAnchor::MiddleRight).Color(Muted);
+    Label(_banner, "Online", 200, 66, 56, 24, 14, TextAnchor::MiddleRight).Color(SubtleText);
     rank.rankValueText = &Label(_banner, "-", 258, 66, 32, 24, 16, TextAnchor::MiddleRight);
 }
 

@@ -62,7 +62,7 @@ bool RoomClient::Connect()
     closingCause = DisconnectCause::None;
     transportClosed = false;
     appliedTimeout = std::chrono::milliseconds{0};
-    lastReceived = lastSent = clock();
+    lastReceived = lastSent = lastPing = clock();
     transport->Open(*this);
     return true;
 }
@@ -101,11 +101,18 @@ void RoomClient::KeepAlive()
                                               : DisconnectCause::ClientTimeout);
         return;
     }
-    if (IsConnected() && now - lastSent >= PingInterval(timeout))
+    // A ping is due when we have sent nothing for a while (the server would time us out), and also
+    // when we have heard nothing for a while: a client that only sends gets no answers otherwise, and
+    // only an answer keeps our own time-out from firing.
+    const auto interval = PingInterval(timeout);
+    const bool quiet = now - lastSent >= interval;
+    const bool unheard = now - lastReceived >= interval && now - lastPing >= interval;
+    if (IsConnected() && (quiet || unheard))
     {
         const auto stamp =
             std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
         SendRequest(Ping{static_cast<std::uint64_t>(stamp)});
+        lastPing = now;
     }
 }
 

@@ -142,6 +142,7 @@ private:
     std::string region;
     std::chrono::steady_clock::time_point lastReceived{};
     std::chrono::steady_clock::time_point lastSent{};
+    std::chrono::steady_clock::time_point lastPing{};
     std::chrono::microseconds roundTripTime{0};
     DisconnectCause closingCause = DisconnectCause::None;
     bool transportClosed = false;

@@ -5,7 +5,7 @@
 #include "services/backend/core/SharedSecretIdentityVerifier.h"
 #include "tests/scenes/online/OnlineGameFixture.h"
 
-#include <regex>
+#include <algorithm>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -23,7 +23,11 @@ TEST_F(OnlineSignInTest, ADevicePlayerGetsOneGeneratedNameAndKeepsItOnTheNextSta
     Load(MainMenuSceneName);
     ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
     const std::string name = LocalProfileName();
-    EXPECT_TRUE(std::regex_match(name, std::regex("nameless_[1-9][0-9]{4}"))) << name;
+    const std::string stem = "nameless_";
+    ASSERT_EQ(name.size(), stem.size() + 5) << name;
+    EXPECT_TRUE(name.starts_with(stem) && name[stem.size()] != '0' &&
+                std::ranges::all_of(name.substr(stem.size()), [](char _c) { return _c >= '0' && _c <= '9'; }))
+        << name;
     ASSERT_EQ(backend->RequestsOf(Operation::LoginWithAndroidDeviceID).size(), 1u);
     EXPECT_TRUE(backend->RequestsOf(Operation::LoginWithGoogleAccount).empty());
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning,

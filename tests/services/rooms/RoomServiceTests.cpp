@@ -461,6 +461,23 @@ TEST_F(RoomServiceTest, SilentClientIsDroppedAfterItsOwnTimeOut)
     EXPECT_FALSE(bo.client.IsConnected());
 }
 
+TEST_F(RoomServiceTest, ClientThatOnlySendsIsNotTimedOut)
+{
+    // A player pressing away while the other device sends nothing: its own calls keep the server
+    // from timing it out, but only an answer from the server proves the link to it.
+    auto room = Room({"Ann", "Bo"}, TwoPlayers(60000));
+    const Argument argument{std::uint8_t{1}};
+    for (auto step = 0ms; step < 15s; step += 100ms)
+    {
+        ASSERT_TRUE(room[0]->client.Rpc(999, "Press", RpcTarget::Others, std::span(&argument, 1)));
+        now += 100ms;
+        Pump();
+    }
+    EXPECT_TRUE(room[0]->client.IsConnected());
+    EXPECT_TRUE(room[0]->client.InRoom());
+    EXPECT_FALSE(room[0]->events.Saw("disconnected ClientTimeout"));
+}
+
 TEST_F(RoomServiceTest, SceneLoadsFollowTheMasterAndHoldRoomMessagesUntilLoaded)
 {
     auto room = Room({"Ann", "Bo"}, {});
