@@ -7,6 +7,7 @@
 #include "core/Online/Ads/Microsoft/MicrosoftAdsInterstitialBehaviour.h"
 #include "core/Online/Ads/Microsoft/MicrosoftAdsManager.h"
 #include "core/Online/Common/OnlineManager.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TextLabel.h"
@@ -93,9 +94,10 @@ protected:
     void Start() override
     {
         auto* rect = GetComponent<Runtime::RectTransform>();
-        const float height = rect->SizeDelta().y;
-        rect->AnchoredPosition(
-            {0, -static_cast<float>(World().ViewportSize().height) * 0.5f + BottomMargin + height * 0.5f});
+        auto* canvas = Owner().GetComponentInParent<Runtime::Canvas>();
+        // The canvas's size in its own units, at this screen's scale.
+        Runtime::Canvas::ForceUpdateCanvases();
+        rect->AnchoredPosition({0, -canvas->Size().y * 0.5f + BottomMargin + rect->SizeDelta().y * 0.5f});
     }
 };
 
