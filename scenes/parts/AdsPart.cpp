@@ -163,7 +163,7 @@ void AddAds(ComposedScene& _scene, AdsPlacement _placement)
     if (_placement == AdsPlacement::MainMenu)
         AddMenuBanner(_scene, ads, services.network);
     auto& policy = ads.AddComponent<AdsScenePolicyBehaviour>();
-    if (_placement == AdsPlacement::ResultPanel)
+    if (_placement != AdsPlacement::MainMenu)
     {
         auto& banner = ads.AddComponent<AdsUnityBannerBehaviour>();
         banner.bannerPosition = BannerPosition::BottomCenter;
@@ -171,7 +171,8 @@ void AddAds(ComposedScene& _scene, AdsPlacement _placement)
         policy.hiddenDuringRound = true;
         policy.pacing = &services.pacing;
         // This round's end would be the third finished game since the last interstitial.
-        if (services.pacing.finishedGamesSinceInterstitial >= GamesPerInterstitial - 1)
+        if (_placement == AdsPlacement::ResultPanel &&
+            services.pacing.finishedGamesSinceInterstitial >= GamesPerInterstitial - 1)
         {
             auto& interstitial = ads.AddComponent<MicrosoftAdsInterstitialBehaviour>();
             interstitial.appId = HouseAppId;
