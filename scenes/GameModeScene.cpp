@@ -1,5 +1,6 @@
 #include "scenes/GameModeScene.h"
 
+#include "game/Engine/AI/AIDifficultyPreference.h"
 #include "game/Engine/Preferences/TurnTimePreference.h"
 #include "scenes/GameModes.h"
 
@@ -64,7 +65,10 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     settings.round.playerTwoName = _mode.computer ? "Computer" : "Red";
     if (_mode.computer)
     {
-        settings.seats[1].kind = SeatKind::Computer;
+        // The difficulty chosen in the main menu; the perfect opponent is a mode of its own.
+        const Engine::AIDifficulty difficulty = Engine::AIDifficultyPreference::Stored();
+        settings.seats[1] = ComputerSeat(
+            difficulty == Engine::AIDifficulty::Perfect ? Engine::AIDifficulty::Normal : difficulty);
     }
     settings.sessionRounds = _mode.session;
     settings.session = _mode.session ? &TimedSessionConfig() : &SingleRoundsSession();

@@ -4,7 +4,9 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadGameSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
+#include "game/Engine/AI/AIDifficultyPreference.h"
 #include "game/Engine/Preferences/TurnTimePreference.h"
+#include "core/UI-Online/UIOnlineDisplayNameBehaviour.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
 #include "game/UI/Menus/UIButtonOnlineLobbyBehaviour.h"
@@ -13,6 +15,8 @@
 #include "game/UI/Menus/UIMenuSceneNameComposerManager.h"
 #include "game/UI/Menus/UITurnTimeOptionBehaviour.h"
 #include "runtime/scene/SceneRegistry.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/ToggleGroup.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
@@ -21,6 +25,9 @@
 #include "scenes/parts/FullScreenToggle.h"
 #include "scenes/parts/MixerVolumeSlider.h"
 #include "scenes/parts/SceneParts.h"
+
+#include <array>
+#include <utility>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -81,7 +88,35 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
         selection.sizes.push_back({&toggle, std::string(size)});
         x += 150;
     }
-    y += 64;
+    y += 50;
+
+    // The computer's strength in the modes against it, stored as soon as it is chosen; the perfect
+    // opponent is a mode of its own.
+    Label(_panel, "Computer", 80, y + 6, 110, 40, 22, Runtime::TextAnchor::MiddleLeft);
+    auto& difficulties = _panel.CreateChild("Difficulties").AddComponent<Runtime::ToggleGroup>();
+    const Engine::AIDifficulty stored = Engine::AIDifficultyPreference::Stored();
+    // Each toggle's left edge, as wide as its label needs.
+    constexpr std::array<std::pair<Engine::AIDifficulty, float>, 3> Difficulties{
+        {{Engine::AIDifficulty::Easy, 200},
+         {Engine::AIDifficulty::Normal, 300},
+         {Engine::AIDifficulty::Hard, 430}}};
+    for (const auto& [difficulty, left] : Difficulties)
+    {
+        const bool chosen = difficulty == stored || (stored == Engine::AIDifficulty::Perfect &&
+                                                     difficulty == Engine::AIDifficulty::Normal);
+        auto& toggle =
+            MakeToggle(_panel, std::string(Engine::AIDifficultyName(difficulty)), left, y + 6, 110, chosen);
+        toggle.Group(&difficulties);
+        toggle.onValueChanged.AddListener(
+            [difficulty](bool _on)
+            {
+                if (_on)
+                {
+                    Engine::AIDifficultyPreference::Store(difficulty);
+                }
+            });
+    }
+    y += 60;
 
     auto& play = MakeButton(_panel, "Play", 80, y, PanelWidth - 160, 56, Green);
     auto& load = play.Owner().AddComponent<Core::UI::UICommonButtonLoadGameSceneBehaviour>();
@@ -90,7 +125,7 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
     load.actionInput = "Submit";
     load.loadingText = &Label(_panel, "", 0, y + 60, PanelWidth, 30, 18);
     load.loadingString = "Loading...";
-    y += 96;
+    y += 90;
 
     PanelButton(_panel, "Options", 80, y, 128, _panel, _options);
     PanelButton(_panel, "How to play", 216, y, 128, _panel, _howToPlay);
@@ -122,6 +157,30 @@ void BuildHowToPlayPanel(Runtime::GameObject& _panel, Runtime::GameObject& _mode
         y += 32;
     }
     PanelButton(_panel, "Back", 180, 300, 200, _panel, _modes, Accent);
+}
+
+// The online display name: a field with the current name, Change, and the outcome in words.
+void AddDisplayNameChange(Runtime::GameObject& _panel, float _y)
+{
+    Label(_panel, "Online name", 60, _y, 440, 28, 18, Runtime::TextAnchor::MiddleLeft).Color(Muted);
+    auto& frame = Panel(_panel, "DisplayName", 60, _y + 32, 300, 44, {0.09f, 0.10f, 0.13f, 1});
+    frame.Owner().AddComponent<Runtime::RectMask>();
+    auto& field = frame.Owner().AddComponent<Runtime::InputField>();
+    field.CharacterLimit(25);
+    auto& text = Label(frame.Owner(), "", 10, 0, 280, 44, 20, Runtime::TextAnchor::MiddleLeft);
+    field.TextComponent(&text);
+    auto& caret = text.Owner().CreateChild("Caret");
+    caret.AddComponent<Runtime::RectTransform>();
+    field.Caret(&caret.AddComponent<Runtime::Image>());
+    auto& selection = text.Owner().CreateChild("Selection");
+    selection.AddComponent<Runtime::RectTransform>();
+    auto& highlight = selection.AddComponent<Runtime::Image>();
+    highlight.Color({0.27f, 0.53f, 0.93f, 0.4f});
+    field.SelectionHighlight(&highlight);
+    auto& change = _panel.AddComponent<Core::UIOnline::UIOnlineDisplayNameBehaviour>();
+    change.nameField = &field;
+    change.changeButton = &MakeButton(_panel, "Change", 370, _y + 32, 130, 44);
+    change.statusText = &Label(_panel, "", 60, _y + 80, 440, 28, 16, Runtime::TextAnchor::MiddleLeft);
 }
 
 void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
@@ -156,9 +215,10 @@ void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
         x += 98;
     }
     auto& fullScreen = _panel.AddComponent<FullScreenToggle>();
-    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 272, 230, false);
-    options.showAdsToggle = &MakeToggle(_panel, "Show advertisements", 290, 272, 250, true);
-    PanelButton(_panel, "Back", 180, 340, 200, _panel, _modes, Accent);
+    fullScreen.toggle = &MakeToggle(_panel, "Full screen", 50, 270, 230, false);
+    options.showAdsToggle = &MakeToggle(_panel, "Show advertisements", 290, 270, 250, true);
+    AddDisplayNameChange(_panel, 320);
+    PanelButton(_panel, "Back", 180, 480, 200, _panel, _modes, Accent);
 }
 
 void BuildMainMenu(Runtime::World& _world)
@@ -180,7 +240,7 @@ void BuildMainMenu(Runtime::World& _world)
     title.Color(Gold);
 
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
-    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 420).Owner();
+    auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 550).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
     BuildModesPanel(scene, modes, options, howToPlay);
     BuildOptionsPanel(options, modes);

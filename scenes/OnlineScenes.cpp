@@ -3,9 +3,13 @@
 #include "core/Online/Multiplayer/Photon/Matchmaking/MultiplayerPhotonGameLoaderManager.h"
 #include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingAutoRoomBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
+#include "core/UI-Online/UIMultiplayerLobbyCreateRoomBehaviour.h"
+#include "core/UI-Online/UIMultiplayerLobbyJoinRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomStatusBehaviour.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "core/UI-Online/UIMultiplayerPhotonLoginStatusBehaviour.h"
 #include "game/UI/Online/UIGameMultiplayerPlayerDisconnected.h"
+#include "runtime/ui/InputField.h"
 #include "scenes/GameModeScene.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
@@ -50,6 +54,25 @@ void AddDisconnectNotice(ComposedScene& _scene)
     notice.uiController = _scene.uiController;
     notice.disconnectMessageText =
         &Label(panel.Owner(), "The other player has disconnected. Back to the lobby...", 0, 0, 520, 120, 24);
+}
+
+// A one-line text entry: its text, a placeholder while empty, a caret and a selection highlight.
+Runtime::InputField& AddTextEntry(Runtime::GameObject& _parent, const char* _placeholder, float _x, float _y,
+                                  float _width, std::size_t _limit)
+{
+    auto& background = Panel(_parent, "RoomName", _x, _y, _width, 48, Muted);
+    auto& field = background.Owner().AddComponent<Runtime::InputField>();
+    field.TargetGraphic(&background);
+    field.CharacterLimit(_limit);
+    auto& text = Label(background.Owner(), "", 12, 0, _width - 24, 48, 22, Runtime::TextAnchor::MiddleLeft);
+    field.TextComponent(&text);
+    auto& hint =
+        Label(background.Owner(), _placeholder, 12, 0, _width - 24, 48, 22, Runtime::TextAnchor::MiddleLeft);
+    hint.Color(PanelColor);
+    field.Placeholder(&hint);
+    field.Caret(&Panel(text.Owner(), "Caret", 0, 0, 0, 0, Text));
+    field.SelectionHighlight(&Panel(text.Owner(), "Selection", 0, 0, 0, 0, Accent));
+    return field;
 }
 
 } // namespace
@@ -97,6 +120,52 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
     join.opponentStatusText = &Label(panel, "Waiting for an opponent...", 0, 240, PanelWidth, 36, 22);
     join.opponentStatusText->Color(Gold);
     AddBackToMenuButton(scene, panel, 320);
+}
+
+void BuildOnlineRooms(Runtime::World& _world)
+{
+    ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
+    AddOnlineRoot(scene);
+    AddRoomServiceRoot(scene, OnlineConfig(BoardSizes[0]));
+
+    auto& panel = AddOnlinePanel(scene, "Rooms", 480);
+    auto& icon = Panel(panel, "StatusIcon", 40, 100, 28, 28, Text);
+    auto& status = panel.AddComponent<Core::UIOnline::UIMultiplayerPhotonLoginStatusBehaviour>();
+    status.uiController = scene.uiController;
+    status.statusIcon = &icon;
+    status.reasonText = &Label(panel, "", 80, 96, PanelWidth - 100, 36, 18, Runtime::TextAnchor::MiddleLeft);
+    status.reasonText->Color(Red);
+
+    // Room names go to the service as at most 64 bytes of UTF-8: 16 code points always fit.
+    auto& name = AddTextEntry(panel, "Room name", 40, 150, PanelWidth - 80, 16);
+    auto& create = panel.AddComponent<Core::UIOnline::UIMultiplayerLobbyCreateRoomBehaviour>();
+    create.createRoomButton = &MakeButton(panel, "Create", 40, 214, 230, 48);
+    create.roomNameField = &name;
+    create.maxPlayers = OnlineConfig(BoardSizes[0]).MaxRoomSize;
+    auto& join = panel.AddComponent<Core::UIOnline::UIMultiplayerLobbyJoinRoomBehaviour>();
+    join.joinRoomButton = &MakeButton(panel, "Join", PanelWidth - 270, 214, 230, 48);
+    join.roomNameField = &name;
+
+    auto& roomStatus = panel.AddComponent<Core::UIOnline::UIMultiplayerLobbyJoinRoomStatusBehaviour>();
+    roomStatus.uiController = scene.uiController;
+    roomStatus.lobbyStatusText = &Label(panel, "", 0, 272, PanelWidth, 36, 22);
+    roomStatus.lobbyNameText = &Label(panel, "", 0, 306, PanelWidth, 28, 18);
+    roomStatus.lobbyNameText->Color(Muted);
+    roomStatus.opponentStatusText =
+        &Label(panel, "Start once your opponent is in", 0, 334, PanelWidth, 28, 18);
+    roomStatus.opponentStatusText->Color(Gold);
+
+    // Either player's press goes to the master, which loads the game for both.
+    auto& start = MakeButton(panel, "Start", 40, 400, 230, 48, Green);
+    auto& load = start.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>();
+    load.uiController = scene.uiController;
+    load.sceneName = OnlineGameSceneName(BoardSizes[0]);
+    load.useObjectSceneName = true;
+    load.reloadScene = true;
+    auto& back = MakeButton(panel, "Main Menu", PanelWidth - 270, 400, 230, 48, Muted);
+    auto& menu = back.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
+    menu.uiController = scene.uiController;
+    menu.sceneName = MainMenuSceneName;
 }
 
 void BuildOnlineLoader(Runtime::World& _world)

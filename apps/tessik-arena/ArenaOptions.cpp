@@ -52,14 +52,15 @@ void ArenaOptions::Declare(Tessik::CommandLine& _commandLine)
                               seed = static_cast<std::uint32_t>(ParseInt(_value, 0, 2147483647));
                               seeded = true;
                           });
-    _commandLine.AddOperands("OPPONENT", "specified (the game's computer), random or perfect (3x3 only); two",
-                             [this](std::string_view _value)
-                             {
-                                 if (_value != "specified" && _value != "random" && _value != "perfect")
-                                     throw std::invalid_argument("unknown opponent '" + std::string(_value) +
-                                                                 "'");
-                                 opponents.emplace_back(_value);
-                             });
+    _commandLine.AddOperands(
+        "OPPONENT", "specified (the game's computer, Normal), easy, hard, random or perfect (3x3 only); two",
+        [this](std::string_view _value)
+        {
+            if (_value != "specified" && _value != "easy" && _value != "hard" && _value != "random" &&
+                _value != "perfect")
+                throw std::invalid_argument("unknown opponent '" + std::string(_value) + "'");
+            opponents.emplace_back(_value);
+        });
 }
 
 void ArenaOptions::Complete()

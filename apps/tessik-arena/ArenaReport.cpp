@@ -33,6 +33,12 @@ void ArenaReport::Add(const PlayRound::Result& _round, std::array<int, 2> _oppon
     }
 }
 
+void ArenaReport::Judge(int _opponent, bool _thrown)
+{
+    judged = true;
+    sides[static_cast<std::size_t>(_opponent)].thrown += _thrown;
+}
+
 std::string ArenaReport::Table() const
 {
     const auto milliseconds = [](std::chrono::nanoseconds _time)
@@ -54,6 +60,15 @@ std::string ArenaReport::Table() const
             std::accumulate(moves.begin(), moves.end(), 0.0) / static_cast<double>(moves.size());
         const auto [fewest, most] = std::minmax_element(moves.begin(), moves.end());
         table += fmt::format("moves per round: mean {:.1f}, min {}, max {}\n", mean, *fewest, *most);
+    }
+    if (judged)
+    {
+        for (std::size_t i = 0; i < sides.size(); ++i)
+        {
+            table += fmt::format(
+                "{}: {} of {} losses thrown (a draw or a win was available, by the perfect table)\n",
+                names[i], sides[i].thrown, sides[i].losses);
+        }
     }
     return table;
 }

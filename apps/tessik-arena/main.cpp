@@ -1,5 +1,6 @@
 // tessik-arena: headless rounds between two opponents on the pure rules, alternating who starts.
 
+#include "ArenaJudge.h"
 #include "ArenaOptions.h"
 #include "ArenaReport.h"
 #include "game/Engine/AI/AIMinMaxNodeArena.h"
@@ -28,24 +29,20 @@ std::unique_ptr<IPlayOpponent> MakeOpponent(const std::string& _name, const Aren
     {
         return std::make_unique<RandomPlayOpponent>(_seed);
     }
-    if (_name == "perfect")
-    {
-        if (_geometry->CellCount() > PerfectPlayer::MaxCells)
-        {
-            throw std::invalid_argument("the perfect player plays only boards of at most 9 points (3x3)");
-        }
-        return std::make_unique<PerfectPlayOpponent>(
-            PerfectPlayer::Build(_geometry, _options.piecesPerPlayer, _options.winRowCount), _seed);
-    }
     AISettings settings;
     settings.minMaxDepth = _options.depth;
     settings.timeout = _options.timeoutMs;
-    if (_geometry->CellCount() > 9)
+    const AIDifficulty difficulty = _name == "easy"      ? AIDifficulty::Easy
+                                    : _name == "hard"    ? AIDifficulty::Hard
+                                    : _name == "perfect" ? AIDifficulty::Perfect
+                                                         : AIDifficulty::Normal;
+    if (difficulty == AIDifficulty::Normal && _geometry->CellCount() > 9)
     {
         // As the game's seat does when it is created: the first tree then costs what later ones do.
         AIMinMaxNodeArena::PrefaultSpareChunks(settings.maxTreeBytes);
     }
-    return std::make_unique<SpecifiedPlayOpponent>(settings, _seed, _clock);
+    return MakePlayOpponent(difficulty, _geometry, _options.piecesPerPlayer, _options.winRowCount, settings,
+                            _seed, _clock);
 }
 
 // The process's own high-water mark (VmHWM): getrusage's figure also counts the memory of the
@@ -86,15 +83,36 @@ int Run(const ArenaOptions& _options)
         "{} rounds on {}x{}: {} pieces each, {} in a row, turn cap {}, time-out {} ms, depth {}, seed {}\n",
         _options.rounds, _options.boardSide, _options.boardSide, _options.piecesPerPlayer,
         _options.winRowCount, _options.turnCap, _options.timeoutMs, _options.depth, seed);
+    // On boards the perfect table solves, every lost round is judged: was a draw or a win available?
+    std::vector<TessikArena::JudgedOpponent> judged;
+    if (geometry->CellCount() <= PerfectPlayer::MaxCells)
+    {
+        const auto table = PerfectPlayer::Build(geometry, _options.piecesPerPlayer, _options.winRowCount);
+        judged.emplace_back(*opponents[0], table);
+        judged.emplace_back(*opponents[1], table);
+    }
+    const auto player = [&](int _opponent) -> IPlayOpponent&
+    {
+        return judged.empty() ? *opponents[static_cast<std::size_t>(_opponent)]
+                              : judged[static_cast<std::size_t>(_opponent)];
+    };
     for (int round = 0; round < _options.rounds; ++round)
     {
         const std::array<int, 2> opponentOfSeat = round % 2 == 0 ? std::array{0, 1} : std::array{1, 0};
-        const std::array<IPlayOpponent*, 2> seats{
-            opponents[static_cast<std::size_t>(opponentOfSeat[0])].get(),
-            opponents[static_cast<std::size_t>(opponentOfSeat[1])].get()};
-        report.Add(PlayRound::Play(PlayPosition(geometry, _options.piecesPerPlayer, _options.winRowCount),
-                                   seats, _options.turnCap, *clock),
-                   opponentOfSeat);
+        const std::array<IPlayOpponent*, 2> seats{&player(opponentOfSeat[0]), &player(opponentOfSeat[1])};
+        for (TessikArena::JudgedOpponent& opponent : judged)
+        {
+            opponent.StartRound();
+        }
+        const PlayRound::Result result =
+            PlayRound::Play(PlayPosition(geometry, _options.piecesPerPlayer, _options.winRowCount), seats,
+                            _options.turnCap, *clock);
+        report.Add(result, opponentOfSeat);
+        if (!judged.empty() && result.winner >= 0)
+        {
+            const int loser = opponentOfSeat[static_cast<std::size_t>(1 - result.winner)];
+            report.Judge(loser, judged[static_cast<std::size_t>(loser)].HadDrawOrWin());
+        }
     }
     fmt::print("{}", report.Table());
     // Workers that ran into a time-out finish their pruned trees before the process ends.

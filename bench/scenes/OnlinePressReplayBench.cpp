@@ -31,7 +31,9 @@ using Quorvel::Core::Online::Multiplayer::PhotonNetwork;
 namespace RoomService = Quorvel::Core::Online::Multiplayer::RoomService;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Samples = 120;
+// Under the room client's 10 s time-out: a client that only sends hears nothing back (the presses go
+// to the other device only), and the client pings only when it has sent nothing for a while.
+constexpr int Samples = 80;
 constexpr auto FramePeriod = std::chrono::microseconds(16667);
 
 // This device's client records when a relayed press arrived, in its frame count.
@@ -112,8 +114,9 @@ int Run()
         Scenes::VersusSceneSettings round = Scenes::VersusSettings(3, 3, 3, 2.0f);
         round.startingPlayerIndex = 1; // the other device's player is on turn and presses
         round.gameSettings.enablePlayerTurnTime = false;
-        Scenes::AddRound(scene, round,
-                         {Scenes::Seat{Scenes::SeatKind::Network, {}}, Scenes::Seat{Scenes::SeatKind::Network, {}}});
+        Scenes::AddRound(
+            scene, round,
+            {Scenes::Seat{Scenes::SeatKind::Network, {}}, Scenes::Seat{Scenes::SeatKind::Network, {}}});
         seats = scene.seats;
     }
     sceneBuilt = true;
@@ -124,9 +127,13 @@ int Run()
         return std::fprintf(stderr, "online bench: no networked player\n"), 1;
     const std::int32_t peerView = peer.Instantiate(Scenes::NetworkPlayerPrefabName, {});
     peer.Rpc(Scenes::TurnCycleViewId, "NotifyClientReady", RoomService::RpcTarget::MasterClient);
-    if (!until([&] { return Engine::PlayersTurnManager::Instance()->ActivePlayer() == seats[1] &&
-                            Engine::PlayersTurnManager::Instance()->AllPlayersReady; },
-               600))
+    if (!until(
+            [&]
+            {
+                return Engine::PlayersTurnManager::Instance()->ActivePlayer() == seats[1] &&
+                       Engine::PlayersTurnManager::Instance()->AllPlayersReady;
+            },
+            600))
         return std::fprintf(stderr, "online bench: the round did not start\n"), 1;
 
     std::uint64_t replayFrame = 0;
@@ -162,13 +169,14 @@ int Run()
 
     std::printf("press -> replay over loopback, %d presses at 60 frames a second:\n", Samples);
     std::printf("  p50 %.2f ms (%.0f frames), p99 %.2f ms (%.0f frames) from the press\n",
-                Percentile(milliseconds, 0.5), Percentile(framesFromPress, 0.5), Percentile(milliseconds, 0.99),
-                Percentile(framesFromPress, 0.99));
+                Percentile(milliseconds, 0.5), Percentile(framesFromPress, 0.5),
+                Percentile(milliseconds, 0.99), Percentile(framesFromPress, 0.99));
     const double worstFromArrival = *std::max_element(framesFromArrival.begin(), framesFromArrival.end());
     std::printf("  p50 %.0f, p99 %.0f, worst %.0f frames from the relay's arrival\n",
                 Percentile(framesFromArrival, 0.5), Percentile(framesFromArrival, 0.99), worstFromArrival);
     const bool met = worstFromArrival <= 1;
-    std::printf("goal %s: every press replayed within one frame after its relay arrives\n", met ? "met" : "MISSED");
+    std::printf("goal %s: every press replayed within one frame after its relay arrives\n",
+                met ? "met" : "MISSED");
     PhotonNetwork::Uninstall();
     server.Stop();
     server.Join();

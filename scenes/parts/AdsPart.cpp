@@ -95,7 +95,8 @@ protected:
     {
         auto* rect = GetComponent<Runtime::RectTransform>();
         auto* canvas = Owner().GetComponentInParent<Runtime::Canvas>();
-        // The canvas's size in its own units, at this screen's scale.
+        // In canvas units, at this screen's scale: the canvas scales with the window, so the screen's
+        // pixels are not its units.
         Runtime::Canvas::ForceUpdateCanvases();
         rect->AnchoredPosition({0, -canvas->Size().y * 0.5f + BottomMargin + rect->SizeDelta().y * 0.5f});
     }

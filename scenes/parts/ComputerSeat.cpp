@@ -1,7 +1,7 @@
 #include "scenes/parts/ComputerSeat.h"
 
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
-#include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
+#include "game/Engine/AI/Behaviours/AIPlayOpponentBehaviour.h"
 #include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
 #include "game/Engine/AI/Managers/AIMinMaxManager.h"
@@ -53,7 +53,15 @@ void RequirePerfectBoard(Vector2Int _boardSize)
 
 void AddPerfectPlayer(PlayerController& _seat)
 {
-    _seat.Owner().AddComponent<AIPerfectPlayerBehaviour>().playerController = &_seat;
+    AddPlayOpponent(_seat, AIDifficulty::Perfect, {});
+}
+
+void AddPlayOpponent(PlayerController& _seat, AIDifficulty _difficulty, const AISettings& _aiSettings)
+{
+    auto& behaviour = _seat.Owner().AddComponent<AIPlayOpponentBehaviour>();
+    behaviour.playerController = &_seat;
+    behaviour.difficulty = _difficulty;
+    behaviour.aiSettings = _aiSettings;
 }
 
 } // namespace Quorvel::Game::Tessik::Scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
+#include "game/Engine/AI/AIDifficulty.h"
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/CellPosition.h"
 #include "runtime/object/GameObject.h"
@@ -26,5 +27,8 @@ void AddComputerPlayer(Engine::PlayerController& _seat, const Engine::AISettings
 void RequirePerfectBoard(Engine::Vector2Int _boardSize);
 // The perfect player's behaviour, on the seat's controller object.
 void AddPerfectPlayer(Engine::PlayerController& _seat);
+// The behaviour of the Easy, Hard or Perfect computer, on the seat's controller object.
+void AddPlayOpponent(Engine::PlayerController& _seat, Engine::AIDifficulty _difficulty,
+                     const Engine::AISettings& _aiSettings);
 
 } // namespace Quorvel::Game::Tessik::Scenes

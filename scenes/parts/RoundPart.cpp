@@ -298,6 +298,12 @@ private:
         case SeatKind::Perfect:
             AddPerfectPlayer(_controller);
             return;
+        case SeatKind::Easy:
+            AddPlayOpponent(_controller, AIDifficulty::Easy, _seat.aiSettings);
+            return;
+        case SeatKind::Hard:
+            AddPlayOpponent(_controller, AIDifficulty::Hard, _seat.aiSettings);
+            return;
         case SeatKind::Network:
             return; // presses come through the networked player object
         }
@@ -392,6 +398,22 @@ private:
 };
 
 } // namespace
+
+Seat ComputerSeat(AIDifficulty _difficulty, const AISettings& _aiSettings)
+{
+    switch (_difficulty)
+    {
+    case AIDifficulty::Easy:
+        return {SeatKind::Easy, _aiSettings};
+    case AIDifficulty::Hard:
+        return {SeatKind::Hard, _aiSettings};
+    case AIDifficulty::Perfect:
+        return {SeatKind::Perfect, _aiSettings};
+    case AIDifficulty::Normal:
+        break;
+    }
+    return {SeatKind::Computer, _aiSettings};
+}
 
 void AddRound(ComposedScene& _scene, const VersusSceneSettings& _round, const Seats& _seats)
 {

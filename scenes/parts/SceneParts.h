@@ -2,6 +2,7 @@
 
 #include "core/Engine/Common/MVCBase/UIController.h"
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
+#include "game/Engine/AI/AIDifficulty.h"
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Game/Session/SessionConfig.h"
 #include "runtime/object/World.h"
@@ -44,11 +45,14 @@ namespace Quorvel::Game::Tessik::Scenes
 // ComposedScene), never from a search of the world. See scenes/README.md for the list.
 
 // Who plays a seat. A new way to play (a player on another device) is one more case of AddSeat.
+// Computer is the Normal difficulty; Easy, Hard and Perfect are the others (AIDifficulty).
 enum class SeatKind : std::uint8_t
 {
     Human,
     Computer,
     Perfect,
+    Easy,
+    Hard,
     // A player of the room: this device's own player in seat one, the other device's in seat two.
     // Their presses come through the networked player objects, and the turn cycle is the networked one.
     Network,
@@ -57,9 +61,12 @@ enum class SeatKind : std::uint8_t
 struct Seat
 {
     SeatKind kind = SeatKind::Human;
-    // Read by a Computer seat only.
+    // Read by the computer seats (Hard: its time-out is the search's budget).
     Engine::AISettings aiSettings;
 };
+
+// The seat of a computer of _difficulty.
+Seat ComputerSeat(Engine::AIDifficulty _difficulty, const Engine::AISettings& _aiSettings = {});
 
 using Seats = std::array<Seat, 2>;
 

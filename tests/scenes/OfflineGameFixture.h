@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Engine/GameState/GameStateManager.h"
+#include "game/Engine/AI/AIWorkerPool.h"
+#include "core/Online/Common/BackgroundFileWriter.h"
 #include "core/Online/Common/OnlineDataFolder.h"
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "game/Engine/Players/PlayerMetaData.h"
@@ -36,8 +38,12 @@ protected:
     }
     ~OfflineGameFixture() override
     {
+        // The computer's workers (a decision, a seat's pre-fault of its tree memory) hold only copies,
+        // but must not outlive the test.
+        Engine::AIWorkerPool::WaitIdle();
         Engine::PlayerPrefs::Store().DeleteAll();
         Engine::PlayerPrefs::Store().Save();
+        Core::Online::BackgroundFileWriter::Flush();
         std::filesystem::remove_all(prefsFolder);
     }
 

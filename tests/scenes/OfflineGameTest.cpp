@@ -1,5 +1,8 @@
 #include "core/Engine/GameState/GameStateManager.h"
 #include "core/System/Platform/SystemMetaData.h"
+#include "game/Engine/AI/AIDifficultyPreference.h"
+#include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
+#include "game/Engine/AI/Behaviours/AIPlayOpponentBehaviour.h"
 #include "game/Engine/Audio/BGMusicManager.h"
 #include "game/Engine/Game/Session/GlobalSessionManager.h"
 #include "game/Engine/Players/PlayerAIManager.h"
@@ -106,6 +109,45 @@ TEST_F(OfflineGameTest, TheComputerModesPutTheComputerInSeatTwo)
     StartFromMenu("Versus Computer", "3x3");
     EXPECT_EQ(ActiveScene(), "VersusComputer3x3");
     EXPECT_NE(world.FindObjectOfType<Engine::PlayerAIManager>(), nullptr);
+}
+
+// The menu's difficulty is stored when chosen and read by the modes against the computer: Hard and
+// Easy seat their own behaviour, Normal the two search behaviours; the choice is still shown in the
+// next run's menu.
+TEST_F(OfflineGameTest, TheChosenDifficultyIsStoredAndPlaysTheComputersSeat)
+{
+    Load("MainMenu");
+    Click<Runtime::Toggle>("Hard");
+    EXPECT_EQ(Engine::AIDifficultyPreference::Stored(), Engine::AIDifficulty::Hard);
+    StartFromMenu("Versus Computer", "5x5");
+    ASSERT_EQ(ActiveScene(), "VersusComputer5x5");
+    const auto* seat = world.FindObjectOfType<Engine::AIPlayOpponentBehaviour>();
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->difficulty, Engine::AIDifficulty::Hard);
+    EXPECT_EQ(world.FindObjectOfType<Engine::AIGamePieceSelectionBehaviour>(), nullptr);
+
+    Engine::PlayerPrefs::UseFolder(prefsFolder); // the next run
+    Load("MainMenu");
+    const auto shownOn = [&](const std::string& _name)
+    {
+        for (auto* toggle : world.FindObjectsOfType<Runtime::Toggle>())
+            if (toggle->Owner().Name() == _name)
+                return toggle->IsOn();
+        return false;
+    };
+    EXPECT_TRUE(shownOn("Hard"));
+    EXPECT_FALSE(shownOn("Normal"));
+    Click<Runtime::Toggle>("Easy");
+    StartFromMenu("Session vs Computer", "3x3");
+    ASSERT_NE(world.FindObjectOfType<Engine::AIPlayOpponentBehaviour>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Engine::AIPlayOpponentBehaviour>()->difficulty,
+              Engine::AIDifficulty::Easy);
+
+    Load("MainMenu");
+    Click<Runtime::Toggle>("Normal");
+    StartFromMenu("Versus Computer", "3x3");
+    EXPECT_EQ(world.FindObjectOfType<Engine::AIPlayOpponentBehaviour>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Engine::AIGamePieceSelectionBehaviour>(), nullptr);
 }
 
 TEST_F(OfflineGameTest, PauseStopsTheGameUntilOkEscapeOpensItAndLeavingAsksFirst)

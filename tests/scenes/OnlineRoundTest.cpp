@@ -215,7 +215,11 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
     {
         log.Clear();
         PeerCalls(viewOf(call.view), call.method, RpcTarget::All, call.arguments);
-        EXPECT_EQ(log.Count(Runtime::LogLevel::Warning), 1u) << call.what;
+        const auto entries = log.Entries();
+        EXPECT_EQ(std::ranges::count_if(entries, [](const Runtime::LogEntry& _entry)
+                                        { return _entry.message.find(" - dropped ") != std::string::npos; }),
+                  1)
+            << call.what;
         EXPECT_EQ(Board(), boardBefore) << call.what;
         EXPECT_EQ(ActivePlayer(), seats[0]) << call.what;
         EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), Core::Engine::GameState::Started)

@@ -1,6 +1,6 @@
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
+#include "game/Engine/AI/Behaviours/AIPlayOpponentBehaviour.h"
 #include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
-#include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Gameplay/EndGame/EndGameBase.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
@@ -16,7 +16,7 @@ namespace Quorvel::Game::Tessik::Scenes
 namespace
 {
 
-using Engine::AIPerfectPlayerBehaviour;
+using Engine::AIPlayOpponentBehaviour;
 
 // A drawn round never ends by itself; past this many moves it counts as a draw.
 constexpr std::size_t MoveCap = 40;
@@ -81,7 +81,7 @@ TEST_F(ComputerPlayerFixture, ThePerfectSceneSeatsThePerfectPlayerAsPlayerTwo)
     Engine::PlayerController& seat = Player(1);
     EXPECT_EQ(Engine::PlayerAIManager::Instance()->GetController(), &seat);
     EXPECT_EQ(seat.MetaData()->PlayerName(), "Computer");
-    EXPECT_NE(seat.Owner().GetComponent<AIPerfectPlayerBehaviour>(), nullptr);
+    EXPECT_NE(seat.Owner().GetComponent<AIPlayOpponentBehaviour>(), nullptr);
     EXPECT_EQ(seat.Owner().GetComponent<Engine::PlayerInputManager>(), nullptr);
     EXPECT_EQ(seat.Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>(), nullptr)
         << "the search plays no part";
@@ -94,7 +94,7 @@ TEST_F(ComputerPlayerFixture, ThePerfectSeatRefusesABoardItCannotSolve)
     EXPECT_THROW(HandSeatToPerfectPlayer(world, Player(1)), std::invalid_argument);
     EXPECT_NE(Player(1).Owner().GetComponent<Engine::PlayerInputManager>(), nullptr)
         << "the seat is unchanged";
-    EXPECT_EQ(Player(1).Owner().GetComponent<AIPerfectPlayerBehaviour>(), nullptr);
+    EXPECT_EQ(Player(1).Owner().GetComponent<AIPlayOpponentBehaviour>(), nullptr);
 }
 
 // With the turn time on, as in the game: a turn that cannot end (an opponent hemmed in, or the computer's
@@ -117,7 +117,7 @@ TEST_P(PerfectOpponentTest, ThePerfectSeatNeverLoses)
     }
     // The first turn started before the seats changed hands.
     if (ActivePlayer() == &Player(1))
-        Player(1).Owner().GetComponent<AIPerfectPlayerBehaviour>()->PlayTurn();
+        Player(1).Owner().GetComponent<AIPlayOpponentBehaviour>()->PlayTurn();
     else if (round.opponent == Opponent::MinMax)
         Player(0).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
 

@@ -3,7 +3,6 @@
 #include "core/Engine/Common/MVCBase/ManagerBase.h"
 #include "core/Engine/Common/MVCBase/UpdateManager.h"
 #include "core/Online/Multiplayer/Photon/Behaviours/PhotonBehaviourBase.h"
-#include "core/Online/Multiplayer/Photon/Matchmaking/MultiplayerPhotonGameManager.h"
 #include "game/Engine/Pieces/PlayerPropsGamePiecesManager.h"
 #include "game/Online/Multiplayer/MultiplayerPlayerManager.h"
 #include "runtime/scene/SceneRegistry.h"
@@ -102,18 +101,11 @@ TEST_F(SceneCompositionTest, EveryGameSceneHasOneUpdateManagerAndEachPartRegiste
             ExpectHeldOnce(name, controllers, *behaviour,
                            UpdateCallback::Bind(behaviour, &BehaviourBase::BehaviourUpdate, ""),
                            controllerEntries);
-        // The networked behaviours attach to their controllers the same way, except the two that only
-        // set up the room's objects and are never called.
+        // The multiplayer behaviours attach to their controller the same way.
         for (PhotonBehaviourBase* behaviour : world.FindObjectsOfType<PhotonBehaviourBase>(true))
-        {
-            if (dynamic_cast<Core::Online::Multiplayer::MultiplayerPhotonGameManager*>(behaviour) !=
-                    nullptr ||
-                dynamic_cast<Online::Multiplayer::MultiplayerPlayerManager*>(behaviour) != nullptr)
-                continue;
             ExpectHeldOnce(name, controllers, *behaviour,
                            UpdateCallback::Bind(behaviour, &PhotonBehaviourBase::BehaviourUpdate, ""),
                            controllerEntries);
-        }
         EXPECT_EQ(Entries(controllers), controllerEntries) << name << ": an entry twice, or a stranger's";
     }
 }

@@ -1,6 +1,6 @@
 #include "core/Online/Common/DeviceUniqueIdentifier.h"
 
-#include "core/Online/Common/PrivateFile.h"
+#include "core/Online/Common/BackgroundFileWriter.h"
 #include "core/System/Logging/Logging.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ std::string DeviceUniqueIdentifier::Get(const std::filesystem::path& _folder)
     const auto path = _folder / fileName;
     try
     {
-        if (const auto stored = PrivateFile::Read(path))
+        if (const auto stored = BackgroundFileWriter::Read(path))
         {
             std::string id = *stored;
             while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
@@ -70,17 +70,10 @@ std::string DeviceUniqueIdentifier::Get(const std::filesystem::path& _folder)
         CoreSystem::Logging::Live()->LogWarning(
             "DeviceUniqueIdentifier.Get - {0}; a new device id replaces it", _error.what());
     }
+    // Stored in the background: flushing a new file to disk can take longer than a frame. If it
+    // cannot be stored this run still signs in with it, and the next run makes another.
     std::string id = NewId();
-    try
-    {
-        PrivateFile::Write(path, id + "\n");
-    }
-    catch (const std::runtime_error& _error)
-    {
-        // This run still signs in with the new id; the next run makes another.
-        CoreSystem::Logging::Live()->LogWarning(
-            "DeviceUniqueIdentifier.Get - The device id could not be kept: {0}", _error.what());
-    }
+    BackgroundFileWriter::Write(path, id + "\n");
     return id;
 }
 

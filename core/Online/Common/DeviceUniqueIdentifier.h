@@ -13,8 +13,8 @@ class DeviceUniqueIdentifier
 public:
     static constexpr const char* fileName = "device-id";
 
-    // The stored id, or a new one (stored) when there is none. A file that cannot be read or does not
-    // hold an id gives one warning and is replaced by a new id.
+    // The stored id, or a new one when there is none, stored in the background. A file that cannot be
+    // read or does not hold an id gives one warning and is replaced by a new id.
     static std::string Get(const std::filesystem::path& _folder);
 };
 

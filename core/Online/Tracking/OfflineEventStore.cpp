@@ -1,6 +1,6 @@
 #include "core/Online/Tracking/OfflineEventStore.h"
 
-#include "core/Online/Common/PrivateFile.h"
+#include "core/Online/Common/BackgroundFileWriter.h"
 #include "core/System/Logging/Logging.h"
 
 #include <stdexcept>
@@ -53,7 +53,7 @@ void OfflineEventStore::Load()
 {
     try
     {
-        const auto text = PrivateFile::Read(file);
+        const auto text = BackgroundFileWriter::Read(file);
         if (!text)
         {
             return;
@@ -95,16 +95,9 @@ void OfflineEventStore::Save() const
     {
         document.push_back({{"EventName", name}, {"Body", body}});
     }
-    try
-    {
-        PrivateFile::Write(file, document.dump());
-    }
-    catch (const std::runtime_error& _error)
-    {
-        // The events stay in memory for this run.
-        Logging::Live()->LogWarning("OfflineEventStore.Save - The kept events could not be stored: {0}",
-                                    _error.what());
-    }
+    // In the background: flushing to disk can take longer than a frame. If it fails the events stay in
+    // memory for this run.
+    BackgroundFileWriter::Write(file, document.dump());
 }
 
 } // namespace Quorvel::Core::Online

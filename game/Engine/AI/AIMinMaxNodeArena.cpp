@@ -1,7 +1,9 @@
 #include "game/Engine/AI/AIMinMaxNodeArena.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <oneapi/tbb/parallel_for.h>
@@ -71,6 +73,10 @@ public:
 
     void Prefault(std::int64_t _chunks)
     {
+        // A process that ends while the pre-fault runs would wait for it at exit (the worker is
+        // joined): the rest is left cold.
+        static const bool stopAtExit = [] { return std::atexit([] { exiting.store(true); }) == 0; }();
+        (void)stopAtExit;
         std::vector<void*> fresh;
         {
             const std::lock_guard lock(mutex);
@@ -80,8 +86,12 @@ public:
                 fresh.push_back(Map());
             }
         }
-        tbb::parallel_for(std::size_t{0}, fresh.size(),
-                          [&](std::size_t _i) { std::memset(fresh[_i], 0, ChunkBytes); });
+        constexpr std::size_t Batch = 8;
+        for (std::size_t first = 0; first < fresh.size() && !exiting.load(); first += Batch)
+        {
+            tbb::parallel_for(first, std::min(first + Batch, fresh.size()),
+                              [&](std::size_t _i) { std::memset(fresh[_i], 0, ChunkBytes); });
+        }
         const std::lock_guard lock(mutex);
         free.insert(free.end(), fresh.begin(), fresh.end());
     }
@@ -130,6 +140,7 @@ private:
     }
     std::int64_t Held() const { return live + static_cast<std::int64_t>(free.size()); }
 
+    static inline std::atomic<bool> exiting{false};
     std::mutex mutex;
     std::vector<void*> free;
     std::int64_t live = 0;

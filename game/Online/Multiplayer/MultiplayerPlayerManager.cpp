@@ -1,5 +1,6 @@
 #include "game/Online/Multiplayer/MultiplayerPlayerManager.h"
 
+#include "core/Online/Multiplayer/Photon/PhotonController.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
 #include "game/Engine/Players/PlayerOneManager.h"
 
@@ -10,6 +11,7 @@ using Core::Online::Multiplayer::PhotonNetwork;
 
 void MultiplayerPlayerManager::OnSingletonAwake()
 {
+    AttachToController(Core::Online::Multiplayer::PhotonController::Instance());
     // Known before the room's held messages are delivered, which may already name the other's copy.
     if (auto* network = PhotonNetwork::Instance(); network != nullptr && networkPayer)
     {

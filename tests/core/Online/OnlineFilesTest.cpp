@@ -1,3 +1,4 @@
+#include "core/Online/Common/BackgroundFileWriter.h"
 #include "core/Online/Common/DeviceUniqueIdentifier.h"
 #include "core/Online/Tracking/OfflineEventStore.h"
 #include "runtime/log/LogCapture.h"
@@ -17,10 +18,15 @@ class OnlineFilesTest : public ::testing::Test
 {
 protected:
     OnlineFilesTest() { std::filesystem::remove_all(folder); }
-    ~OnlineFilesTest() override { std::filesystem::remove_all(folder); }
+    ~OnlineFilesTest() override
+    {
+        BackgroundFileWriter::Flush();
+        std::filesystem::remove_all(folder);
+    }
 
     void WriteFile(const std::string& _name, const std::string& _contents)
     {
+        BackgroundFileWriter::Flush();
         std::filesystem::create_directories(folder);
         std::ofstream(folder / _name) << _contents;
     }
@@ -36,7 +42,9 @@ TEST_F(OnlineFilesTest, TheDeviceIdIsMadeOnceKeptForTheUserOnlyAndNeverLogged)
     const std::string id = DeviceUniqueIdentifier::Get(folder);
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_EQ(DeviceUniqueIdentifier::Get(folder), id); // the next start
+    EXPECT_EQ(DeviceUniqueIdentifier::Get(folder), id); // the next start, before the write is done
+    BackgroundFileWriter::Flush();
+    EXPECT_EQ(DeviceUniqueIdentifier::Get(folder), id); // and after
     struct stat status
     {
     };

@@ -1,5 +1,6 @@
 #include "core/Online/Tracking/PlayFabPlayerEventHelperBehaviour.h"
 #include "core/UI-Online/UIOnlinePlayFabOnlineStatusBehaviour.h"
+#include "runtime/ui/InputField.h"
 #include "scenes/GameModes.h"
 #include "services/backend/core/SharedSecretIdentityVerifier.h"
 #include "tests/scenes/online/OnlineGameFixture.h"
@@ -118,6 +119,42 @@ TEST_F(OnlineSignInTest, AnOfflineStartKeepsItsEventsAndTheLogInButtonSignsInAnd
     EXPECT_EQ(written[1]["Body"]["currentScene"], "VersusComputer3x3");
     EXPECT_EQ(written[2]["Body"]["previousScene"], "VersusComputer3x3");
     EXPECT_EQ(events->KeptEventCount(), 0u);
+}
+
+TEST_F(OnlineSignInTest, OptionsChangeTheDisplayNameAndShowTheBackendsRefusalInWords)
+{
+    Load(MainMenuSceneName);
+    ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
+    ASSERT_TRUE(WaitUntilIdle());
+    const auto rival = backend->service->Call(Operation::LoginWithCustomID,
+                                              {{"TitleId", Core::Online::PlayFabClientAPI::TitleId()},
+                                               {"CustomId", "rival"},
+                                               {"CreateAccount", true}},
+                                              "")["SessionTicket"];
+    backend->service->Call(Operation::UpdateUserTitleDisplayName, {{"DisplayName", "Taken"}}, rival);
+    Click("Options");
+    auto* field = world.FindObjectOfType<Runtime::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->Text(), LocalProfileName());
+    const struct
+    {
+        const char* name;
+        const char* shown;
+    } refused[] = {{"ab", "DisplayName"}, {"taken", "DisplayName is taken"}};
+    for (const auto& test : refused)
+    {
+        field->Text(test.name);
+        Click("Change");
+        ASSERT_TRUE(WaitUntilIdle());
+        bool shown = false;
+        for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
+            shown = shown || label->Text().find(test.shown) != std::string::npos;
+        EXPECT_TRUE(shown) << test.name;
+    }
+    field->Text("Ann the Bold");
+    Click("Change");
+    ASSERT_TRUE(WaitFor([] { return LocalProfileName() == "Ann the Bold"; }));
+    EXPECT_TRUE(Shows("Your name is now Ann the Bold"));
 }
 
 } // namespace

@@ -54,7 +54,8 @@ void PhotonManager::Start()
         client->DisconnectTimeout(std::chrono::milliseconds{debugTimeOut});
     }
     // Entered after the profile arrived (signed in at the menu): log in with the profile at hand.
-    if (auto* profiles = Engine::PlayerOneProfileManager::Instance(); profiles != nullptr && profiles->PlayerProfile())
+    if (auto* profiles = Engine::PlayerOneProfileManager::Instance();
+        profiles != nullptr && profiles->PlayerProfile())
     {
         Engine::PlayerProfileRetrievedEventArgs args(nullptr, profiles, profiles->PlayerProfile(),
                                                      Engine::RetrievalSource::Local);
@@ -125,7 +126,9 @@ void PhotonManager::HandlePlayerProfileRetrieved(Runtime::EventSender,
     {
         return;
     }
-    if (!_args.PlayerProfile())
+    // A profile without a name yet (the sign-in names new players a moment later) would put a
+    // nameless player in the room, whom the other device could not name: the next profile logs in.
+    if (!_args.PlayerProfile() || _args.PlayerProfile()->DisplayName.empty())
     {
         return;
     }

@@ -146,6 +146,20 @@ TEST_F(PhotonMatchmakingTest, LeavingTheOnlineFlowDisconnectsAndRemovesTheManage
     EXPECT_TRUE(RunUntil([&] { return PhotonManager::Instance()->IsInARoom(); }));
 }
 
+TEST_F(PhotonMatchmakingTest, AProfileWithoutANameYetWaitsForTheNamedOne)
+{
+    InstallRoomClient(host);
+    game.world.Scenes().LoadScene(LobbyScene);
+    game.world.Scenes().ApplyPendingLoad();
+    game.Frames(1);
+    lobby->RetrieveProfile("");
+    EXPECT_FALSE(
+        RunUntil([&] { return Client().State() != RoomService::ClientState::Disconnected; }, {}, 20));
+    lobby->RetrieveProfile("Alice");
+    ASSERT_TRUE(RunUntil([&] { return Client().InRoom(); }));
+    EXPECT_EQ(Client().NickName(), "Alice");
+}
+
 TEST_F(PhotonMatchmakingTest, AServiceThatIsDownReportsTheFailureWithItsCause)
 {
     // A port nobody listens on: bind one, learn its number, close it.

@@ -1,5 +1,6 @@
 #include "core/Online/Multiplayer/Photon/Matchmaking/MultiplayerPhotonGameManager.h"
 
+#include "core/Online/Multiplayer/Photon/PhotonController.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
 
 namespace Quorvel::Core::Online::Multiplayer
@@ -7,6 +8,7 @@ namespace Quorvel::Core::Online::Multiplayer
 
 void MultiplayerPhotonGameManager::OnSingletonAwake()
 {
+    AttachToController(PhotonController::Instance());
     // Hooked to the master's load request rather than to the unload itself: a DestroyAll sent after
     // the load would reach the other devices behind the new scene's objects and remove those too.
     if (auto* network = PhotonNetwork::Instance())

@@ -1,7 +1,9 @@
-#include "game/Engine/AI/Behaviours/AIPerfectPlayerBehaviour.h"
+#include "game/Engine/AI/Behaviours/AIPlayOpponentBehaviour.h"
 
+#include "game/Engine/AI/AIPublishedResult.h"
 #include "game/Engine/AI/Behaviours/AISceneSnapshot.h"
 #include "game/Engine/AI/Behaviours/AISyntheticPress.h"
+#include "game/Engine/AI/Play/PlayOpponents.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Gameplay/GameplayManager.h"
@@ -16,36 +18,37 @@
 namespace Quorvel::Game::Tessik::Engine
 {
 
-void AIPerfectPlayerBehaviour::Awake()
+void AIPlayOpponentBehaviour::Awake()
 {
     AttachToController(playerController.Get());
     auto geometry = BoardGeometry::Current();
     if (!geometry)
     {
-        throw std::logic_error("AIPerfectPlayerBehaviour.Awake - no board geometry is published");
+        throw std::logic_error("AIPlayOpponentBehaviour.Awake - no board geometry is published");
     }
     const GameSettings& settings = GameSettingsManager::Required().Settings();
-    table = PerfectPlayer::Build(std::move(geometry), settings.GamePiecesPerPlayer(), settings.WinRowCount());
+    opponent = MakePlayOpponent(difficulty, std::move(geometry), settings.GamePiecesPerPlayer(),
+                                settings.WinRowCount(), aiSettings, std::random_device{}());
     turnStartedEventToken =
         &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->TurnStartedEvent, this,
-                                                 &AIPerfectPlayerBehaviour::HandleTurnStarted);
+                                                 &AIPlayOpponentBehaviour::HandleTurnStarted);
     selectedEventHandlerToken =
         &DeferedEventQueueManagerRef().Subscribe(*playerController, playerController->GamePieceSelectedEvent,
-                                                 this, &AIPerfectPlayerBehaviour::HandleSelected);
+                                                 this, &AIPlayOpponentBehaviour::HandleSelected);
     inputMouseDownEventsArgs.emplace(this, playerController);
 }
 
-void AIPerfectPlayerBehaviour::HandleTurnStarted(Runtime::EventSender, PlayerTurnStartedEventArgs&)
+void AIPlayOpponentBehaviour::HandleTurnStarted(Runtime::EventSender, PlayerTurnStartedEventArgs&)
 {
     PlayTurn();
 }
 
-void AIPerfectPlayerBehaviour::PlayTurn()
+void AIPlayOpponentBehaviour::PlayTurn()
 {
     StartRoutine(PlayTurnRoutine());
 }
 
-Runtime::Routine AIPerfectPlayerBehaviour::PlayTurnRoutine()
+Runtime::Routine AIPlayOpponentBehaviour::PlayTurnRoutine()
 {
     // The last placement can start a turn a frame or two before the behaviour tree's switch to the
     // on-board phase; a slide pressed before it would be judged as a placement.
@@ -55,7 +58,23 @@ Runtime::Routine AIPerfectPlayerBehaviour::PlayTurnRoutine()
         co_await Runtime::NextFrame{};
     }
     const AISceneSnapshot board = AISceneSnapshot::Take(*playerController);
-    const auto move = table->BestMove(PlayPosition::FromSnapshot(board.Snapshot()), random);
+    const PlayPosition position = PlayPosition::FromSnapshot(board.Snapshot());
+    std::optional<PlayMove> move;
+    if (difficulty == AIDifficulty::Hard)
+    {
+        // Hard searches for up to its time-out: on a worker, looked at once per frame.
+        const auto result = AIPublishedResult<PlayMove>::Start([chooser = opponent, position]
+                                                               { return chooser->ChooseMove(position); });
+        while (!result.Progress().IsFinished())
+        {
+            co_await Runtime::NextFrame{};
+        }
+        move = result.IsReady() ? std::optional(result.Value()) : std::nullopt;
+    }
+    else
+    {
+        move = opponent->ChooseMove(position); // a table look-up or a scan of the legal moves
+    }
     if (!move)
     {
         co_return; // no legal move: the turn runs out, as it would for a person
@@ -67,7 +86,7 @@ Runtime::Routine AIPerfectPlayerBehaviour::PlayTurnRoutine()
     }
 }
 
-void AIPerfectPlayerBehaviour::HandleSelected(Runtime::EventSender, GamePieceSelectedEventArgs&)
+void AIPlayOpponentBehaviour::HandleSelected(Runtime::EventSender, GamePieceSelectedEventArgs&)
 {
     const LevelPropsTileData* tile = target;
     target = nullptr;
