@@ -1,6 +1,7 @@
 #include "scenes/GameModeScene.h"
 
 #include "game/Engine/AI/AIDifficultyPreference.h"
+#include "game/Engine/Preferences/PlayerNamesPreference.h"
 #include "game/Engine/Preferences/TurnTimePreference.h"
 #include "scenes/GameModes.h"
 
@@ -61,8 +62,9 @@ GameModeSceneSettings GameModeSettings(const GameMode& _mode, std::string_view _
     const bool small = _boardSize == "3x3";
     settings.round = small ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);
     Engine::TurnTimePreference::ApplyTo(settings.round.gameSettings);
-    settings.round.playerOneName = "Green";
-    settings.round.playerTwoName = _mode.computer ? "Computer" : "Red";
+    // Two people on one device go by the names they gave their seats in the main menu.
+    settings.round.playerOneName = _mode.computer ? "Green" : Engine::PlayerNamesPreference::Name(0);
+    settings.round.playerTwoName = _mode.computer ? "Computer" : Engine::PlayerNamesPreference::Name(1);
     if (_mode.computer)
     {
         // The difficulty chosen in the main menu; the perfect opponent is a mode of its own.

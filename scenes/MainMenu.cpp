@@ -4,9 +4,10 @@
 #include "core/System/Scene/Menu/UIButtonMainMenuNextPanelBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadGameSceneBehaviour.h"
 #include "core/System/Scene/Menu/UIMainMenuBehaviour.h"
-#include "game/Engine/AI/AIDifficultyPreference.h"
-#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "core/UI-Online/UIOnlineDisplayNameBehaviour.h"
+#include "game/Engine/AI/AIDifficultyPreference.h"
+#include "game/Engine/Preferences/PlayerNamesPreference.h"
+#include "game/Engine/Preferences/TurnTimePreference.h"
 #include "game/UI/Menus/UIBoardSizeSelectionBehaviour.h"
 #include "game/UI/Menus/UIButtonGameSceneNameComposerBehaviour.h"
 #include "game/UI/Menus/UIButtonOnlineLobbyBehaviour.h"
@@ -37,6 +38,7 @@ namespace
 using namespace MenuKit;
 
 constexpr float PanelWidth = 560;
+constexpr float NamesButtonWidth = 100;
 // A mode button that is not the chosen one: darker than the chosen one's accent.
 const Runtime::Color OtherModeColor{0.20f, 0.27f, 0.40f, 1};
 
@@ -57,7 +59,7 @@ void PanelButton(Runtime::GameObject& _parent, const char* _text, float _x, floa
 }
 
 void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime::GameObject& _options,
-                     Runtime::GameObject& _howToPlay)
+                     Runtime::GameObject& _howToPlay, Runtime::GameObject& _names)
 {
     Label(_panel, "Choose a game", 0, 20, PanelWidth, 40, 28);
     auto& selection = _panel.AddComponent<UI::UIMenuModeSelectionBehaviour>();
@@ -67,8 +69,13 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
     for (const auto& mode : GameModes)
     {
         const bool registered = IsRegistered(_scene.world, mode);
-        auto& button = MakeButton(_panel, std::string(mode.label), 80, y, PanelWidth - 160, 48,
+        // Two people on one device name their seats beside their mode.
+        const bool named = !mode.computer;
+        const float width = PanelWidth - 160 - (named ? NamesButtonWidth + 8 : 0);
+        auto& button = MakeButton(_panel, std::string(mode.label), 80, y, width, 48,
                                   registered ? OtherModeColor : Muted);
+        if (named)
+            PanelButton(_panel, "Names", 80 + width + 8, y + 2, NamesButtonWidth, _panel, _names);
         button.Interactable(registered);
         button.Owner().AddComponent<Core::UI::UIButtonGameSceneNameComposerBehaviour>().sceneNamePrefix =
             std::string(mode.prefix);
@@ -160,14 +167,15 @@ void BuildHowToPlayPanel(Runtime::GameObject& _panel, Runtime::GameObject& _mode
 }
 
 // The online display name: a field with the current name, Change, and the outcome in words.
-void AddDisplayNameChange(Runtime::GameObject& _panel, float _y)
+// A one-line text field at (_x, _y) with its frame, its text, caret and selection highlight.
+Runtime::InputField& MakeTextField(Runtime::GameObject& _parent, const char* _name, float _x, float _y,
+                                   float _width, std::size_t _limit)
 {
-    Label(_panel, "Online name", 60, _y, 440, 28, 18, Runtime::TextAnchor::MiddleLeft).Color(Muted);
-    auto& frame = Panel(_panel, "DisplayName", 60, _y + 32, 300, 44, {0.09f, 0.10f, 0.13f, 1});
+    auto& frame = Panel(_parent, _name, _x, _y, _width, 44, {0.09f, 0.10f, 0.13f, 1});
     frame.Owner().AddComponent<Runtime::RectMask>();
     auto& field = frame.Owner().AddComponent<Runtime::InputField>();
-    field.CharacterLimit(25);
-    auto& text = Label(frame.Owner(), "", 10, 0, 280, 44, 20, Runtime::TextAnchor::MiddleLeft);
+    field.CharacterLimit(_limit);
+    auto& text = Label(frame.Owner(), "", 10, 0, _width - 20, 44, 20, Runtime::TextAnchor::MiddleLeft);
     field.TextComponent(&text);
     auto& caret = text.Owner().CreateChild("Caret");
     caret.AddComponent<Runtime::RectTransform>();
@@ -177,10 +185,36 @@ void AddDisplayNameChange(Runtime::GameObject& _panel, float _y)
     auto& highlight = selection.AddComponent<Runtime::Image>();
     highlight.Color({0.27f, 0.53f, 0.93f, 0.4f});
     field.SelectionHighlight(&highlight);
+    return field;
+}
+
+void AddDisplayNameChange(Runtime::GameObject& _panel, float _y)
+{
+    Label(_panel, "Online name", 60, _y, 440, 28, 18, Runtime::TextAnchor::MiddleLeft).Color(Muted);
     auto& change = _panel.AddComponent<Core::UIOnline::UIOnlineDisplayNameBehaviour>();
-    change.nameField = &field;
+    change.nameField = &MakeTextField(_panel, "DisplayName", 60, _y + 32, 300, 25);
     change.changeButton = &MakeButton(_panel, "Change", 370, _y + 32, 130, 44);
     change.statusText = &Label(_panel, "", 60, _y + 80, 440, 28, 16, Runtime::TextAnchor::MiddleLeft);
+}
+
+// The names of the two seats of the two-player mode, each stored as it is typed.
+void BuildNamesPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
+{
+    Label(_panel, "Player names", 0, 20, PanelWidth, 40, 28);
+    const std::array<std::pair<const char*, Runtime::Color>, 2> seats{{{"Green", Green}, {"Red", Red}}};
+    float y = 84;
+    for (std::size_t seat = 0; seat < seats.size(); ++seat)
+    {
+        Label(_panel, seats[seat].first, 60, y, 110, 44, 22, Runtime::TextAnchor::MiddleLeft)
+            .Color(seats[seat].second);
+        auto& field = MakeTextField(_panel, Engine::PlayerNamesPreference::Keys[seat], 170, y, 330,
+                                    Engine::PlayerNamesPreference::MaxLength);
+        field.SetTextWithoutNotify(Engine::PlayerNamesPreference::Name(seat));
+        field.onValueChanged.AddListener([seat](const std::string& _name)
+                                         { Engine::PlayerNamesPreference::Name(seat, _name); });
+        y += 60;
+    }
+    PanelButton(_panel, "Back", 180, 220, 200, _panel, _modes, Accent);
 }
 
 void BuildOptionsPanel(Runtime::GameObject& _panel, Runtime::GameObject& _modes)
@@ -242,12 +276,14 @@ void BuildMainMenu(Runtime::World& _world)
     auto& modes = CentredPanel(canvas.Owner(), "Modes", PanelWidth, 560).Owner();
     auto& options = CentredPanel(canvas.Owner(), "Options", PanelWidth, 550).Owner();
     auto& howToPlay = CentredPanel(canvas.Owner(), "HowToPlay", PanelWidth, 370).Owner();
-    BuildModesPanel(scene, modes, options, howToPlay);
+    auto& names = CentredPanel(canvas.Owner(), "Names", PanelWidth, 290).Owner();
+    BuildModesPanel(scene, modes, options, howToPlay, names);
     BuildOptionsPanel(options, modes);
     BuildHowToPlayPanel(howToPlay, modes);
+    BuildNamesPanel(names, modes);
     auto& menu = canvas.Owner().AddComponent<Core::UI::UIMainMenuBehaviour>();
     menu.defaultPanel = &modes;
-    menu.panels = {&options, &howToPlay};
+    menu.panels = {&options, &howToPlay, &names};
 
     AddOnlineStatus(scene, canvas.Owner());
     AddAds(scene, AdsPlacement::MainMenu);

@@ -2,25 +2,31 @@
 
 #include "core/Engine/GameState/GameStateEndedEventArgs.h"
 #include "core/Online/Stats/PlayFab/StatsPlayFabEventArgs.h"
+#include "game/Engine/CellPosition.h"
+#include "game/Engine/GamePiecesInARowType.h"
 #include "game/Engine/Players/PlayerTurnEndedEventArgs.h"
 #include "runtime/events/EventCallback.h"
 #include "runtime/object/Component.h"
 #include "runtime/object/Ref.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Quorvel::Game::Tessik::Engine
 {
 class PlayerController;
-}
+class PlayerPropsGamePieceController;
+} // namespace Quorvel::Game::Tessik::Engine
 
 namespace Tessik
 {
 
-// Prints an autoplayed round on stdout: each move as its turn ends, then the winner and how, and
-// quits once no online work is in flight (the game-over upload and what follows it answered), so an
-// autoplay never drops a call. A round that nobody wins within moveCap moves is called a draw.
+// Prints an autoplayed round on stdout: before the first move which seat plays which colour, each
+// move as its turn ends (from -> to, a deploy as -> point), then the winner and how, the final board
+// drawn in text and the winning row, and quits once no online work is in flight (the game-over upload and
+// what follows it answered), so an autoplay never drops a call. A round that nobody wins within moveCap moves
+// is called a draw.
 class AutoplayReport : public Runtime::Component
 {
 public:
@@ -43,6 +49,10 @@ private:
     void PrintMove(const PlayerController& _mover,
                    const Quorvel::Game::Tessik::Engine::PlayerTurnEndedEventArgs& _args);
     void PrintResult(const Quorvel::Core::Engine::GameStateEndedEventArgs& _args);
+    void PrintSeats() const;
+    static void PrintBoard();
+    static void PrintWinningRow(const PlayerController& _winner,
+                                Quorvel::Game::Tessik::Engine::GamePiecesInARowType _rowType);
 
     void HandleGameOverServerUpdated(Runtime::EventSender,
                                      Quorvel::Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs&);
@@ -51,6 +61,10 @@ private:
     bool roundOver = false;
     int idleFrames = 0;
     std::vector<Runtime::Ref<PlayerController>> players;
+    // Where each piece stood after its last move: a piece not found here is being deployed.
+    std::unordered_map<const Quorvel::Game::Tessik::Engine::PlayerPropsGamePieceController*,
+                       Quorvel::Game::Tessik::Engine::CellPosition>
+        pieceCells;
     std::vector<std::unique_ptr<TurnEndedCallback>> turnEndedCallbacks; // one per player
     Runtime::EventCallback<Quorvel::Core::Engine::GameStateEndedEventArgs> gameStateEndedCallback{
         [this](Runtime::EventSender, Quorvel::Core::Engine::GameStateEndedEventArgs& _args)

@@ -83,6 +83,8 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
     auto& name = banner.Owner().AddComponent<UI::UIHUDPlayerNameBehaviour>();
     name.uiController = _scene.uiController;
     name.playerController = &player;
+    name.showsProfileName =
+        !(_scene.seatKinds[0] == SeatKind::Human && _scene.seatKinds[1] == SeatKind::Human);
     // Display names run up to 25 characters: clipped short of the Wins counter rather than drawn over it.
     auto& nameClip = banner.Owner().CreateChild("NameClip");
     Place(nameClip, 16, 6, 222, 40);

@@ -1,6 +1,11 @@
 #include "core/System/Platform/SystemMetaData.h"
+#include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
 #include "tests/scenes/OfflineGameFixture.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Quorvel::Game::Tessik::Scenes
 {
@@ -72,6 +77,59 @@ TEST_F(MainMenuChoiceTest, TheStoredTurnTimeTimesTheGames)
     Load("VersusComputer5x5");
     EXPECT_EQ(turnClock(), nullptr) << "no turn time";
     EXPECT_FALSE(Shows("00:15") || Shows("00:30"));
+}
+
+// The HUD banner's text for each seat of the round on screen.
+std::vector<std::string> BannerNames(Runtime::World& _world)
+{
+    std::vector<std::string> names;
+    for (auto* name : _world.FindObjectsOfType<UI::UIHUDPlayerNameBehaviour>())
+        names.push_back(name->nameText->Text());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(MainMenuChoiceTest, TwoPlayersGoByTheNamesTheyTypedInThisRunAndTheNext)
+{
+    Load("MainMenu");
+    Click("Names");
+    // Typed over the shown default; surrounding spaces go, and a name of spaces keeps the colour.
+    const auto retype = [this](const char* _field, const char* _text)
+    {
+        Click<Runtime::InputField>(_field);
+        for (int i = 0; i < 8; ++i)
+        {
+            world.Input().PressKey(Runtime::KeyCode::Backspace);
+            Frames(1);
+            world.Input().ReleaseKey(Runtime::KeyCode::Backspace);
+            Frames(1);
+        }
+        world.Input().TypeText(_text);
+        Frames(2);
+    };
+    retype("PlayerOneName", "  Ann  ");
+    retype("PlayerTwoName", "   ");
+    Click("Back");
+    Click("Two Players");
+    Click("Play");
+    Frames(2);
+    ASSERT_EQ(ActiveScene(), "TwoPlayers3x3");
+    EXPECT_EQ(BannerNames(world), (std::vector<std::string>{"Ann", "Red"}));
+
+    Engine::PlayerPrefs::UseFolder(prefsFolder); // the next run
+    Load("MainMenu");
+    Click("Names");
+    retype("PlayerTwoName",
+           "Bo \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9");
+    Load("TwoPlayers5x5");
+    EXPECT_EQ(
+        BannerNames(world),
+        (std::vector<std::string>{
+            "Ann", "Bo \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"}))
+        << "at most 16 code points, cut between them";
+    Load("VersusComputer3x3");
+    EXPECT_EQ(BannerNames(world), (std::vector<std::string>{"Computer", "Green"}))
+        << "the names are the two-player mode's";
 }
 
 TEST_F(MainMenuChoiceTest, HowToPlayTellsTheRulesAndGoesBack)

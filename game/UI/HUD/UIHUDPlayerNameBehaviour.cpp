@@ -53,7 +53,9 @@ void UIHUDPlayerNameBehaviour::Start()
 Core::Engine::IPlayerProfileManager* UIHUDPlayerNameBehaviour::ProfileManager() const
 {
     const auto* player = playerController.Get();
-    return player && player->PlayerManager() ? player->PlayerManager()->PlayerProfileManager() : nullptr;
+    return showsProfileName && player && player->PlayerManager()
+               ? player->PlayerManager()->PlayerProfileManager()
+               : nullptr;
 }
 
 void UIHUDPlayerNameBehaviour::HandlePlayerProfileRetrieved(

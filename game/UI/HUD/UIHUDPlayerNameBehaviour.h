@@ -12,13 +12,14 @@ namespace Quorvel::Game::Tessik::UI
 {
 
 // A player's name on the HUD: the online profile's name, the name set in the scene, or the one a
-// networked peer sends.
+// networked peer sends. Two people on one device keep the names they chose: the profile's is not shown.
 class UIHUDPlayerNameBehaviour : public Core::Engine::BehaviourBase
 {
 public:
     Runtime::Ref<Core::Engine::ControllerBase> uiController;
     Runtime::Ref<Engine::PlayerController> playerController;
     Runtime::Ref<Runtime::TextLabel> nameText;
+    bool showsProfileName = true;
 
     void Init() override {}
 

@@ -1,14 +1,19 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -115,23 +120,130 @@ TEST(TessikAppTest, TheConsoleStaysClean)
     }
 }
 
-// The computer plays both seats of a versus round to its end, printing each move and then who won and how.
-TEST(TessikAppTest, AutoplayPlaysARoundToAWinnerAndHow)
+// The report of an autoplayed round, read back: the seats, the moves replayed on a board of letters,
+// the drawn board and the winning row.
+struct AutoplayRound
+{
+    std::map<std::string, char> letters; // seat name -> its colour's letter on the drawn board
+    std::string firstMover;
+    std::map<std::pair<int, int>, char> replayed; // cell -> letter, from the move lines
+    std::string drawnBoard;                       // the drawn rows, spaces removed
+    std::vector<std::pair<int, int>> winningRow;
+    std::string result;
+};
+
+// Fails the test on a line that does not read back or a move that breaks the rules the report claims.
+void ReadAutoplay(const std::string& _output, AutoplayRound& round)
+{
+    std::istringstream lines(_output);
+    bool board = false;
+    int moves = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        int n = 0, fromX = 0, fromY = 0, toX = 0, toY = 0;
+        if (board && line.starts_with("  "))
+        {
+            std::erase(line, ' ');
+            round.drawnBoard += line;
+            continue;
+        }
+        board = line == "board:";
+        if (line.starts_with("seat: ") && line.find(" plays ") != std::string::npos)
+        {
+            // "seat: Player One plays green[ and moves first]"
+            const std::size_t plays = line.find(" plays ");
+            const std::string seat = line.substr(6, plays - 6);
+            round.letters[seat] = static_cast<char>(std::toupper(line[plays + 7]));
+            if (line.ends_with(" and moves first"))
+                round.firstMover = seat;
+        }
+        else if (line.starts_with("move "))
+        {
+            const std::size_t colon = line.find(": ");
+            const std::size_t arrow = line.find(" \u2192 (");
+            ASSERT_NE(arrow, std::string::npos) << line;
+            std::string mover = line.substr(colon + 2, arrow - colon - 2);
+            const bool slide = mover.ends_with(")");
+            if (slide)
+            {
+                const std::size_t open = mover.rfind(" (");
+                ASSERT_EQ(std::sscanf(mover.c_str() + open, " (%d, %d)", &fromX, &fromY), 2) << line;
+                mover.resize(open);
+            }
+            ASSERT_EQ(std::sscanf(line.c_str() + arrow + 5, "(%d, %d)", &toX, &toY), 2) << line;
+            ASSERT_EQ(std::sscanf(line.c_str(), "move %d:", &n), 1) << line;
+            EXPECT_EQ(n, ++moves) << line;
+            if (moves == 1)
+            {
+                EXPECT_EQ(mover, round.firstMover) << line;
+            }
+            ASSERT_TRUE(round.letters.contains(mover)) << line;
+            const char letter = round.letters[mover];
+            if (slide)
+            {
+                const std::pair<int, int> from{fromX, fromY};
+                EXPECT_EQ(round.replayed[from], letter) << "not the mover's piece: " << line;
+                EXPECT_LE(std::max(std::abs(toX - fromX), std::abs(toY - fromY)), 1)
+                    << "not a neighbour: " << line;
+                round.replayed.erase(from);
+            }
+            EXPECT_FALSE(round.replayed.contains({toX, toY})) << "point taken: " << line;
+            round.replayed[{toX, toY}] = letter;
+        }
+        else if (line.starts_with("winning row:"))
+        {
+            std::istringstream cells(line.substr(12));
+            for (std::string cell; std::getline(cells, cell, ')');)
+                if (std::sscanf(cell.c_str(), " (%d, %d", &toX, &toY) == 2)
+                    round.winningRow.emplace_back(toX, toY);
+        }
+        else if (line.starts_with("result: "))
+            round.result = line;
+    }
+}
+
+// The computer plays both seats of a versus round to its end, printing who plays which colour, each
+// move, who won and how, the final board and the winning row; the moves replayed give the same board.
+TEST(TessikAppTest, AutoplayReportsARoundThatReplaysToItsBoard)
 {
     const Outcome outcome = RunTessik("--headless --scene Versus3x3 --autoplay");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("move 1: Player "), std::string::npos) << outcome.output;
-    const std::size_t start = outcome.output.find("\nresult: ");
-    ASSERT_NE(start, std::string::npos) << outcome.output;
-    const std::string result =
-        outcome.output.substr(start + 1, outcome.output.find('\n', start + 1) - start - 1);
-    EXPECT_TRUE(result.starts_with("result: Player One wins with a ") ||
-                result.starts_with("result: Player Two wins with a "))
-        << result;
+    AutoplayRound round;
+    ReadAutoplay(outcome.output, round);
+    ASSERT_FALSE(HasFatalFailure()) << outcome.output;
+
+    ASSERT_EQ(round.letters.size(), 2u) << outcome.output;
+    EXPECT_NE(round.letters.at("Player One"), round.letters.at("Player Two")) << outcome.output;
+    EXPECT_FALSE(round.firstMover.empty()) << outcome.output;
+
+    EXPECT_TRUE(round.result.starts_with("result: Player One wins with a ") ||
+                round.result.starts_with("result: Player Two wins with a "))
+        << round.result;
     bool how = false;
     for (const char* row : {" horizontal row after ", " vertical row after ", " diagonal row after "})
-        how = how || result.find(row) != std::string::npos;
-    EXPECT_TRUE(how) << result;
+        how = how || round.result.find(row) != std::string::npos;
+    EXPECT_TRUE(how) << round.result;
+
+    // The drawn 3x3 board holds the replayed pieces, and nothing else but free points.
+    ASSERT_EQ(round.drawnBoard.size(), 9u) << outcome.output;
+    for (const auto& [seat, letter] : round.letters)
+    {
+        const auto replayed = std::count_if(round.replayed.begin(), round.replayed.end(),
+                                            [letter](const auto& _cell) { return _cell.second == letter; });
+        EXPECT_EQ(std::count(round.drawnBoard.begin(), round.drawnBoard.end(), letter), replayed) << seat;
+    }
+    EXPECT_EQ(std::count(round.drawnBoard.begin(), round.drawnBoard.end(), '.'),
+              9 - static_cast<long>(round.replayed.size()))
+        << outcome.output;
+
+    // The winning row: three of the winner's pieces on one line.
+    const std::string winner = round.result.substr(8, round.result.find(" wins") - 8);
+    ASSERT_EQ(round.winningRow.size(), 3u) << outcome.output;
+    for (const auto& cell : round.winningRow)
+        EXPECT_EQ(round.replayed.at(cell), round.letters.at(winner)) << outcome.output;
+    const auto [a, b, c] = std::tuple{round.winningRow[0], round.winningRow[1], round.winningRow[2]};
+    EXPECT_EQ((b.first - a.first) * (c.second - a.second), (b.second - a.second) * (c.first - a.first))
+        << "not on one line: " << outcome.output;
 }
 
 // Whether the process catches the signal yet: its handlers are in place once main() has started.

@@ -1,5 +1,6 @@
 #include "core/Engine/GameState/GameStateManager.h"
 #include "game/Engine/Players/PlayerOneManager.h"
+#include "game/Engine/Preferences/PlayerNamesPreference.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerRankBehaviour.h"
 #include "game/UI/Panels/UIGameOverBehaviourBase.h"
@@ -87,6 +88,19 @@ TEST_F(OnlineGameTest, TheGameOverUploadIsRecordedAndItsValuesReachTheHudAndTheG
     EXPECT_EQ(shown.name, LocalProfileName());
     EXPECT_EQ(shown.wins, std::to_string(wins));
     EXPECT_EQ(shown.level, "Level 1");
+}
+
+// Player one's profile names player one's banner in the other modes, never in the two-player mode,
+// whose seats go by the names the players set.
+TEST_F(OnlineGameTest, TwoPeopleOnOneDeviceKeepTheirOwnNamesWhileOnline)
+{
+    Load("VersusComputer3x3");
+    ASSERT_TRUE(WaitFor([] { return !LocalProfileName().empty(); }));
+    ASSERT_TRUE(WaitFor([this] { return OnScreen().name == LocalProfileName(); }));
+    Engine::PlayerNamesPreference::Name(0, "Ann");
+    Load("TwoPlayers3x3");
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(OnScreen().name, "Ann");
 }
 
 TEST_F(OnlineGameTest, OverHttpARealBackendProcessRecordsTheRound)
