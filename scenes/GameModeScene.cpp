@@ -37,7 +37,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     {
         AddGameOverPanel(scene, _settings.sceneName);
     }
-    AddAds(scene, AdsPlacement::ResultPanel);
+    AddAds(scene, _settings.sessionRounds ? AdsPlacement::RoundCompletedPanel : AdsPlacement::ResultPanel);
     AddTakeBack(scene);
     AddPauseMenu(scene);
     AddMusic(scene);

@@ -1,17 +1,34 @@
-// The logic of a steady game frame (no drawing), with allocations counted. The whole start-up is
-// measured as a process, by bench/runtime's tessik_startup_bench. Run headless: `build/release/bench/scenes/tessik_offline_scenes_bench`.
+// The logic of a steady game frame (no drawing), and a main-menu frame with its advertisement banner
+// shown (drawn off-screen), with allocations counted. The whole start-up is measured as a process, by
+// bench/runtime's tessik_startup_bench. Run headless:
+// `build/release/bench/scenes/tessik_offline_scenes_bench`. A missed goal is printed and the program exits 1.
 #include "bench/runtime/support/CountingAllocator.h"
+#include "core/Online/Ads/AdsUnityManager.h"
+#include "core/Online/Ads/House/HouseAdsNetwork.h"
 #include "game/Engine/Preferences/PlayerPrefs.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/SimulatedClock.h"
 #include "runtime/object/World.h"
+#include "runtime/render/DisplaySettings.h"
+#include "runtime/render/Screen.h"
+#include "runtime/render/SdlPresenter.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
+
+// The goals a run missed, printed after all benchmarks ran.
+std::vector<std::string>& MissedGoals()
+{
+    static std::vector<std::string> missed;
+    return missed;
+}
 
 // The preferences of a benchmark run stay out of the user's folder.
 void UseBenchPreferences()
@@ -54,6 +71,68 @@ void BM_SteadyGameFrame(benchmark::State& _state)
 }
 BENCHMARK(BM_SteadyGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
+// A frame of the main menu with its house advertisement banner on screen, drawn off-screen at
+// 1280 x 720: the banner's canvas, texts and the network's per-frame checks included. Goal: 0
+// allocations per frame.
+void BM_MainMenuFrameWithBanner(benchmark::State& _state)
+{
+    UseBenchPreferences();
+    Runtime::AudioDevice audio(true);
+    Runtime::Screen screen(Runtime::ScreenMode::OffScreen, Runtime::DisplaySettings{});
+    Runtime::SdlPresenter presenter(screen);
+    Runtime::World world;
+    Runtime::SimulatedClock clock;
+    Runtime::FrameLoop loop(world, clock);
+    loop.SetPresenter(&presenter);
+    world.Scenes().LoadScene("MainMenu");
+    world.Scenes().ApplyPendingLoad();
+    // Past the placement's load and the first draws of the banner's texts.
+    const auto bannerShown = []
+    {
+        const auto* ads = Quorvel::Core::Online::AdsUnityManager::Instance();
+        const auto* network =
+            ads ? ads->Owner().GetComponent<Quorvel::Core::Online::HouseAdsNetwork>() : nullptr;
+        const auto* banner =
+            network ? network->BannerView(Quorvel::Core::Online::AdsType::Microsoft) : nullptr;
+        return banner != nullptr && banner->ActiveInHierarchy();
+    };
+    for (int i = 0; i < 600 && !bannerShown(); ++i)
+        loop.RunFrame();
+    for (int i = 0; i < 60; ++i)
+        loop.RunFrame();
+    if (!bannerShown())
+    {
+        _state.SkipWithError("the main menu's banner never showed");
+        MissedGoals().push_back("the main menu's banner never showed");
+        return;
+    }
+    const auto before = Bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : _state)
+    {
+        loop.RunFrame();
+        ++frames;
+    }
+    const double allocations =
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    _state.counters["allocs_per_frame"] = benchmark::Counter(allocations);
+    _state.SetLabel("goal: 0 allocations");
+    if (allocations > 0)
+        MissedGoals().push_back("BM_MainMenuFrameWithBanner: " + std::to_string(allocations) +
+                                " allocations per frame (goal: 0)");
+}
+BENCHMARK(BM_MainMenuFrameWithBanner)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int _argc, char** _argv)
+{
+    benchmark::Initialize(&_argc, _argv);
+    if (benchmark::ReportUnrecognizedArguments(_argc, _argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const auto& missed : MissedGoals())
+        std::printf("goal missed: %s\n", missed.c_str());
+    return MissedGoals().empty() ? 0 : 1;
+}

@@ -7,6 +7,7 @@
 #include "core/Online/Ads/Microsoft/MicrosoftAdsInterstitialBehaviour.h"
 #include "core/Online/Ads/Microsoft/MicrosoftAdsManager.h"
 #include "core/Online/Common/OnlineManager.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TextLabel.h"
@@ -92,13 +93,12 @@ class AdsPlaceHolderAtScreenBottom : public Runtime::Component
 protected:
     void Start() override
     {
-        // Anchored to the canvas's bottom edge, in canvas units: the canvas scales with the window, so
-        // the screen's pixels are not its units, and a resized window keeps the banner at the bottom.
         auto* rect = GetComponent<Runtime::RectTransform>();
-        rect->AnchorMin({0.5f, 0.0f});
-        rect->AnchorMax({0.5f, 0.0f});
-        rect->Pivot({0.5f, 0.0f});
-        rect->AnchoredPosition({0, BottomMargin});
+        auto* canvas = Owner().GetComponentInParent<Runtime::Canvas>();
+        // In canvas units, at this screen's scale: the canvas scales with the window, so the screen's
+        // pixels are not its units.
+        Runtime::Canvas::ForceUpdateCanvases();
+        rect->AnchoredPosition({0, -canvas->Size().y * 0.5f + BottomMargin + rect->SizeDelta().y * 0.5f});
     }
 };
 
@@ -164,7 +164,7 @@ void AddAds(ComposedScene& _scene, AdsPlacement _placement)
     if (_placement == AdsPlacement::MainMenu)
         AddMenuBanner(_scene, ads, services.network);
     auto& policy = ads.AddComponent<AdsScenePolicyBehaviour>();
-    if (_placement == AdsPlacement::ResultPanel)
+    if (_placement != AdsPlacement::MainMenu)
     {
         auto& banner = ads.AddComponent<AdsUnityBannerBehaviour>();
         banner.bannerPosition = BannerPosition::BottomCenter;
@@ -172,7 +172,8 @@ void AddAds(ComposedScene& _scene, AdsPlacement _placement)
         policy.hiddenDuringRound = true;
         policy.pacing = &services.pacing;
         // This round's end would be the third finished game since the last interstitial.
-        if (services.pacing.finishedGamesSinceInterstitial >= GamesPerInterstitial - 1)
+        if (_placement == AdsPlacement::ResultPanel &&
+            services.pacing.finishedGamesSinceInterstitial >= GamesPerInterstitial - 1)
         {
             auto& interstitial = ads.AddComponent<MicrosoftAdsInterstitialBehaviour>();
             interstitial.appId = HouseAppId;

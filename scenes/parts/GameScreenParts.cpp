@@ -89,7 +89,7 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
     auto& nameClip = banner.Owner().CreateChild("NameClip");
     Place(nameClip, 16, 6, 222, 40);
     nameClip.AddComponent<Runtime::RectMask>();
-    name.nameText = &Label(nameClip, "", 0, 0, 420, 40, 24, TextAnchor::MiddleLeft);
+    name.nameText = &Label(nameClip, "", 0, 0, 222, 40, 24, TextAnchor::MiddleLeft);
     name.nameText->Color(_color);
 
     auto& score = banner.Owner().AddComponent<UI::UIHUDPlayerScoreBehaviour>();

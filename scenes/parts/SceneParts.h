@@ -179,9 +179,12 @@ enum class AdsPlacement : std::uint8_t
 {
     // A banner over a placeholder at the bottom of the screen.
     MainMenu,
-    // A bottom banner that shows with the result panel, and after every third finished game the
+    // A bottom banner that shows with the game-over panel, and after every third finished game the
     // interstitial, between this round and the next.
     ResultPanel,
+    // The same banner with a session's round-completed panel, which loads the next round by itself a
+    // few seconds later: no interstitial there (it would go before its close button shows).
+    RoundCompletedPanel,
 };
 // The scene's advertising hub and placements on the run's ad services (made by the first scene with
 // advertisements: both managers and the house ad network). The player's "Show advertisements" choice

@@ -5,6 +5,7 @@
 #include "runtime/object/World.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TextLabel.h"
@@ -42,11 +43,14 @@ Runtime::Vector2 AnchorOf(BannerPosition _position)
     return {0.5f, 0.5f};
 }
 
-Runtime::Canvas& AdsCanvas(Runtime::World& _world, const char* _name)
+// Scaled with the screen like the game's own canvases; _scale is its canvas units per pixel.
+Runtime::Canvas& AdsCanvas(Runtime::World& _world, const char* _name, float& _scale)
 {
-    auto& canvas = _world.CreateGameObject(_name).AddComponent<Runtime::Canvas>();
+    auto& object = _world.CreateGameObject(_name);
+    auto& canvas = object.AddComponent<Runtime::Canvas>();
     canvas.SortingLayerName("Menu");
     canvas.SortingOrder(AdsSortingOrder);
+    _scale = object.AddComponent<Runtime::CanvasScaler>().ScaleFor(_world.ViewportSize());
     return canvas;
 }
 
@@ -172,10 +176,10 @@ void HouseAdsNetwork::Show(const std::string& _placementId)
     std::string error;
     const auto* creative = Creative(_placementId, mobile.testAds, error);
     const Runtime::Vector2 anchor = AnchorOf(mobile.position);
-    Runtime::GameObject* view = creative
-                                    ? DrawBanner(*creative, mobile.testAds,
-                                                 {0, 0, MobileBannerWidth, MobileBannerHeight}, anchor, error)
-                                    : nullptr;
+    Runtime::GameObject* view =
+        creative ? DrawBanner(*creative, mobile.testAds, {0, 0, MobileBannerWidth, MobileBannerHeight},
+                              anchor, false, error)
+                 : nullptr;
     if (view == nullptr)
     {
         ReportMobileError(std::move(error));
@@ -338,7 +342,7 @@ void HouseAdsNetwork::UpdateNativeBanner(AdsType _kind, NativeBanner& _banner)
     auto* view = creative ? DrawBanner(*creative, _banner.testAds,
                                        {_banner.screenRect.x, -_banner.screenRect.y, _banner.screenRect.width,
                                         _banner.screenRect.height},
-                                       {0, 1}, error)
+                                       {0, 1}, true, error)
                           : nullptr;
     if (view == nullptr)
     {
@@ -368,6 +372,9 @@ void HouseAdsNetwork::HandleSceneUnloaded(Runtime::EventSender, Runtime::SceneUn
 {
     mobile.view = nullptr;
     mobile.reportedPlacement.clear();
+    // Each scene's banner loads afresh, so no placement is ready at the very frame a scene starts.
+    if (mobile.initialised)
+        mobile.readyAt = Now() + placementLoadSeconds;
     for (auto& service : native)
         service = {};
     pendingErrors.clear();
@@ -376,8 +383,8 @@ void HouseAdsNetwork::HandleSceneUnloaded(Runtime::EventSender, Runtime::SceneUn
 // --- drawing ---
 
 Runtime::GameObject* HouseAdsNetwork::DrawBanner(const HouseAdCreative& _creative, bool _testAd,
-                                                 const Runtime::Rect& _rect, Runtime::Vector2 _anchor,
-                                                 std::string& _error)
+                                                 Runtime::Rect _rect, Runtime::Vector2 _anchor,
+                                                 bool _inPixels, std::string& _error)
 {
     if (!World().Scenes().Registry().Contains(_creative.scene))
     {
@@ -385,7 +392,10 @@ Runtime::GameObject* HouseAdsNetwork::DrawBanner(const HouseAdCreative& _creativ
                              _creative.scene);
         return nullptr;
     }
-    auto& canvas = AdsCanvas(World(), "HouseAdBanner");
+    float scale = 1;
+    auto& canvas = AdsCanvas(World(), "HouseAdBanner", scale);
+    if (_inPixels)
+        _rect = {_rect.x / scale, _rect.y / scale, _rect.width / scale, _rect.height / scale};
     auto& banner = canvas.Owner().CreateChild("Banner");
     banner.AddComponent<Runtime::RectTransform>().Place(_anchor, {_rect.x, _rect.y},
                                                         {_rect.width, _rect.height}, _anchor);
@@ -417,7 +427,8 @@ Runtime::GameObject* HouseAdsNetwork::DrawInterstitial(const HouseAdCreative& _c
                              _creative.scene);
         return nullptr;
     }
-    auto& canvas = AdsCanvas(World(), "HouseAdInterstitial");
+    float scale = 1;
+    auto& canvas = AdsCanvas(World(), "HouseAdInterstitial", scale);
     auto& panel = canvas.Owner().CreateChild("Interstitial");
     panel.AddComponent<Runtime::RectTransform>().Stretch();
     // Takes every press, so nothing under the advertisement reacts while it shows.

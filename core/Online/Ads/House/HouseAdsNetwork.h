@@ -132,10 +132,10 @@ private:
     // The creative a placement shows; null with _error set when there is none to show.
     const HouseAdCreative* Creative(const std::string& _placement, bool _testAds, std::string& _error);
     void ReportMobileError(std::string _text);
-    // The drawn advertisement; null with _error set when its creative cannot be drawn.
-    Runtime::GameObject* DrawBanner(const HouseAdCreative& _creative, bool _testAd,
-                                    const Runtime::Rect& _rect, Runtime::Vector2 _anchor,
-                                    std::string& _error);
+    // The drawn advertisement; null with _error set when its creative cannot be drawn. _rect is in canvas
+    // units, or in screen pixels (the Windows services' rectangles) when _inPixels.
+    Runtime::GameObject* DrawBanner(const HouseAdCreative& _creative, bool _testAd, Runtime::Rect _rect,
+                                    Runtime::Vector2 _anchor, bool _inPixels, std::string& _error);
     Runtime::GameObject* DrawInterstitial(const HouseAdCreative& _creative, bool _testAd,
                                           Runtime::Ref<Runtime::GameObject>& _closeButton,
                                           std::string& _error);

@@ -71,9 +71,11 @@ void MicrosoftAdsBehaviourBase::InitBanner(AdsType _kind)
         const auto* canvas = placeHolder->GetComponentInParent<Runtime::Canvas>();
         // Rectangles are laid out when drawn; the banner needs this frame's.
         Runtime::Canvas::ForceUpdateCanvases();
-        const auto screen = CoreSystem::GameObjectUtilities::RectTransformToScreenSpace(
-            *rect, canvas ? canvas->ScaleFactor() : 1.0f);
-        nativeAdsService->CreateBanner(_kind, screen.x, screen.y, screen.width, screen.height);
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        const auto screen = CoreSystem::GameObjectUtilities::RectTransformToScreenSpace(*rect, scale);
+        // The conversion keeps the size in canvas units; the banner covers its placeholder in pixels.
+        nativeAdsService->CreateBanner(_kind, screen.x, screen.y, screen.width * scale,
+                                       screen.height * scale);
     }
     nativeAdsService->BannerErrorCallback(_kind, RaiseAdsErrorCallback());
     if (!visible)
