@@ -37,7 +37,7 @@ ScrollRect* ScrollRectOf(GameObject* _hit)
 
 EventSystem::EventSystem(const EventSystem& _other)
     : Component(_other), firstSelected(_other.firstSelected), focusColor(_other.focusColor),
-      focusWidth(_other.focusWidth)
+      focusWidth(_other.focusWidth), sendNavigationEvents(_other.sendNavigationEvents)
 {
 }
 

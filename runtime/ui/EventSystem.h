@@ -77,7 +77,6 @@ private:
 
     Ref<GameObject> selected;
     Ref<GameObject> firstSelected;
-    bool sendNavigationEvents = true;
     Ref<Selectable> hovered;
     Ref<Selectable> pressed;
     Ref<ScrollRect> dragged;
@@ -87,6 +86,7 @@ private:
     // Warm yellow: legible on the blue, green and grey controls and on the dark background.
     Color focusColor{1.0f, 0.84f, 0.25f, 1.0f};
     float focusWidth = 3.0f;
+    bool sendNavigationEvents = true;
 };
 
 } // namespace Runtime

@@ -16,10 +16,10 @@ namespace
 class BoardCursorTest : public OfflineGameFixture
 {
 protected:
+    // A quick tap: pressed and released between two frames, as a desktop's key events may come.
     void Tap(Runtime::KeyCode _key)
     {
         world.Input().PressKey(_key);
-        Frames(1);
         world.Input().ReleaseKey(_key);
         Frames(2);
     }

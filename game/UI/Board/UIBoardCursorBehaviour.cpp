@@ -11,12 +11,14 @@
 #include "game/Engine/Players/PlayerMetaData.h"
 #include "game/Engine/Players/PlayersTurnManager.h"
 #include "runtime/input/InputState.h"
+#include "runtime/input/KeyCode.h"
 #include "runtime/object/GameObject.h"
 #include "runtime/object/Transform.h"
 #include "runtime/object/World.h"
 #include "runtime/render/SpriteShapes.h"
 #include "runtime/ui/EventSystem.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -79,10 +81,8 @@ void UIBoardCursorBehaviour::Update()
         return;
     }
     const Runtime::InputState& input = World().Input();
-    const Runtime::Vector2 stick{input.GetAxisRaw("Horizontal"), input.GetAxisRaw("Vertical")};
-    const bool stickOut = std::abs(stick.x) >= StickStep || std::abs(stick.y) >= StickStep;
-    const bool step = stickOut && !stickHeld;
-    stickHeld = stickOut;
+    const Runtime::Vector2 direction = Direction(input);
+    const bool step = !(direction == Runtime::Vector2{});
     const bool press = input.GetButtonDown("Submit");
     if (!step && !press)
         return;
@@ -94,10 +94,7 @@ void UIBoardCursorBehaviour::Update()
     }
     else if (step)
     {
-        // The stronger direction of the stick, so a diagonal push moves along one line.
-        cursor =
-            Next(std::abs(stick.x) >= std::abs(stick.y) ? Runtime::Vector2{stick.x > 0 ? 1.0f : -1.0f, 0}
-                                                        : Runtime::Vector2{0, stick.y > 0 ? 1.0f : -1.0f});
+        cursor = Next(direction);
     }
     ring->Transform().Position(cursor);
     ring->Owner().SetActive(true);
@@ -109,6 +106,32 @@ void UIBoardCursorBehaviour::OnDestroy()
 {
     if (auto* events = Runtime::EventSystem::Current())
         events->SendNavigationEvents(true);
+}
+
+// An arrow key pressed this frame (a tap may come and go between two frames, which the axis misses),
+// else the stick once it leaves the centre, along its stronger direction so that a diagonal push moves
+// along one line; none otherwise.
+Runtime::Vector2 UIBoardCursorBehaviour::Direction(const Runtime::InputState& _input)
+{
+    const Runtime::Vector2 stick{_input.GetAxisRaw("Horizontal"), _input.GetAxisRaw("Vertical")};
+    const bool stickOut = std::abs(stick.x) >= StickStep || std::abs(stick.y) >= StickStep;
+    const bool stickMoved = stickOut && !stickHeld;
+    stickHeld = stickOut;
+    constexpr std::array<std::pair<Runtime::KeyCode, Runtime::Vector2>, 4> Arrows{{
+        {Runtime::KeyCode::LeftArrow, {-1, 0}},
+        {Runtime::KeyCode::RightArrow, {1, 0}},
+        {Runtime::KeyCode::UpArrow, {0, 1}},
+        {Runtime::KeyCode::DownArrow, {0, -1}},
+    }};
+    for (const auto& [key, direction] : Arrows)
+    {
+        if (_input.GetKeyDown(key))
+            return direction;
+    }
+    if (!stickMoved)
+        return {};
+    return std::abs(stick.x) >= std::abs(stick.y) ? Runtime::Vector2{stick.x > 0 ? 1.0f : -1.0f, 0}
+                                                  : Runtime::Vector2{0, stick.y > 0 ? 1.0f : -1.0f};
 }
 
 Runtime::Vector3 UIBoardCursorBehaviour::Next(Runtime::Vector2 _direction) const

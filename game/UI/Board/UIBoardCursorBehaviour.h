@@ -9,6 +9,11 @@
 
 #include <optional>
 
+namespace Runtime
+{
+class InputState;
+}
+
 namespace Quorvel::Game::Tessik::UI
 {
 
@@ -37,6 +42,7 @@ private:
     // The point or spare piece nearest to the cursor within 45 degrees of _direction; the cursor
     // itself when there is none.
     Runtime::Vector3 Next(Runtime::Vector2 _direction) const;
+    Runtime::Vector2 Direction(const Runtime::InputState& _input);
     void Press();
 
     Runtime::Ref<Runtime::SpriteRenderer> ring;
