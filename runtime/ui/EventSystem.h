@@ -42,6 +42,11 @@ public:
     float FocusWidth() const { return focusWidth; }
     void FocusWidth(float _width) { focusWidth = _width; }
 
+    // Whether the arrow keys, the stick and Submit navigate and press the controls (on by default); off
+    // while something else owns them, such as the board's cursor on a person's turn.
+    bool SendNavigationEvents() const { return sendNavigationEvents; }
+    void SendNavigationEvents(bool _send) { sendNavigationEvents = _send; }
+
     // The topmost raycast target under a screen point, over every canvas; null if none.
     GameObject* RaycastAll(Vector2 _screenPoint) const;
 
@@ -72,6 +77,7 @@ private:
 
     Ref<GameObject> selected;
     Ref<GameObject> firstSelected;
+    bool sendNavigationEvents = true;
     Ref<Selectable> hovered;
     Ref<Selectable> pressed;
     Ref<ScrollRect> dragged;

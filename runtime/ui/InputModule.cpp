@@ -58,11 +58,11 @@ void InputModule::Process(EventSystem& _events)
     // Letters and arrows are a text field's own while it is selected.
     const GameObject* selected = _events.CurrentSelected();
     const Selectable* control = selected != nullptr ? selected->GetComponent<Selectable>() : nullptr;
-    if (control != nullptr && control->TakesText())
+    if ((control != nullptr && control->TakesText()) || !_events.SendNavigationEvents())
         lastDirection = direction;
     else
         ProcessNavigation(_events, direction);
-    if (input.HasAxis(submitButton) && input.GetButtonDown(submitButton))
+    if (_events.SendNavigationEvents() && input.HasAxis(submitButton) && input.GetButtonDown(submitButton))
         _events.Submit();
 }
 

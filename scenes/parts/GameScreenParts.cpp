@@ -17,6 +17,7 @@
 #include "game/Engine/Game/Session/StatSessionWins.h"
 #include "game/Engine/Gameplay/TakeBackManager.h"
 #include "game/Engine/Players/PlayerController.h"
+#include "game/UI/Board/UIBoardCursorBehaviour.h"
 #include "game/UI/Board/UIBoardMarksBehaviour.h"
 #include "game/UI/HUD/UIHUDIllegalMoveBehaviour.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
@@ -210,6 +211,8 @@ void AddEffects(ComposedScene& _scene)
 void AddBoardMarks(ComposedScene& _scene)
 {
     _scene.root.CreateChild("BoardMarks").AddComponent<UI::UIBoardMarksBehaviour>().pieceDiameter =
+        _scene.pieceDiameter;
+    _scene.root.CreateChild("BoardCursor").AddComponent<UI::UIBoardCursorBehaviour>().pieceDiameter =
         _scene.pieceDiameter;
 }
 
