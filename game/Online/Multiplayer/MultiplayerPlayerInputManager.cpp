@@ -7,6 +7,7 @@
 #include "game/Engine/Board/LevelPropsTilesInputManager.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
 #include "game/Engine/Common/CellConversion.h"
+#include "game/Engine/Input/PressedWorldPoint.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerMetaData.h"
@@ -155,24 +156,9 @@ void MultiplayerPlayerInputManager::ProcessInput()
 
 void MultiplayerPlayerInputManager::ProcessMouseDown()
 {
-    const Runtime::InputState& input = World().Input();
-    Runtime::Vector3 screenPoint;
-    if (input.TouchCount() > 0 && input.GetTouch(0).phase == Runtime::TouchPhase::Began)
+    if (const std::optional<Runtime::Vector3> worldPoint = Engine::PressedWorldPoint(World()))
     {
-        const Runtime::Vector2 touch = input.GetTouch(0).position;
-        screenPoint = {touch.x, touch.y, 0.0f};
-    }
-    else if (input.GetMouseButtonDown(0))
-    {
-        screenPoint = input.MousePosition();
-    }
-    else
-    {
-        return;
-    }
-    if (const Runtime::Camera* camera = Runtime::Camera::Main(World()))
-    {
-        mousePosition = camera->ScreenToWorldPoint(screenPoint);
+        mousePosition = worldPoint;
     }
 }
 
