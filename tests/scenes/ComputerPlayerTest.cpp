@@ -1,4 +1,5 @@
 #include "game/Engine/AI/AIMinMaxBoardGameStateNode.h"
+#include "game/Engine/AI/AIWorkerPool.h"
 #include "game/Engine/AI/Behaviours/AIGamePieceSelectionBehaviour.h"
 #include "game/Engine/AI/Behaviours/AITileSelectionBehaviour.h"
 #include "game/Engine/AI/Managers/AIMinMaxDeployPhaseBoardStatesManager.h"
@@ -135,6 +136,9 @@ TEST_F(ComputerPlayerTest, TheLastSparePieceBlocksTheLineTheLookAheadFinds)
     Engine::AISettings settings;
     settings.timeout = 60000; // never reached: only the look-ahead's point is under test
     HandSeatToComputer(world, Player(1), settings);
+    // The seat's set-up work on the pool (the tree memory's pre-fault and the look-ahead's states)
+    // finishes first: on two cores it is still running when the decision would start.
+    Engine::AIWorkerPool::WaitIdle();
     Player(1).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
     ASSERT_TRUE(AwaitComputerMove(60.0));
 
