@@ -38,13 +38,12 @@ thread_local IoWorker* caller = nullptr;
 
 } // namespace
 
-template <typename Lock>
-TcpServer::ServiceCall<Lock>::ServiceCall(TcpServer& _server, IoWorker& _worker) : lock(_server.serviceLock)
+TcpServer::CallerScope::CallerScope(IoWorker& _worker)
 {
     caller = &_worker;
 }
 
-template <typename Lock> TcpServer::ServiceCall<Lock>::~ServiceCall()
+TcpServer::CallerScope::~CallerScope()
 {
     caller = nullptr;
 }

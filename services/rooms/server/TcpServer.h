@@ -42,16 +42,23 @@ private:
 
     // Holds the service lock for one call into the service (alone, or shared for a relay); what the
     // service sends meanwhile is flushed by the worker that called.
+    // Marks the worker inside the service on this thread for as long as it lives.
+    class CallerScope
+    {
+    public:
+        explicit CallerScope(IoWorker& _worker);
+        ~CallerScope();
+        CallerScope(const CallerScope&) = delete;
+        CallerScope& operator=(const CallerScope&) = delete;
+    };
     template <typename Lock> class ServiceCall
     {
     public:
-        ServiceCall(TcpServer& _server, IoWorker& _worker);
-        ~ServiceCall();
-        ServiceCall(const ServiceCall&) = delete;
-        ServiceCall& operator=(const ServiceCall&) = delete;
+        ServiceCall(TcpServer& _server, IoWorker& _worker) : lock(_server.serviceLock), scope(_worker) {}
 
     private:
         Lock lock;
+        CallerScope scope; // after the lock: the caller is marked only while the lock is held
     };
     using ExclusiveCall = ServiceCall<std::unique_lock<ServiceLock>>;
     using RelayCall = ServiceCall<std::shared_lock<ServiceLock>>;
