@@ -6,6 +6,7 @@
 #include "core/UI-Online/UIMultiplayerLobbyCreateRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomStatusBehaviour.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonEnterFlowBehaviour.h"
 #include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "core/UI-Online/UIMultiplayerPhotonLoginStatusBehaviour.h"
 #include "game/UI/Online/UIGameMultiplayerPlayerDisconnected.h"
@@ -25,6 +26,7 @@ namespace
 {
 
 constexpr float PanelWidth = 560;
+constexpr float LobbyHeight = 400;
 
 Runtime::GameObject& AddOnlinePanel(ComposedScene& _scene, const char* _title, float _height)
 {
@@ -37,9 +39,9 @@ Runtime::GameObject& AddOnlinePanel(ComposedScene& _scene, const char* _title, f
     return panel;
 }
 
-void AddBackToMenuButton(ComposedScene& _scene, Runtime::GameObject& _panel, float _y)
+void AddBackToMenuButton(ComposedScene& _scene, Runtime::GameObject& _panel, float _x, float _y)
 {
-    auto& back = MakeButton(_panel, "Main Menu", (PanelWidth - 200) / 2, _y, 200, 48, Muted);
+    auto& back = MakeButton(_panel, "Main Menu", _x, _y, 230, 48, Muted);
     auto& load = back.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
     load.uiController = _scene.uiController;
     load.sceneName = MainMenuSceneName;
@@ -104,7 +106,7 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
     scene.root.CreateChild("AutoRoom")
         .AddComponent<Core::Online::Multiplayer::PhotonMatchMakingAutoRoomBehaviour>();
 
-    auto& panel = AddOnlinePanel(scene, ("Online " + std::string(_boardSize)).c_str(), 400);
+    auto& panel = AddOnlinePanel(scene, ("Online " + std::string(_boardSize)).c_str(), LobbyHeight);
     auto& icon = Panel(panel, "StatusIcon", 40, 100, 28, 28, Text);
     auto& status = panel.AddComponent<Core::UIOnline::UIMultiplayerPhotonLoginStatusBehaviour>();
     status.uiController = scene.uiController;
@@ -119,7 +121,13 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
     join.lobbyNameText->Color(Muted);
     join.opponentStatusText = &Label(panel, "Waiting for an opponent...", 0, 240, PanelWidth, 36, 22);
     join.opponentStatusText->Color(Gold);
-    AddBackToMenuButton(scene, panel, 320);
+
+    // Create or join a room by name: a new entry into the online flow, with that screen as its lobby.
+    auto& rooms = MakeButton(panel, "Rooms by name", 40, LobbyHeight - 80, 230, 48, Muted);
+    auto& enter = rooms.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonEnterFlowBehaviour>();
+    enter.uiController = scene.uiController;
+    enter.sceneName = OnlineRoomsSceneName;
+    AddBackToMenuButton(scene, panel, PanelWidth - 270, LobbyHeight - 80);
 }
 
 void BuildOnlineRooms(Runtime::World& _world)
@@ -162,10 +170,7 @@ void BuildOnlineRooms(Runtime::World& _world)
     load.sceneName = OnlineGameSceneName(BoardSizes[0]);
     load.useObjectSceneName = true;
     load.reloadScene = true;
-    auto& back = MakeButton(panel, "Main Menu", PanelWidth - 270, 400, 230, 48, Muted);
-    auto& menu = back.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
-    menu.uiController = scene.uiController;
-    menu.sceneName = MainMenuSceneName;
+    AddBackToMenuButton(scene, panel, PanelWidth - 270, 400);
 }
 
 void BuildOnlineLoader(Runtime::World& _world)

@@ -68,8 +68,7 @@ protected:
             (folder / (_name + ".out")).string(), std::vector<std::string>{"HOME=" + home.string()});
     }
 
-    // The first creates the room the second then joins (started together, both could find no room and
-    // create one each, as the matchmaking does for two devices that log in at the same instant).
+    // The first creates the room the second then joins, so the first is the master.
     std::pair<std::unique_ptr<ChildProcess>, std::unique_ptr<ChildProcess>> StartPair(std::uint16_t _port)
     {
         auto first = StartPlayer("first", _port);
@@ -100,6 +99,15 @@ TEST_F(OnlineAutoplayTest, TwoGamesMeetAndPlayTheSameRound)
 {
     ASSERT_NE(roomsPort, 0);
     auto [first, second] = StartPair(roomsPort);
+    ExpectTheSameRound(*first, *second);
+}
+
+TEST_F(OnlineAutoplayTest, TwoGamesStartedAtTheSameInstantMeetToo)
+{
+    ASSERT_NE(roomsPort, 0);
+    // Both may find no room and make one each; the one alone looks again and joins the other's.
+    auto first = StartPlayer("first", roomsPort);
+    auto second = StartPlayer("second", roomsPort);
     ExpectTheSameRound(*first, *second);
 }
 

@@ -149,10 +149,14 @@ void PhotonManager::HandlePlayerProfileRetrieved(Runtime::EventSender,
 
 void PhotonManager::HandleSceneLoaded(const Runtime::Scene&)
 {
-    if (World().FindObjectOfType<MultiplayerCommonManager>() != nullptr)
+    if (World().FindObjectOfType<MultiplayerCommonManager>() == nullptr)
     {
-        return;
+        LeaveOnlineFlow();
     }
+}
+
+void PhotonManager::LeaveOnlineFlow()
+{
     if (auto* client = PhotonNetwork::Client();
         client != nullptr && client->State() != RoomService::ClientState::Disconnected)
     {
