@@ -3,6 +3,7 @@
 #include "core/Online/Multiplayer/Photon/Matchmaking/MultiplayerPhotonGameLoaderManager.h"
 #include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingAutoRoomBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
+#include "core/UI-Online/UIMultiplayerLanLobbyBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyCreateRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomStatusBehaviour.h"
@@ -26,7 +27,9 @@ namespace
 {
 
 constexpr float PanelWidth = 560;
-constexpr float LobbyHeight = 400;
+constexpr float LobbyHeight = 700;
+// The games on the local network the lobby offers a button for.
+constexpr std::size_t HostedGameButtons = 3;
 
 Runtime::GameObject& AddOnlinePanel(ComposedScene& _scene, const char* _title, float _height)
 {
@@ -77,6 +80,26 @@ Runtime::InputField& AddTextEntry(Runtime::GameObject& _parent, const char* _pla
     return field;
 }
 
+// Playing on the local network: host here, join a typed address, or join a game a beacon announced.
+void AddLanPlay(Runtime::GameObject& _panel, float _y)
+{
+    Label(_panel, "On this network", 40, _y, PanelWidth - 80, 28, 18, Runtime::TextAnchor::MiddleLeft)
+        .Color(SubtleText);
+    auto& lan = _panel.AddComponent<Core::UIOnline::UIMultiplayerLanLobbyBehaviour>();
+    lan.hostButton = &MakeButton(_panel, "Host on this computer", 40, _y + 34, PanelWidth - 80, 48);
+    lan.lanStatusText = &Label(_panel, "", 40, _y + 86, PanelWidth - 80, 28, 16);
+    lan.statusColor = Text;
+    lan.failedColor = Red;
+    // An IPv6 address in brackets with its port takes 47 characters.
+    lan.addressField = &AddTextEntry(_panel, "Host address", 40, _y + 120, PanelWidth - 220, 48);
+    lan.joinButton = &MakeButton(_panel, "Join", PanelWidth - 170, _y + 120, 130, 48);
+    for (std::size_t i = 0; i < HostedGameButtons; ++i)
+    {
+        lan.hostedGameButtons.push_back(
+            &MakeButton(_panel, "", 40, _y + 180 + 50 * static_cast<float>(i), PanelWidth - 80, 44, Green));
+    }
+}
+
 } // namespace
 
 std::string OnlineGameSceneName(std::string_view _boardSize)
@@ -121,6 +144,7 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
     join.lobbyNameText->Color(Muted);
     join.opponentStatusText = &Label(panel, "Waiting for an opponent...", 0, 240, PanelWidth, 36, 22);
     join.opponentStatusText->Color(Gold);
+    AddLanPlay(panel, 290);
 
     // Create or join a room by name: a new entry into the online flow, with that screen as its lobby.
     auto& rooms = MakeButton(panel, "Rooms by name", 40, LobbyHeight - 80, 230, 48, Muted);

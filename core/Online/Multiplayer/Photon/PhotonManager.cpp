@@ -166,6 +166,8 @@ void PhotonManager::LeaveOnlineFlow()
     Unsubscribe();
     if (auto* network = PhotonNetwork::Instance())
     {
+        // A hosted game ends and a joined one's address is forgotten with the online flow.
+        network->Lan().Reset();
         network->Detach(World());
     }
     World().DestroyImmediate(Owner());
