@@ -31,15 +31,7 @@ protected:
     }
 
     // Player one's profile arrives (the tests run without a backend for the sign-in).
-    static void RetrieveProfile()
-    {
-        auto* profiles = Core::Engine::PlayerOneProfileManager::Instance();
-        auto profile = std::make_shared<Core::Engine::PlayerProfile>();
-        profile->DisplayName = "Alice";
-        Core::Engine::PlayerProfileRetrievedEventArgs args(nullptr, profiles, std::move(profile),
-                                                           Core::Engine::RetrievalSource::Local);
-        profiles->PlayerProfileController()->PlayerProfileRetrieved(nullptr, args);
-    }
+    static void RetrieveProfile() { Core::Tests::AnnounceProfile("Alice"); }
     ~OnlineRoomsTest() override { PhotonNetwork::Uninstall(); }
 
     static std::string LabelOf(const Runtime::Button& _button)
