@@ -219,7 +219,7 @@ void BuildOnlineGameScene(Runtime::World& _world, std::string_view _boardSize)
     AddSession(scene, SingleRoundsSession(), false);
     AddEffects(scene);
     AddHud(scene, false);
-    AddOnlineGameOverPanel(scene);
+    AddOnlineGameOverPanel(scene, OnlineGameSceneName(_boardSize));
     AddDisconnectNotice(scene);
     AddMusic(scene);
 }

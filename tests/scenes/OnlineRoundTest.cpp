@@ -3,6 +3,7 @@
 #include "core/Engine/GameState/GameStateController.h"
 #include "core/Engine/GameState/GameStateManager.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
 #include "game/Engine/Gameplay/EndGame/EndGameBase.h"
 #include "game/Online/Multiplayer/EndGameBoardsDifferModel.h"
@@ -62,6 +63,7 @@ protected:
         round.startingPlayerIndex = 0;
         round.gameSettings.enablePlayerTurnTime = false;
         AddRound(scene, round, {Seat{SeatKind::Network, {}}, Seat{SeatKind::Network, {}}});
+        AddOnlineGameOverPanel(scene, PlayListScene);
         seats = scene.seats;
     }
     ~OnlineRoundTest() override { PhotonNetwork::Uninstall(); }
@@ -289,6 +291,21 @@ TEST_F(OnlineRoundAsOtherDeviceTest, AMoveEndsOnlyWhenTheMasterSaysSo)
     RunWithPeerUntil([] { return false; });
     EXPECT_EQ(ActivePlayer(), seats[0]) << "the move completed here, but only the master ends the turn";
     EXPECT_FALSE(PeerReceived("NetworkEndTurn"));
+}
+
+TEST_F(OnlineRoundAsOtherDeviceTest, PlayAgainHereAsksTheMasterForTheRoomsGame)
+{
+    StartAsMaster();
+    auto buttons = world.FindObjectsOfType<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>(
+        true); // hidden while the round is played
+    const auto playAgain =
+        std::ranges::find_if(buttons, [](const auto* _button) { return _button->reloadScene; });
+    ASSERT_NE(playAgain, buttons.end());
+    (*playAgain)->DoOnClick();
+    ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("LoadLevel"); }));
+    const auto call =
+        std::ranges::find_if(peer.calls, [](const auto& _call) { return _call.method == "LoadLevel"; });
+    EXPECT_EQ(std::get<std::string>(call->arguments.at(0)), PlayListScene);
 }
 
 TEST_F(OnlineRoundAsOtherDeviceTest, ABoardThatDiffersFromTheMastersEndsTheRoundAsADrawAndLeavesTheRoom)
