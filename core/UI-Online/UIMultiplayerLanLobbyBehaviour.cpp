@@ -21,6 +21,25 @@ LanPlay* Lan()
     return network == nullptr ? nullptr : &network->Lan();
 }
 
+// A host's name as a button shows it: at most 20 code points (a beacon may carry 64 bytes).
+std::string ShortName(const std::string& _name)
+{
+    constexpr std::size_t MaxCodePoints = 20;
+    std::size_t codePoints = 0;
+    for (std::size_t i = 0; i < _name.size(); ++i)
+    {
+        const bool startsCodePoint = (static_cast<unsigned char>(_name[i]) & 0xC0) != 0x80;
+        if (startsCodePoint && codePoints++ == MaxCodePoints)
+        {
+            return _name.substr(0, i) + "...";
+        }
+    }
+    return _name;
+}
+
+// The machine may have several networks; the first two addresses tell the player enough.
+constexpr std::size_t ShownAddresses = 2;
+
 } // namespace
 
 void UIMultiplayerLanLobbyBehaviour::Awake()
@@ -125,16 +144,17 @@ void UIMultiplayerLanLobbyBehaviour::JoinHostedGame(std::size_t _index)
     }
     const auto game = lan->HostedGames().Games()[_index];
     lan->Join(game.address);
-    Status("Joining " + game.hostName + " at " + game.address.ToString() + "...");
+    Status("Joining " + ShortName(game.hostName) + " at " + game.address.ToString() + "...");
 }
 
 void UIMultiplayerLanLobbyBehaviour::ShowHosting()
 {
     const LanPlay* lan = Lan();
     std::string addresses;
-    for (const HostPort& address : lan->HostingAddresses())
+    const auto hosting = lan->HostingAddresses();
+    for (std::size_t i = 0; i < hosting.size() && i < ShownAddresses; ++i)
     {
-        addresses += (addresses.empty() ? "" : " or ") + address.ToString();
+        addresses += (i == 0 ? "" : " or ") + hosting[i].ToString();
     }
     Status("Hosting: the other player joins " + addresses);
     if (auto* button = hostButton.Get())
@@ -161,7 +181,7 @@ void UIMultiplayerLanLobbyBehaviour::ShowHostedGames()
         {
             if (auto* label = button->Owner().GetComponentInChildren<Runtime::TextLabel>())
             {
-                label->Text("Join " + games[i].hostName + " at " + games[i].address.ToString());
+                label->Text("Join " + ShortName(games[i].hostName) + " at " + games[i].address.ToString());
             }
         }
     }
