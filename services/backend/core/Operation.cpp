@@ -43,7 +43,17 @@ std::optional<Operation> OperationNamed(std::string_view _name)
 
 bool IsLogin(Operation _operation)
 {
-    return _operation <= Operation::LoginWithGameCenter;
+    switch (_operation)
+    {
+    case Operation::LoginWithCustomID:
+    case Operation::LoginWithAndroidDeviceID:
+    case Operation::LoginWithGoogleAccount:
+    case Operation::LoginWithIOSDeviceID:
+    case Operation::LoginWithGameCenter:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace Tessik::Backend

@@ -1,5 +1,6 @@
 #include "core/Online/PlayFab/Login/PlayFabLoginBehaviour.h"
 #include "core/Online/Tracking/PlayFabPlayerEventHelperBehaviour.h"
+#include "core/System/Platform/SystemPlatform.h"
 #include "core/UI-Online/UIOnlinePlayFabOnlineStatusBehaviour.h"
 #include "runtime/ui/InputField.h"
 #include "scenes/GameModes.h"
@@ -204,6 +205,16 @@ TEST_F(OnlineSignInTest, TheStoredTitleIdsAreUsedWhenTheyAreFourHexDigitsElseThe
                                                          test.stored + "', not four hexadecimal digits");
         EXPECT_EQ(warned, std::string(test.used) != "BEEF") << test.stored;
     }
+    // A debug build takes the development id.
+    const auto release = Core::CoreSystem::SystemPlatform::Device();
+    auto debug = release;
+    debug.isDebugBuild = true;
+    Core::CoreSystem::SystemPlatform::Device(debug);
+    Engine::PlayerPrefs::Store().SetString(PlayFabLoginBehaviour::devTitleIDSettingKey, "d00d");
+    Restart();
+    Core::CoreSystem::SystemPlatform::Device(release);
+    ASSERT_TRUE(WaitFor([] { return IsOnline(); }));
+    EXPECT_EQ(Core::Online::PlayFabClientAPI::TitleId(), "D00D");
 }
 
 } // namespace

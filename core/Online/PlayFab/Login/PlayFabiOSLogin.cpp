@@ -6,8 +6,12 @@
 
 namespace Quorvel::Core::Online
 {
+namespace
+{
 
 using CoreSystem::Logging;
+
+} // namespace
 
 PlayFabiOSLogin::PlayFabiOSLogin(std::shared_ptr<ISocialPlatform> _gameCenter)
     : gameCenter(std::move(_gameCenter))
