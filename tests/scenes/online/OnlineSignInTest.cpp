@@ -194,6 +194,11 @@ TEST_F(OnlineSignInTest, TheStoredTitleIdsAreUsedWhenTheyAreFourHexDigitsElseThe
         const char* used;
     } cases[] = {{"BEEF", "BEEF"}, {"beef", "BEEF"}, {"BEE", "7A51"}, {"BEEFS", "7A51"},
                  {"BEEG", "7A51"}, {" BEE", "7A51"}, {"", "7A51"}};
+    // The build's own kind does not matter: each half sets the one it is about.
+    const auto device = Core::CoreSystem::SystemPlatform::Device();
+    auto release = device;
+    release.isDebugBuild = false;
+    Core::CoreSystem::SystemPlatform::Device(release);
     for (const auto& test : cases)
     {
         Engine::PlayerPrefs::Store().SetString(PlayFabLoginBehaviour::prodTitleIDSettingKey, test.stored);
@@ -206,13 +211,12 @@ TEST_F(OnlineSignInTest, TheStoredTitleIdsAreUsedWhenTheyAreFourHexDigitsElseThe
         EXPECT_EQ(warned, std::string(test.used) != "BEEF") << test.stored;
     }
     // A debug build takes the development id.
-    const auto release = Core::CoreSystem::SystemPlatform::Device();
-    auto debug = release;
+    auto debug = device;
     debug.isDebugBuild = true;
     Core::CoreSystem::SystemPlatform::Device(debug);
     Engine::PlayerPrefs::Store().SetString(PlayFabLoginBehaviour::devTitleIDSettingKey, "d00d");
     Restart();
-    Core::CoreSystem::SystemPlatform::Device(release);
+    Core::CoreSystem::SystemPlatform::Device(device);
     ASSERT_TRUE(WaitFor([] { return IsOnline(); }));
     EXPECT_EQ(Core::Online::PlayFabClientAPI::TitleId(), "D00D");
 }
