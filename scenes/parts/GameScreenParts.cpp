@@ -121,7 +121,7 @@ void AddPlayerRank(ComposedScene& _scene, GameObject& _banner)
     rank.uiController = _scene.uiController;
     rank.statsName = "wins";
     rank.playerProfileGameObject = &profiles->Owner();
-    Label(_banner, "Online", 200, 66, 56, 24, 14, TextAnchor::MiddleRight).Color(SubtleText);
+    Label(_banner, "Online wins", 150, 66, 106, 24, 14, TextAnchor::MiddleRight).Color(SubtleText);
     rank.rankValueText = &Label(_banner, "-", 258, 66, 32, 24, 16, TextAnchor::MiddleRight);
 }
 
