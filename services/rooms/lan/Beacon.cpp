@@ -33,9 +33,11 @@ bool IsPrintableUtf8(std::string_view _text)
             return false;
         }
         // The length of the sequence and the smallest code point it may encode (no overlong forms).
-        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                                 : (lead & 0xF8) == 0xF0   ? 4
-                                                                           : 0;
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
         if (length == 0 || i + length > _text.size())
         {
             return false;
@@ -52,8 +54,8 @@ bool IsPrintableUtf8(std::string_view _text)
         }
         constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
         const bool c1Control = codePoint >= 0x80 && codePoint < 0xA0;
-        if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint < 0xE000) ||
-            c1Control)
+        if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint < 0xE000) || c1Control)
         {
             return false;
         }
@@ -67,7 +69,8 @@ std::vector<std::uint8_t> BeaconMessage::Encode() const
     if (port == 0 || hostName.empty() || !IsValidText(appId) || !IsValidText(gameVersion) ||
         !IsValidText(hostName))
     {
-        throw std::invalid_argument("a beacon needs a port, a host name and texts of at most 64 printable bytes");
+        throw std::invalid_argument(
+            "a beacon needs a port, a host name and texts of at most 64 printable bytes");
     }
     ByteWriter writer;
     writer.Raw(Magic);

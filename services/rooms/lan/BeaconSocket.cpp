@@ -43,7 +43,7 @@ void BeaconSender::Send(std::chrono::steady_clock::time_point _now, const Beacon
 BeaconListener::BeaconListener(const asio::ip::udp::endpoint& _beaconAddress) : socket(io)
 {
     const asio::ip::udp::endpoint bound(_beaconAddress.address().is_loopback() ? _beaconAddress.address()
-                                                                                : asio::ip::address_v4::any(),
+                                                                               : asio::ip::address_v4::any(),
                                         _beaconAddress.port());
     socket.open(bound.protocol());
     // Several games on one machine may listen at once.

@@ -63,7 +63,8 @@ std::optional<HostPort> ParseHostPort(std::string_view _text, std::optional<std:
         const std::string_view portText = _text.substr(colon + 1);
         unsigned value = 0;
         const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), value);
-        if (portText.empty() || error != std::errc() || end != portText.data() + portText.size() || value > 65535)
+        if (portText.empty() || error != std::errc() || end != portText.data() + portText.size() ||
+            value > 65535)
         {
             return std::nullopt;
         }
@@ -73,7 +74,8 @@ std::optional<HostPort> ParseHostPort(std::string_view _text, std::optional<std:
     {
         host = host.substr(1, host.size() - 2);
     }
-    if (host.empty() || (port == 0 && !(_anyPort && hasPort)) || host.find_first_of(" []") != std::string_view::npos)
+    if (host.empty() || (port == 0 && !(_anyPort && hasPort)) ||
+        host.find_first_of(" []") != std::string_view::npos)
     {
         return std::nullopt;
     }

@@ -23,8 +23,9 @@ bool HostedGames::Heard(const BeaconMessage& _beacon, std::string_view _source,
     {
         return false;
     }
-    const auto known = std::ranges::find_if(games, [&](const HostedGame& _game)
-                                            { return _game.address.host == _source && _game.address.port == _beacon.port; });
+    const auto known =
+        std::ranges::find_if(games, [&](const HostedGame& _game)
+                             { return _game.address.host == _source && _game.address.port == _beacon.port; });
     if (known != games.end())
     {
         known->lastHeard = _now;

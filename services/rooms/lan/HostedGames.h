@@ -33,7 +33,8 @@ public:
     // The games of this application and version only.
     void Match(std::string_view _appId, std::string_view _gameVersion);
     // A beacon from _source; false when it is for another game or version, or the list is full.
-    bool Heard(const BeaconMessage& _beacon, std::string_view _source, std::chrono::steady_clock::time_point _now);
+    bool Heard(const BeaconMessage& _beacon, std::string_view _source,
+               std::chrono::steady_clock::time_point _now);
     void Expire(std::chrono::steady_clock::time_point _now);
     void Clear();
 

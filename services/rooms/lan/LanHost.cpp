@@ -7,8 +7,7 @@ namespace Tessik::Rooms
 
 LanHost::LanHost(const HostPort& _listen, const asio::ip::udp::endpoint& _beaconTarget, ServerConfig _config)
     : listenAddress(asio::ip::make_address(_listen.host)),
-      server({listenAddress, _listen.port}, std::move(_config)),
-      beacon(_beaconTarget)
+      server({listenAddress, _listen.port}, std::move(_config)), beacon(_beaconTarget)
 {
 }
 

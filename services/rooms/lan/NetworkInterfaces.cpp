@@ -28,7 +28,8 @@ std::vector<Ipv4Interface> Ipv4Interfaces()
     }
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next)
     {
-        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_UP) == 0)
+        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET ||
+            (entry->ifa_flags & IFF_UP) == 0)
         {
             continue;
         }

@@ -76,7 +76,8 @@ std::optional<std::string> LanPlay::ListenForHostedGames()
     }
     catch (const std::exception& _error)
     {
-        return "cannot hear hosted games on port " + std::to_string(settings.beacon.port) + ": " + _error.what();
+        return "cannot hear hosted games on port " + std::to_string(settings.beacon.port) + ": " +
+               _error.what();
     }
     return std::nullopt;
 }
