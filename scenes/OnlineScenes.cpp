@@ -139,7 +139,8 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
 
     auto& join = panel.AddComponent<Core::UIOnline::UIMultiplayerLobbyJoinRoomStatusBehaviour>();
     join.uiController = scene.uiController;
-    join.lobbyStatusText = &Label(panel, "Connecting...", 0, 150, PanelWidth, 44, 28);
+    join.lobbyStatusText = &Label(panel, "", 0, 150, PanelWidth, 44, 28);
+    status.progressText = join.lobbyStatusText;
     join.lobbyNameText = &Label(panel, "", 0, 198, PanelWidth, 32, 18);
     join.lobbyNameText->Color(Muted);
     join.opponentStatusText = &Label(panel, "Waiting for an opponent...", 0, 240, PanelWidth, 36, 22);

@@ -1,9 +1,11 @@
-// The lobby's local-network play on a real loopback socket: hosting here, what a host that cannot
-// listen or an address that is none gets, and hosting ending with the online flow.
+// The lobby on real loopback sockets: hosting here, what a host that cannot listen or an address
+// that is none gets, hosting ending with the online flow, and a room service that does not answer.
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
 #include "core/UI-Online/UIMultiplayerLanLobbyBehaviour.h"
+#include "core/UI-Online/UIMultiplayerPhotonLoginStatusBehaviour.h"
 #include "runtime/ui/TextLabel.h"
 #include "scenes/GameModes.h"
+#include "services/rooms/client/TcpTransport.h"
 #include "tests/core/Online/Multiplayer/RoomTestPeer.h"
 #include "tests/scenes/HeadlessPlayFixture.h"
 
@@ -102,6 +104,29 @@ TEST_F(OnlineLobbyLanTest, AHostThatCannotListenOrAnAddressThatIsNoneIsSaidInWor
     lobby->JoinTypedAddress();
     EXPECT_TRUE(Status().starts_with("Type the host's address")) << Status();
     EXPECT_EQ(Client().State(), RoomService::ClientState::Disconnected) << "nothing was tried";
+}
+
+// The run's room service does not answer: the lobby says so in words and stops claiming to connect.
+TEST_F(OnlineLobbyLanTest, AnUnreachableServiceTurnsTheIconRedAndSaysSo)
+{
+    asio::ip::tcp::acceptor closed(io, {asio::ip::address_v4::loopback(), 0});
+    const auto port = closed.local_endpoint().port();
+    closed.close();
+    auto client = std::make_unique<RoomService::RoomClient>(
+        std::make_unique<RoomService::TcpTransport>("127.0.0.1", port));
+    client->AppId(Core::Tests::TestAppId);
+    PhotonNetwork::Install(std::move(client));
+    world.Scenes().LoadScene("OnlineLobby");
+    world.Scenes().ApplyPendingLoad();
+    Frames(1);
+    auto& status = *world.FindObjectOfType<Core::UIOnline::UIMultiplayerPhotonLoginStatusBehaviour>();
+    EXPECT_EQ(status.progressText->Text(), "Connecting...");
+
+    Core::Tests::AnnounceProfile("Alice");
+    ASSERT_TRUE(RunRealTimeUntil([&] { return status.statusIcon->Color() == status.errorColor; }));
+    EXPECT_TRUE(status.reasonText->Text().starts_with("Cannot reach the room service: "))
+        << status.reasonText->Text();
+    EXPECT_EQ(status.progressText->Text(), "Not connected");
 }
 
 } // namespace
