@@ -169,6 +169,7 @@ void AutoplayReport::PrintResult(const Quorvel::Core::Engine::GameStateEndedEven
         PrintBoard();
     std::fflush(stdout);
     roundOver = true;
+    roundReported = true;
 }
 
 void AutoplayReport::PrintSeats() const

@@ -38,6 +38,9 @@ public:
 
     AutoplayReport() { ReceiveUpdates(true); }
 
+    // Whether a round of this run has been reported to its end.
+    static bool RoundReported() { return roundReported; }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -58,6 +61,7 @@ private:
     void HandleGameOverServerUpdated(Runtime::EventSender,
                                      Quorvel::Core::Online::StatsPlayFabGameOverServerUpdatedEventArgs&);
 
+    static inline bool roundReported = false;
     int moves = 0;
     bool roundOver = false;
     int idleFrames = 0;

@@ -2,6 +2,7 @@
 
 #include "apps/tessik/AutoplayReport.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
+#include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "core/UI-Online/UIMultiplayerLanLobbyBehaviour.h"
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -44,6 +45,13 @@ void OnlineAutoplay::Update()
         PhotonNetwork::Client()->State() !=
             Quorvel::Core::Online::Multiplayer::RoomService::ClientState::Disconnected)
     {
+        return;
+    }
+    if (AutoplayReport::RoundReported())
+    {
+        idleFrames = Quorvel::Core::Online::PlayFabClientAPI::CallsInFlight() == 0 ? idleFrames + 1 : 0;
+        if (idleFrames >= AutoplayReport::onlineIdleFrames)
+            World().RequestQuit();
         return;
     }
     std::fprintf(stderr, "tessik: online autoplay stopped: %s\n",

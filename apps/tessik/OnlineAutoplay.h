@@ -12,7 +12,9 @@ namespace Tessik
 // Autoplay through the online flow, started in a lobby: survives the scene loads, prints each scene
 // that loads ("scene: NAME"), and in the networked round hands this device's own seat to the computer,
 // whose presses then go to the other device like a person's, and reports the round. A connection that
-// ends with a reason outside a round is printed and ends the run with exit code 1.
+// ends with a reason outside a round is printed and ends the run with exit code 1, unless the round
+// was already reported: the other device may quit first (a host takes its room service with it), and
+// this run then ends once its online work is answered.
 // With lan set, the first lobby's local-network play is pressed as a player would: "host" (printing
 // "lan: hosting on ADDRESS"), "found" (the first game a beacon announces, once one is heard) or an
 // address typed and joined.
@@ -36,6 +38,7 @@ private:
     void PressLan();
 
     bool lanPressed = false;
+    int idleFrames = 0;
 
     static inline bool failed = false;
     Runtime::EventCallback<Runtime::SceneLoadedEventArgs> sceneLoaded{

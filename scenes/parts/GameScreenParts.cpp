@@ -98,8 +98,13 @@ GameObject& AddPlayerBanner(ComposedScene& _scene, GameObject& _hud, std::size_t
     Label(banner.Owner(), "Wins", 200, 6, 90, 24, 16, TextAnchor::MiddleRight);
     score.scoreValueText = &Label(banner.Owner(), "0", 200, 28, 90, 36, 30, TextAnchor::MiddleRight);
 
-    auto& turnText = Label(banner.Owner(), computer ? "Thinking..." : "Your turn", 16, 52, 200, 32, 20,
-                           TextAnchor::MiddleLeft);
+    // Networked, this device's player is always seat one; the other seat is the other device's.
+    const bool otherDevice = kind == SeatKind::Network && _seat == 1;
+    auto& turnText = Label(banner.Owner(),
+                           computer      ? "Thinking..."
+                           : otherDevice ? "Their turn"
+                                         : "Your turn",
+                           16, 52, 200, 32, 20, TextAnchor::MiddleLeft);
     turnText.Color(Gold);
     auto& turn = banner.Owner().AddComponent<UI::UIHUDPlayerTurnBehaviour>();
     turn.playerController = &player;
