@@ -1,7 +1,5 @@
 #include "game/Engine/AI/AIPoolThreadPriority.h"
 
-#include <optional>
-
 #if defined(__linux__)
 #include <sched.h>
 #endif
@@ -38,9 +36,6 @@ bool SetPolicy(int)
 
 constexpr int IdlePolicy = -1;
 #endif
-
-// A worker's policy from before it joined the computer's arena, if the observer changed it.
-thread_local std::optional<int> policyBeforeArena;
 } // namespace
 
 AIPoolThreadPriority::AIPoolThreadPriority(tbb::task_arena& _arena) : tbb::task_scheduler_observer(_arena)
@@ -69,27 +64,10 @@ bool AIPoolThreadPriority::CallingThreadIsLowered()
 void AIPoolThreadPriority::on_scheduler_entry(bool _isWorker)
 {
     // Threads that are not the pool's (the computer's own ones lower themselves) are left alone.
-    if (!_isWorker || CallingThreadIsLowered())
+    if (_isWorker)
     {
-        return;
+        LowerCallingThread();
     }
-    const int policy = CurrentPolicy();
-    if (policy >= 0 && SetPolicy(IdlePolicy))
-    {
-        policyBeforeArena = policy;
-    }
-}
-
-void AIPoolThreadPriority::on_scheduler_exit(bool _isWorker)
-{
-    if (!_isWorker || !policyBeforeArena)
-    {
-        return;
-    }
-    // Leaving the idle policy takes the right to raise a priority (RLIMIT_NICE or CAP_SYS_NICE);
-    // without it the worker stays lowered: the computer is this process's only user of the pool.
-    SetPolicy(*policyBeforeArena);
-    policyBeforeArena.reset();
 }
 
 } // namespace Quorvel::Game::Tessik::Engine
