@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 
 namespace Runtime
 {
@@ -27,6 +26,7 @@ struct Channel
 
 std::array<Channel, MixingChannels::Count> channels;
 std::atomic<SDL_AudioDeviceID> device{0};
+int opens = 0; // Open and Close come in pairs, on the main thread; the last Close closes
 
 bool Valid(int _channel)
 {
@@ -95,8 +95,11 @@ private:
 
 bool MixingChannels::Open(int _bufferFrames)
 {
-    if (IsOpen())
-        return false;
+    if (opens > 0)
+    {
+        ++opens;
+        return true;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = AudioDevice::Frequency;
     wanted.format = AUDIO_S16SYS;
@@ -113,15 +116,16 @@ bool MixingChannels::Open(int _bufferFrames)
         channel.gain = 1.0f;
     }
     device = opened;
+    opens = 1;
     SDL_PauseAudioDevice(opened, 0);
     return true;
 }
 
 void MixingChannels::Close()
 {
-    const SDL_AudioDeviceID closing = device.exchange(0);
-    if (closing == 0)
+    if (opens == 0 || --opens > 0)
         return;
+    const SDL_AudioDeviceID closing = device.exchange(0);
     SDL_CloseAudioDevice(closing); // waits for the audio thread
     for (Channel& channel : channels)
     {

@@ -17,9 +17,10 @@ public:
     static constexpr int Count = 32;
 
     // Opens SDL's output (audio initialised, the driver chosen) at 44.1 kHz, 16-bit stereo, with a
-    // buffer of _bufferFrames, and starts it; every channel silent.
+    // buffer of _bufferFrames, and starts it; every channel silent. Opened already, it is shared as
+    // it is, as SDL_mixer did.
     static bool Open(int _bufferFrames);
-    // Stops the output and lets go of every clip.
+    // Once per successful Open; the last stops the output and lets go of every clip.
     static void Close();
     static bool IsOpen();
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numbers>
 
 namespace Runtime
@@ -24,6 +25,19 @@ TEST(AudioDevice, HeadlessPlaysIntoTheDummyDriver)
     const int channel = MixingChannels::Play(clip, false);
     ASSERT_GE(channel, 0);
     EXPECT_TRUE(MixingChannels::Playing(channel));
+}
+
+TEST(AudioDevice, ASecondDeviceSharesTheOpenOutputUntilBothAreClosed)
+{
+    auto first = std::make_unique<AudioDevice>(true);
+    {
+        const AudioDevice second(true);
+        EXPECT_TRUE(second.IsOpen());
+    }
+    EXPECT_TRUE(AudioDevice::IsOutputOpen()) << "the first device still plays";
+    EXPECT_GE(MixingChannels::Play(ClipSynthesizer::Select(), false), 0);
+    first.reset();
+    EXPECT_FALSE(AudioDevice::IsOutputOpen());
 }
 
 TEST(AudioDevice, WithoutAUsableDeviceItWarnsOnceAndPlaysSilently)
