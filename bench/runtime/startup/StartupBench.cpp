@@ -2,15 +2,17 @@
 // fresh `tessik --headless --scene MainMenu --frames 1` process (libraries loaded, audio device
 // opened, clips synthesised, the menu built and its first frame run, everything closed) next to a
 // fresh process that only starts SDL's video with the dummy driver. The two run in turns, so load
-// on the machine falls on both. Goal: the game within 4 times the baseline (medians); missed, the
-// program prints which goal and exits 1.
+// on the machine falls on both, and the game keeps its data in a folder of the benchmark's. Goal: the
+// game within 4 times the baseline (medians); missed, the program prints which goal and exits 1.
 #include "bench/runtime/support/BenchGoals.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -52,8 +54,26 @@ double Median(std::vector<double> _values)
     return _values[_values.size() / 2];
 }
 
+// The game's data folder is the benchmark's, not the user's, which holds whatever earlier runs left:
+// 1,000 kept events after enough one-frame runs, which every start parses again. One untimed run
+// makes it a returning player's (device id, account, database); each timed run keeps one event more.
+bool UseOwnDataFolder()
+{
+    const auto folder = std::filesystem::temp_directory_path() / "tessik-startup-bench";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    return RunMs({TESSIK_BINARY, "--headless", "--scene", "MainMenu", "--frames", "120"}) >= 0;
+}
+
 void BM_StartupToMainMenuFirstFrame(benchmark::State& _state)
 {
+    if (!UseOwnDataFolder())
+    {
+        _state.SkipWithError("tessik failed in its own data folder");
+        return;
+    }
     std::vector<double> game, baseline;
     for (auto _ : _state)
     {
