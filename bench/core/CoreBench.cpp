@@ -1,5 +1,6 @@
 // The core library's hot paths: the two-level update pass, deferred raise and delivery, and a
 // steady-state frame that must not touch the heap.
+#include "bench/runtime/support/BenchGoals.h"
 #include "bench/runtime/support/CountingAllocator.h"
 #include "core/Engine/Common/MVCBase/BehaviourBase.h"
 #include "core/Engine/Common/MVCBase/EngineController.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Quorvel::Core::Bench
@@ -249,7 +251,24 @@ void BM_SteadyFrame(benchmark::State& _state)
 }
 BENCHMARK(BM_SteadyFrame);
 
+const BenchGoals::AfterRun goals(
+    []
+    {
+        const auto* pass = BenchGoals::Find("BM_UpdatePass");
+        const auto* plain = BenchGoals::Find("BM_PlainVirtualLoop");
+        if (pass != nullptr && plain != nullptr)
+            BenchGoals::Check(pass->NanosecondsPerItem() <= 2 * plain->NanosecondsPerItem(),
+                              "BM_UpdatePass within 2x of BM_PlainVirtualLoop per callback (" +
+                                  std::to_string(pass->NanosecondsPerItem()) + " against " +
+                                  std::to_string(plain->NanosecondsPerItem()) + " ns)");
+        for (const char* name : {"BM_DeferredRaise", "BM_DeferredRaiseAndDelivery"})
+            if (const auto* raise = BenchGoals::Find(name))
+                BenchGoals::Check(raise->NanosecondsPerItem() <= 10,
+                                  std::string(name) + " at most 10 ns per subscriber (" +
+                                      std::to_string(raise->NanosecondsPerItem()) + " ns)");
+        if (const auto* frame = BenchGoals::Find("BM_SteadyFrame"))
+            BenchGoals::Check(frame->Counter("allocations") == 0, "BM_SteadyFrame allocates nothing");
+    });
+
 } // namespace
 } // namespace Quorvel::Core::Bench
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // shown (drawn off-screen), with allocations counted. The whole start-up is measured as a process, by
 // bench/runtime's tessik_startup_bench. Run headless:
 // `build/release/bench/scenes/tessik_offline_scenes_bench`. A missed goal is printed and the program exits 1.
+#include "bench/runtime/support/BenchGoals.h"
 #include "bench/runtime/support/CountingAllocator.h"
 #include "core/Online/Ads/AdsUnityManager.h"
 #include "core/Online/Ads/House/HouseAdsNetwork.h"
@@ -22,13 +23,6 @@
 
 namespace
 {
-
-// The goals a run missed, printed after all benchmarks ran.
-std::vector<std::string>& MissedGoals()
-{
-    static std::vector<std::string> missed;
-    return missed;
-}
 
 // The preferences of a benchmark run stay out of the user's folder.
 void UseBenchPreferences()
@@ -71,6 +65,16 @@ void BM_SteadyGameFrame(benchmark::State& _state)
 }
 BENCHMARK(BM_SteadyGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
+const BenchGoals::AfterRun steadyGameFrameGoals(
+    []
+    {
+        if (const auto* frame = BenchGoals::Find("BM_SteadyGameFrame"))
+            BenchGoals::Check(frame->realNanoseconds <= 1e6 && frame->Counter("allocs_per_frame") == 0,
+                              "BM_SteadyGameFrame at most 1 ms and no allocation per frame (" +
+                                  std::to_string(frame->realNanoseconds / 1e6) + " ms, " +
+                                  std::to_string(frame->Counter("allocs_per_frame")) + " allocations)");
+    });
+
 // A frame of the main menu with its house advertisement banner on screen, drawn off-screen at
 // 1280 x 720: the banner's canvas, texts and the network's per-frame checks included. Goal: 0
 // allocations per frame.
@@ -103,7 +107,7 @@ void BM_MainMenuFrameWithBanner(benchmark::State& _state)
     if (!bannerShown())
     {
         _state.SkipWithError("the main menu's banner never showed");
-        MissedGoals().push_back("the main menu's banner never showed");
+        BenchGoals::Check(false, "the main menu's banner shows");
         return;
     }
     const auto before = Bench::AllocationCount();
@@ -117,22 +121,9 @@ void BM_MainMenuFrameWithBanner(benchmark::State& _state)
         static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
     _state.counters["allocs_per_frame"] = benchmark::Counter(allocations);
     _state.SetLabel("goal: 0 allocations");
-    if (allocations > 0)
-        MissedGoals().push_back("BM_MainMenuFrameWithBanner: " + std::to_string(allocations) +
-                                " allocations per frame (goal: 0)");
+    BenchGoals::Check(allocations == 0, "BM_MainMenuFrameWithBanner allocates nothing per frame (" +
+                                            std::to_string(allocations) + " allocations)");
 }
 BENCHMARK(BM_MainMenuFrameWithBanner)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
-
-int main(int _argc, char** _argv)
-{
-    benchmark::Initialize(&_argc, _argv);
-    if (benchmark::ReportUnrecognizedArguments(_argc, _argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const auto& missed : MissedGoals())
-        std::printf("goal missed: %s\n", missed.c_str());
-    return MissedGoals().empty() ? 0 : 1;
-}

@@ -2,6 +2,7 @@
 // round runs, with their deferred queues and the phase tree. Arguments: the board's side, and whether
 // the turn clock runs. Without the clock a frame allocates nothing ("allocs_per_frame" 0); with it the
 // status line's text changes once a second, and a text label copies its new text.
+#include "bench/runtime/support/BenchGoals.h"
 #include "bench/runtime/support/CountingAllocator.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/loop/FrameLoop.h"
@@ -10,6 +11,7 @@
 #include "scenes/VersusScene.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace
 {
@@ -49,5 +51,15 @@ void BM_VersusRoundIdleFrame(benchmark::State& _state)
 }
 BENCHMARK(BM_VersusRoundIdleFrame)->ArgsProduct({{3, 5}, {0, 1}});
 
+const BenchGoals::AfterRun goals(
+    []
+    {
+        for (const char* name : {"BM_VersusRoundIdleFrame/3/0", "BM_VersusRoundIdleFrame/5/0"})
+            if (const auto* frame = BenchGoals::Find(name))
+                BenchGoals::Check(frame->Counter("allocs_per_frame") == 0,
+                                  std::string(name) +
+                                      " allocates nothing per frame without the turn clock (" +
+                                      std::to_string(frame->Counter("allocs_per_frame")) + " allocations)");
+    });
+
 } // namespace
-BENCHMARK_MAIN();

@@ -8,10 +8,6 @@ namespace Runtime
 AudioClip::AudioClip(std::string _name, std::vector<std::int16_t> _samples)
     : name(std::move(_name)), samples(std::move(_samples))
 {
-    chunk.allocated = 0; // the clip owns the samples, not SDL_mixer
-    chunk.abuf = reinterpret_cast<Uint8*>(samples.data());
-    chunk.alen = static_cast<Uint32>(samples.size() * sizeof(std::int16_t));
-    chunk.volume = MIX_MAX_VOLUME;
 }
 
 float AudioClip::LengthSeconds() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SDL_mixer.h>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,13 +18,12 @@ public:
 
     const std::string& Name() const { return name; }
     float LengthSeconds() const;
-    // SDL_mixer reads the samples in place; the chunk lives as long as the clip.
-    Mix_Chunk* Chunk() const { return &chunk; }
+    // Interleaved stereo; the mixing channels read them in place.
+    const std::vector<std::int16_t>& Samples() const { return samples; }
 
 private:
     std::string name;
     std::vector<std::int16_t> samples;
-    mutable Mix_Chunk chunk{};
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -1,9 +1,9 @@
 #include "runtime/audio/AudioDevice.h"
 
+#include "runtime/audio/MixingChannels.h"
 #include "runtime/log/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <atomic>
 #include <fstream>
 #include <string>
@@ -47,7 +47,7 @@ bool SoundOutputExists()
 
 bool AudioDevice::IsOutputOpen()
 {
-    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    return MixingChannels::IsOpen();
 }
 
 void AudioDevice::WarnSilent(const std::string& _why)
@@ -85,12 +85,11 @@ bool AudioDevice::Open(const char* _driver)
     // sleeps to end: a buffer of about a millisecond keeps a headless run's exit quick (1024 frames
     // cost 50 ms at every exit). A real device keeps a length that never underruns.
     const bool dummy = _driver != nullptr && std::string(_driver) == "dummy";
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, dummy ? 64 : 1024) != 0)
+    if (!MixingChannels::Open(dummy ? 64 : 1024))
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(MixingChannels);
     open = true;
     silenceWarned = false;
     return true;
@@ -100,8 +99,7 @@ AudioDevice::~AudioDevice()
 {
     if (!open)
         return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    MixingChannels::Close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

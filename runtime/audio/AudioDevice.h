@@ -13,7 +13,6 @@ class AudioDevice
 public:
     static constexpr int Frequency = 44100;
     static constexpr int Channels = 2; // interleaved stereo, 16-bit signed samples
-    static constexpr int MixingChannels = 32;
 
     explicit AudioDevice(bool _headless);
     ~AudioDevice();
@@ -22,8 +21,7 @@ public:
 
     bool IsOpen() const { return open; }
 
-    // Whether SDL_mixer has an output open now, whichever device opened it. Every mixer call checks
-    // it first: SDL_mixer asked to play with none crashes.
+    // Whether an output is open now, whichever device opened it.
     static bool IsOutputOpen();
     // Says the game runs silent and why, once until a device opens again.
     static void WarnSilent(const std::string& _why);

@@ -2,8 +2,8 @@
 
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/MixerGroup.h"
+#include "runtime/audio/MixingChannels.h"
 
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,31 +13,31 @@ namespace Runtime
 namespace
 {
 
-// Who plays on each mixing channel. The entry keeps the clip alive while SDL_mixer reads it;
-// a finished channel's entry is replaced when SDL_mixer hands the channel out again.
+// Who plays on each mixing channel; a finished channel's entry is replaced when the channel is
+// handed out again.
 struct ChannelUse
 {
     const AudioSource* owner = nullptr;
-    AudioClipPtr clip;
     float volumeScale = 1.0f;
     bool oneShot = false;
 };
 
-std::array<ChannelUse, AudioDevice::MixingChannels>& Channels()
+std::array<ChannelUse, MixingChannels::Count>& Channels()
 {
-    static std::array<ChannelUse, AudioDevice::MixingChannels> channels;
+    static std::array<ChannelUse, MixingChannels::Count> channels;
     return channels;
 }
 
 bool OwnedBy(int _channel, const AudioSource* _source)
 {
-    return _channel >= 0 && _channel < AudioDevice::MixingChannels &&
-           Channels()[static_cast<std::size_t>(_channel)].owner == _source && AudioDevice::IsOutputOpen() &&
-           Mix_Playing(_channel) != 0;
+    return _channel >= 0 && _channel < MixingChannels::Count &&
+           Channels()[static_cast<std::size_t>(_channel)].owner == _source &&
+           MixingChannels::Playing(_channel);
 }
 
-int StartOn(const AudioSource* _source, const AudioClipPtr& _clip, bool _loop, float _volumeScale,
-            bool _oneShot)
+// _level: the source's own level, which _volumeScale scales for this sound.
+int StartOn(const AudioSource* _source, const AudioClipPtr& _clip, bool _loop, float _level,
+            float _volumeScale, bool _oneShot)
 {
     if (_clip == nullptr)
         return -1;
@@ -46,17 +46,16 @@ int StartOn(const AudioSource* _source, const AudioClipPtr& _clip, bool _loop, f
         AudioDevice::WarnSilent("No audio device is open");
         return -1;
     }
-    const int channel = Mix_PlayChannel(-1, _clip->Chunk(), _loop ? -1 : 0);
-    if (channel < 0 || channel >= AudioDevice::MixingChannels)
+    const int channel = MixingChannels::Play(_clip, _loop, _level * _volumeScale);
+    if (channel < 0)
         return -1; // every channel busy
-    Channels()[static_cast<std::size_t>(channel)] = {_source, _clip, _volumeScale, _oneShot};
+    Channels()[static_cast<std::size_t>(channel)] = {_source, _volumeScale, _oneShot};
     return channel;
 }
 
 void Release(int _channel)
 {
-    if (AudioDevice::IsOutputOpen())
-        Mix_HaltChannel(_channel);
+    MixingChannels::Halt(_channel);
     Channels()[static_cast<std::size_t>(_channel)] = {};
 }
 
@@ -81,7 +80,7 @@ void AudioSource::OnDisable()
 
 void AudioSource::OnDestroy()
 {
-    for (int i = 0; i < AudioDevice::MixingChannels; ++i)
+    for (int i = 0; i < MixingChannels::Count; ++i)
         if (Channels()[static_cast<std::size_t>(i)].owner == this)
             Release(i);
 }
@@ -107,8 +106,7 @@ void AudioSource::OutputAudioMixerGroup(MixerGroup* _group)
 void AudioSource::Play()
 {
     Stop();
-    channel = StartOn(this, clip, loop, 1.0f, false);
-    ApplyVolume();
+    channel = StartOn(this, clip, loop, Level(), 1.0f, false);
 }
 
 void AudioSource::Stop()
@@ -120,8 +118,7 @@ void AudioSource::Stop()
 
 void AudioSource::PlayOneShot(const AudioClipPtr& _clip, float _volumeScale)
 {
-    StartOn(this, _clip, false, std::clamp(_volumeScale, 0.0f, 1.0f), true);
-    ApplyVolume();
+    StartOn(this, _clip, false, Level(), std::clamp(_volumeScale, 0.0f, 1.0f), true);
 }
 
 bool AudioSource::IsPlaying() const
@@ -132,19 +129,24 @@ bool AudioSource::IsPlaying() const
 int AudioSource::PlayingOneShots() const
 {
     int playing = 0;
-    for (int i = 0; i < AudioDevice::MixingChannels; ++i)
+    for (int i = 0; i < MixingChannels::Count; ++i)
         playing += OwnedBy(i, this) && Channels()[static_cast<std::size_t>(i)].oneShot ? 1 : 0;
     return playing;
 }
 
+float AudioSource::Level() const
+{
+    return mute ? 0.0f : volume * (outputGroup != nullptr ? outputGroup->Gain() : 1.0f);
+}
+
 void AudioSource::ApplyVolume() const
 {
-    const float gain = mute ? 0.0f : volume * (outputGroup != nullptr ? outputGroup->Gain() : 1.0f);
-    for (int i = 0; i < AudioDevice::MixingChannels; ++i)
+    const float gain = Level();
+    for (int i = 0; i < MixingChannels::Count; ++i)
         if (OwnedBy(i, this))
         {
             const float level = gain * Channels()[static_cast<std::size_t>(i)].volumeScale;
-            Mix_Volume(i, static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+            MixingChannels::Gain(i, level);
         }
 }
 

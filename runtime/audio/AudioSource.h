@@ -50,6 +50,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    float Level() const; // volume, mute and the output group's gain
     void ApplyVolume() const;
 
     AudioClipPtr clip;

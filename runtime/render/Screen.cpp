@@ -3,10 +3,10 @@
 #include "runtime/log/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <png.h>
 
 namespace Runtime
 {
@@ -267,9 +267,14 @@ void Screen::SaveScreenshot(const std::string& _path) const
         throw std::runtime_error("Cannot read the frame for " + _path + ": " + SDL_GetError());
     // Written beside the target and renamed, so a failed write never leaves half a PNG behind.
     const std::string partial = _path + ".partial";
-    if (IMG_SavePNG(image.get(), partial.c_str()) != 0)
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image->w);
+    png.height = static_cast<png_uint_32>(image->h);
+    png.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&png, partial.c_str(), 0, image->pixels, image->pitch, nullptr) == 0)
     {
-        const std::string message = "Cannot write the screenshot " + _path + ": " + IMG_GetError();
+        const std::string message = "Cannot write the screenshot " + _path + ": " + png.message;
         std::remove(partial.c_str());
         throw std::runtime_error(message);
     }

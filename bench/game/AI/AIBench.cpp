@@ -2,7 +2,7 @@
 // against the machine's memory-write bandwidth, the 3x3 first placement, the main thread's frames
 // during a 5x5 decision, the perfect table.
 
-#include "bench/game/AI/BenchGoals.h"
+#include "bench/runtime/support/BenchGoals.h"
 #include "game/Engine/AI/AICancellationTimers.h"
 #include "game/Engine/AI/AIComputerPlayer.h"
 #include "game/Engine/AI/AIMinMaxDeployPhaseGenerator.h"
@@ -292,8 +292,5 @@ BENCHMARK(BM_PerfectTable3x3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return BenchGoals::Report();
+    return BenchGoals::Main(argc, argv);
 }

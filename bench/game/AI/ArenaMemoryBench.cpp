@@ -2,7 +2,7 @@
 // random moves with the game's settings (10 s time-out, depth 20): every deploy decision fills the
 // tree up to its byte cap. Goal: at most 600 MiB for the whole process.
 
-#include "bench/game/AI/BenchGoals.h"
+#include "bench/runtime/support/BenchGoals.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,9 +1,11 @@
 // Raising an event: cost per subscriber and allocations per raise (the goal is zero).
+#include "bench/runtime/support/BenchGoals.h"
 #include "bench/runtime/support/CountingAllocator.h"
 #include "runtime/events/Event.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -61,5 +63,15 @@ void RaisePerSubscriber(benchmark::State& state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(RaisePerSubscriber)->Arg(1)->Arg(100);
+
+const BenchGoals::AfterRun raiseGoals(
+    []
+    {
+        for (const char* name : {"RaisePerSubscriber/1", "RaisePerSubscriber/100"})
+            if (const auto* raise = BenchGoals::Find(name))
+                BenchGoals::Check(raise->Counter("allocs_per_raise") == 0,
+                                  std::string(name) + " allocates nothing per raise (" +
+                                      std::to_string(raise->Counter("allocs_per_raise")) + " allocations)");
+    });
 
 } // namespace

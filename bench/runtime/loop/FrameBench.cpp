@@ -1,6 +1,7 @@
 // The per-frame pass of the engine: a scene of components that each update every frame, subscribed
 // to three events raised every frame, with a routine each; measured per frame and per component,
 // with the allocations of a steady-state frame counted (the goal is zero).
+#include "bench/runtime/support/BenchGoals.h"
 #include "bench/runtime/support/CountingAllocator.h"
 #include "runtime/events/Event.h"
 #include "runtime/loop/FrameLoop.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -101,6 +103,15 @@ void SteadyFrame(benchmark::State& state)
 }
 BENCHMARK(SteadyFrame)->Arg(1000);
 
+const BenchGoals::AfterRun steadyFrameGoal(
+    []
+    {
+        if (const auto* frame = BenchGoals::Find("SteadyFrame/1000"))
+            BenchGoals::Check(frame->Counter("allocs_per_frame") == 0,
+                              "SteadyFrame/1000 allocates nothing per frame (" +
+                                  std::to_string(frame->Counter("allocs_per_frame")) + " allocations)");
+    });
+
 // The engine's update pass alone, against a plain loop of virtual calls over the same components: the
 // difference is what the engine adds per call (its checks and its list). A scene has components of
 // many classes, created class by class; four kinds keep the compiler from turning the plain loop's
@@ -181,5 +192,3 @@ void PlainVirtualLoop(benchmark::State& state)
 BENCHMARK(PlainVirtualLoop)->Arg(1000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -2,13 +2,17 @@
 // fresh `tessik --headless --scene MainMenu --frames 1` process (libraries loaded, audio device
 // opened, clips synthesised, the menu built and its first frame run, everything closed) next to a
 // fresh process that only starts SDL's video with the dummy driver. The two run in turns, so load
-// on the machine falls on both. Goal: the game within 4 times the baseline (medians); missed, the
-// program prints which goal and exits 1.
+// on the machine falls on both, and the game keeps its data in a folder of the benchmark's. Goal: the
+// game within 4 times the baseline (medians); missed, the program prints which goal and exits 1.
+#include "bench/runtime/support/BenchGoals.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -20,12 +24,6 @@ namespace
 {
 
 constexpr double Goal = 4.0;
-
-struct Outcome
-{
-    bool measured = false;
-    double gameMs = 0, baselineMs = 0;
-} outcome;
 
 // Wall time of one run of the program in milliseconds, or a negative value when it failed.
 double RunMs(std::vector<std::string> _arguments)
@@ -56,8 +54,26 @@ double Median(std::vector<double> _values)
     return _values[_values.size() / 2];
 }
 
+// The game's data folder is the benchmark's, not the user's, which holds whatever earlier runs left:
+// 1,000 kept events after enough one-frame runs, which every start parses again. One untimed run
+// makes it a returning player's (device id, account, database); each timed run keeps one event more.
+bool UseOwnDataFolder()
+{
+    const auto folder = std::filesystem::temp_directory_path() / "tessik-startup-bench";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    return RunMs({TESSIK_BINARY, "--headless", "--scene", "MainMenu", "--frames", "120"}) >= 0;
+}
+
 void BM_StartupToMainMenuFirstFrame(benchmark::State& _state)
 {
+    if (!UseOwnDataFolder())
+    {
+        _state.SkipWithError("tessik failed in its own data folder");
+        return;
+    }
     std::vector<double> game, baseline;
     for (auto _ : _state)
     {
@@ -71,29 +87,26 @@ void BM_StartupToMainMenuFirstFrame(benchmark::State& _state)
         game.push_back(gameMs);
         baseline.push_back(baselineMs);
     }
-    outcome = {true, Median(game), Median(baseline)};
-    _state.counters["tessik_ms"] = outcome.gameMs;
-    _state.counters["sdl_video_ms"] = outcome.baselineMs;
-    _state.counters["ratio"] = outcome.gameMs / outcome.baselineMs;
+    _state.counters["tessik_ms"] = Median(game);
+    _state.counters["sdl_video_ms"] = Median(baseline);
+    _state.counters["ratio"] = Median(game) / Median(baseline);
     _state.SetLabel("goal: ratio <= 4");
 }
 BENCHMARK(BM_StartupToMainMenuFirstFrame)->Iterations(31)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (outcome.measured && outcome.gameMs > Goal * outcome.baselineMs)
+const BenchGoals::AfterRun goal(
+    []
     {
-        std::printf("goal missed: tessik's start-up to the main menu's first frame took %.1f ms, %.2f times "
-                    "the SDL video baseline's %.1f ms (goal: at most %.0f times)\n",
-                    outcome.gameMs, outcome.gameMs / outcome.baselineMs, outcome.baselineMs, Goal);
-        return 1;
-    }
-    return 0;
-}
+        if (const auto* startup = BenchGoals::Find("BM_StartupToMainMenuFirstFrame"))
+        {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "tessik's start-up to the main menu's first frame within %.0f times the SDL video "
+                          "baseline (%.1f ms against %.1f ms: %.2f times)",
+                          Goal, startup->Counter("tessik_ms"), startup->Counter("sdl_video_ms"),
+                          startup->Counter("ratio"));
+            BenchGoals::Check(startup->Counter("ratio") <= Goal, line);
+        }
+    });
+
+} // namespace

@@ -1,17 +1,16 @@
 #include "bench/runtime/support/CountingAllocator.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace
 {
 
-std::atomic<std::uint64_t> allocations{0};
+thread_local std::uint64_t allocations = 0;
 
 void* Allocate(std::size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
@@ -19,7 +18,7 @@ void* Allocate(std::size_t size)
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     std::size_t align = static_cast<std::size_t>(alignment);
     std::size_t rounded = (size + align - 1) / align * align;
     if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded))
@@ -31,7 +30,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 
 std::uint64_t Bench::AllocationCount()
 {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 
 void* operator new(std::size_t size)

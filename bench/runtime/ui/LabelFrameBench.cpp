@@ -1,6 +1,7 @@
 // A frame that draws 50 labels off-screen. With the texts unchanged the frame rasterises no glyph and
 // allocates nothing (glyphs_per_frame and allocs_per_frame read 0); with every text changed each
 // frame it shows what rasterising costs.
+#include "bench/runtime/support/BenchGoals.h"
 #include "bench/runtime/support/CountingAllocator.h"
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/SimulatedClock.h"
@@ -70,6 +71,17 @@ void UnchangedLabels(benchmark::State& _state)
 }
 BENCHMARK(UnchangedLabels)->Unit(benchmark::kMicrosecond);
 
+const BenchGoals::AfterRun unchangedLabelsGoal(
+    []
+    {
+        if (const auto* frame = BenchGoals::Find("UnchangedLabels"))
+            BenchGoals::Check(frame->Counter("allocs_per_frame") == 0 &&
+                                  frame->Counter("glyphs_per_frame") == 0,
+                              "UnchangedLabels rasterises and allocates nothing per frame (" +
+                                  std::to_string(frame->Counter("glyphs_per_frame")) + " glyphs, " +
+                                  std::to_string(frame->Counter("allocs_per_frame")) + " allocations)");
+    });
+
 void ChangedLabels(benchmark::State& _state)
 {
     LabelScene scene;
@@ -95,5 +107,3 @@ void ChangedLabels(benchmark::State& _state)
 BENCHMARK(ChangedLabels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

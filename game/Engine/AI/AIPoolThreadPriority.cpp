@@ -1,11 +1,7 @@
 #include "game/Engine/AI/AIPoolThreadPriority.h"
 
-#include <optional>
-
 #if defined(__linux__)
-#include <cerrno>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <sched.h>
 #endif
 
 namespace Quorvel::Game::Tessik::Engine
@@ -14,32 +10,32 @@ namespace Quorvel::Game::Tessik::Engine
 namespace
 {
 #if defined(__linux__)
-// On Linux a nice value set for a thread id applies to that thread alone.
-std::optional<int> CurrentNice()
+// On Linux a policy set for pid 0 applies to the calling thread alone.
+int CurrentPolicy()
 {
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-    return errno == 0 ? std::optional(nice) : std::nullopt;
+    return sched_getscheduler(0);
 }
 
-bool SetNice(int _nice)
+bool SetPolicy(int _policy)
 {
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), _nice) == 0;
+    const sched_param parameters{};
+    return sched_setscheduler(0, _policy, &parameters) == 0;
 }
+
+constexpr int IdlePolicy = SCHED_IDLE;
 #else
-std::optional<int> CurrentNice()
+int CurrentPolicy()
 {
-    return std::nullopt;
+    return -1;
 }
 
-bool SetNice(int)
+bool SetPolicy(int)
 {
     return false;
 }
-#endif
 
-// A worker's nice value from before it joined the computer's arena, if the observer changed it.
-thread_local std::optional<int> niceBeforeArena;
+constexpr int IdlePolicy = -1;
+#endif
 } // namespace
 
 AIPoolThreadPriority::AIPoolThreadPriority(tbb::task_arena& _arena) : tbb::task_scheduler_observer(_arena)
@@ -54,37 +50,24 @@ AIPoolThreadPriority::~AIPoolThreadPriority()
 
 void AIPoolThreadPriority::LowerCallingThread()
 {
-    const std::optional<int> nice = CurrentNice();
-    if (nice && *nice < NiceValue)
+    if (!CallingThreadIsLowered())
     {
-        SetNice(NiceValue);
+        SetPolicy(IdlePolicy);
     }
+}
+
+bool AIPoolThreadPriority::CallingThreadIsLowered()
+{
+    return CurrentPolicy() == IdlePolicy;
 }
 
 void AIPoolThreadPriority::on_scheduler_entry(bool _isWorker)
 {
     // Threads that are not the pool's (the computer's own ones lower themselves) are left alone.
-    if (!_isWorker)
+    if (_isWorker)
     {
-        return;
+        LowerCallingThread();
     }
-    const std::optional<int> nice = CurrentNice();
-    if (nice && *nice < NiceValue && SetNice(NiceValue))
-    {
-        niceBeforeArena = nice;
-    }
-}
-
-void AIPoolThreadPriority::on_scheduler_exit(bool _isWorker)
-{
-    if (!_isWorker || !niceBeforeArena)
-    {
-        return;
-    }
-    // Without the right to raise a priority (RLIMIT_NICE) the worker stays lowered: the computer
-    // is this process's only user of the thread pool.
-    SetNice(*niceBeforeArena);
-    niceBeforeArena.reset();
 }
 
 } // namespace Quorvel::Game::Tessik::Engine

@@ -15,7 +15,7 @@ std::unique_ptr<EmbeddedTransport> EmbeddedTransport::OpenSqlite(const std::file
 {
     if (_file.has_parent_path())
         std::filesystem::create_directories(_file.parent_path());
-    std::shared_ptr<Storage> storage = Storage::Open("sqlite:" + _file.string());
+    std::shared_ptr<Storage> storage = Storage::OpenSqlite(_file);
     return std::make_unique<EmbeddedTransport>(
         std::make_shared<BackendService>(std::move(storage), std::move(_settings)));
 }

@@ -5,15 +5,12 @@
 #include <memory>
 #include <string>
 
-namespace httplib
-{
-class Client;
-}
-
 namespace Tessik::Backend
 {
 
-// Calls a tessik-backend server, e.g. "http://127.0.0.1:8080" (the game's server-address setting).
+// Calls a tessik-backend server, e.g. "http://127.0.0.1:8080" (the game's server-address setting),
+// over one keep-alive connection, opened again when the server has closed it. Plain HTTP on
+// Boost.Beast: the game loads no TLS library for it.
 class HttpTransport final : public BackendTransport
 {
 public:
@@ -24,8 +21,10 @@ public:
                         const std::string& _sessionTicket) override;
 
 private:
+    struct Connection;
+
     std::string serverAddress;
-    std::unique_ptr<httplib::Client> client;
+    std::unique_ptr<Connection> connection;
 };
 
 } // namespace Tessik::Backend

@@ -25,6 +25,16 @@ std::string Hex(const unsigned char* _data, std::size_t _size)
     return text;
 }
 
+// OpenSSL starts on first use, on whichever thread hashes first, and without its exit handler: one
+// registered that late runs at exit before the objects made earlier are destroyed, and it freed
+// OpenSSL under the game's backend worker, still signing in while main joined it.
+void StartOpenSsl()
+{
+    static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+    if (!started)
+        throw std::runtime_error("OpenSSL did not start");
+}
+
 } // namespace
 
 std::string Crypto::RandomHex(std::size_t _bytes)
@@ -45,6 +55,7 @@ std::string Crypto::RandomHex(std::size_t _bytes)
 
 std::string Crypto::Sha256Hex(std::string_view _data)
 {
+    StartOpenSsl();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (EVP_Digest(_data.data(), _data.size(), digest, &size, EVP_sha256(), nullptr) != 1)
@@ -54,6 +65,7 @@ std::string Crypto::Sha256Hex(std::string_view _data)
 
 std::string Crypto::HmacSha256Hex(std::string_view _key, std::string_view _data)
 {
+    StartOpenSsl();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (HMAC(EVP_sha256(), _key.data(), static_cast<int>(_key.size()),

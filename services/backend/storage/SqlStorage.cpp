@@ -1,6 +1,5 @@
 #include "services/backend/storage/SqlStorage.h"
 
-#include "services/backend/storage/PostgresDatabase.h"
 #include "services/backend/storage/RankKey.h"
 #include "services/backend/storage/SchemaMigrations.h"
 #include "services/backend/storage/SqliteDatabase.h"
@@ -431,16 +430,9 @@ void SqlStorage::Write(const std::function<void(StorageTransaction&)>& _work)
         });
 }
 
-std::unique_ptr<Storage> Storage::Open(const std::string& _location)
+std::unique_ptr<Storage> Storage::OpenSqlite(const std::filesystem::path& _file)
 {
-    constexpr std::string_view sqlitePrefix = "sqlite:";
-    if (_location.starts_with(sqlitePrefix))
-        return std::make_unique<SqlStorage>(
-            std::make_unique<SqliteDatabase>(_location.substr(sqlitePrefix.size())));
-    if (_location.starts_with("postgres://") || _location.starts_with("postgresql://"))
-        return std::make_unique<SqlStorage>(std::make_unique<PostgresDatabase>(_location));
-    throw StorageError("unknown database location (expected sqlite:FILE or postgres://...): " +
-                       std::string(_location.substr(0, _location.find(':'))));
+    return std::make_unique<SqlStorage>(std::make_unique<SqliteDatabase>(_file));
 }
 
 } // namespace Tessik::Backend

@@ -3,6 +3,7 @@
 #include "services/backend/storage/StorageTransaction.h"
 #include "services/backend/storage/TransactionMode.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +22,10 @@ public:
     virtual void Write(const std::function<void(StorageTransaction&)>& _work) = 0;
 
     // "sqlite:FILE" or a PostgreSQL URI ("postgres://..." / "postgresql://..."); migrates the schema.
+    // Defined in tessik_backend_storage_postgres, which brings libpq: a program that only keeps a
+    // SQLite file (the game) calls OpenSqlite and starts without loading it.
     static std::unique_ptr<Storage> Open(const std::string& _location);
+    static std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& _file);
 };
 
 } // namespace Tessik::Backend

@@ -71,6 +71,18 @@ TEST(TessikAppTest, CommandLineOutcomes)
     }
 }
 
+// A one-frame run quits while the embedded backend is still signing the device in on its worker; it
+// must end cleanly every time (OpenSSL's exit handler once freed it under that worker: a crash in
+// about one run in six).
+TEST(TessikAppTest, QuittingWhileTheBackendSignsInEndsCleanly)
+{
+    for (int run = 0; run < 25; ++run)
+    {
+        const Outcome outcome = RunTessik("--headless --scene MainMenu --frames 1");
+        ASSERT_EQ(outcome.exitCode, 0) << "run " << run << ": " << outcome.output;
+    }
+}
+
 TEST(TessikAppTest, ErrorsAreOneLine)
 {
     for (const char* arguments : {"--bogus", "--headless --scene Nowhere", "--frames x"})

@@ -1,14 +1,15 @@
 #include "runtime/audio/AudioDevice.h"
 
 #include "runtime/audio/ClipSynthesizer.h"
+#include "runtime/audio/MixingChannels.h"
 #include "runtime/log/LogCapture.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numbers>
 
 namespace Runtime
@@ -21,9 +22,22 @@ TEST(AudioDevice, HeadlessPlaysIntoTheDummyDriver)
     AudioDevice device(true);
     ASSERT_TRUE(device.IsOpen());
     const AudioClipPtr clip = ClipSynthesizer::Select();
-    const int channel = Mix_PlayChannel(-1, clip->Chunk(), 0);
-    ASSERT_GE(channel, 0) << Mix_GetError();
-    EXPECT_TRUE(Mix_Playing(channel));
+    const int channel = MixingChannels::Play(clip, false);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(MixingChannels::Playing(channel));
+}
+
+TEST(AudioDevice, ASecondDeviceSharesTheOpenOutputUntilBothAreClosed)
+{
+    auto first = std::make_unique<AudioDevice>(true);
+    {
+        const AudioDevice second(true);
+        EXPECT_TRUE(second.IsOpen());
+    }
+    EXPECT_TRUE(AudioDevice::IsOutputOpen()) << "the first device still plays";
+    EXPECT_GE(MixingChannels::Play(ClipSynthesizer::Select(), false), 0);
+    first.reset();
+    EXPECT_FALSE(AudioDevice::IsOutputOpen());
 }
 
 TEST(AudioDevice, WithoutAUsableDeviceItWarnsOnceAndPlaysSilently)
@@ -33,7 +47,7 @@ TEST(AudioDevice, WithoutAUsableDeviceItWarnsOnceAndPlaysSilently)
     {
         AudioDevice device(false);
         EXPECT_TRUE(device.IsOpen()) << "the dummy driver stands in";
-        EXPECT_GE(Mix_PlayChannel(-1, ClipSynthesizer::Place()->Chunk(), 0), 0);
+        EXPECT_GE(MixingChannels::Play(ClipSynthesizer::Place(), false), 0);
     }
     ::unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
@@ -52,8 +66,8 @@ TEST(ClipSynthesizer, ClipsAreShortAndStartAndEndInSilence)
                  {ClipSynthesizer::Music(), 30.0f}};
     for (const auto& c : cases)
     {
-        const auto* samples = reinterpret_cast<const std::int16_t*>(c.clip->Chunk()->abuf);
-        const std::size_t count = c.clip->Chunk()->alen / sizeof(std::int16_t);
+        const std::int16_t* samples = c.clip->Samples().data();
+        const std::size_t count = c.clip->Samples().size();
         ASSERT_GT(count, 1000u) << c.clip->Name();
         EXPECT_LT(c.clip->LengthSeconds(), c.maxSeconds) << c.clip->Name();
         EXPECT_LT(std::abs(samples[0]), 500) << c.clip->Name() << " clicks at its start";
@@ -82,8 +96,8 @@ TEST(ClipSynthesizer, TheMusicFollowsItsScore)
     { return std::sin(2 * std::numbers::pi * _frequency * _t) * envelope(_t - _start, _length, _decay); };
 
     const AudioClipPtr music = ClipSynthesizer::Music();
-    const auto* samples = reinterpret_cast<const std::int16_t*>(music->Chunk()->abuf);
-    const std::size_t frames = music->Chunk()->alen / sizeof(std::int16_t) / AudioDevice::Channels;
+    const std::int16_t* samples = music->Samples().data();
+    const std::size_t frames = music->Samples().size() / AudioDevice::Channels;
     ASSERT_EQ(frames, static_cast<std::size_t>(8 * BarLength * Rate));
     double worst = 0;
     for (std::size_t frame = 0; frame < frames / 2; frame += 97)

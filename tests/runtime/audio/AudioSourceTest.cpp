@@ -3,12 +3,12 @@
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/AudioMixer.h"
 #include "runtime/audio/ClipSynthesizer.h"
+#include "runtime/audio/MixingChannels.h"
 #include "runtime/log/LogCapture.h"
 #include "runtime/loop/FrameLoop.h"
 #include "runtime/loop/SimulatedClock.h"
 #include "runtime/object/World.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 namespace Runtime
@@ -22,8 +22,8 @@ protected:
     // The channel a source's sound plays on: the one whose volume the source sets.
     static int ChannelPlaying(const AudioClipPtr& _clip)
     {
-        for (int i = 0; i < AudioDevice::MixingChannels; ++i)
-            if (Mix_Playing(i) && Mix_GetChunk(i) == _clip->Chunk())
+        for (int i = 0; i < MixingChannels::Count; ++i)
+            if (MixingChannels::PlayingClip(i) == _clip.get())
                 return i;
         return -1;
     }
@@ -64,19 +64,19 @@ TEST_F(AudioSourceTest, MuteVolumeAndTheOutputGroupSetTheChannelVolume)
     source.Play();
     const int channel = ChannelPlaying(clip);
     ASSERT_GE(channel, 0);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    EXPECT_FLOAT_EQ(MixingChannels::Gain(channel), 1.0f);
 
     source.Volume(0.5f);
-    EXPECT_EQ(Mix_Volume(channel, -1), 64);
+    EXPECT_FLOAT_EQ(MixingChannels::Gain(channel), 0.5f);
     mixer.SetFloat("MasterVolume", -6.0206f);
     loop.RunFrame(); // a group's change reaches playing sounds at the source's next update
-    EXPECT_EQ(Mix_Volume(channel, -1), 32);
+    EXPECT_NEAR(MixingChannels::Gain(channel), 0.25f, 1e-4f);
     mixer.SetFloat("MasterVolume", -80);
     source.Volume(0.5f);
-    EXPECT_EQ(Mix_Volume(channel, -1), 0) << "-80 dB is silence";
+    EXPECT_EQ(MixingChannels::Gain(channel), 0.0f) << "-80 dB is silence";
     mixer.SetFloat("MasterVolume", 0);
     source.Mute(true);
-    EXPECT_EQ(Mix_Volume(channel, -1), 0);
+    EXPECT_EQ(MixingChannels::Gain(channel), 0.0f);
     EXPECT_TRUE(source.IsPlaying()) << "a muted source keeps playing";
 }
 

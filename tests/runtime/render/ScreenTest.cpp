@@ -4,11 +4,12 @@
 #include "runtime/render/SpriteShapes.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Runtime
 {
@@ -68,15 +69,16 @@ TEST(Screen, ScreenshotIsAPngOfTheFrame)
     screen.Clear({1, 0.5f, 0, 1});
     screen.SaveScreenshot(path.string());
 
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    EXPECT_EQ(loaded->w, 64);
-    EXPECT_EQ(loaded->h, 48);
-    Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(static_cast<Uint32*>(loaded->pixels)[0], loaded->format, &r, &g, &b);
-    EXPECT_EQ(r, 255);
-    EXPECT_NEAR(g, 128, 1);
-    SDL_FreeSurface(loaded);
+    png_image loaded{};
+    loaded.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&loaded, path.string().c_str()), 0) << loaded.message;
+    EXPECT_EQ(loaded.width, 64u);
+    EXPECT_EQ(loaded.height, 48u);
+    loaded.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(loaded));
+    ASSERT_NE(png_image_finish_read(&loaded, nullptr, pixels.data(), 0, nullptr), 0) << loaded.message;
+    EXPECT_EQ(pixels[0], 255);
+    EXPECT_NEAR(pixels[1], 128, 1);
     std::filesystem::remove(path);
 }
 

@@ -37,8 +37,7 @@ struct TestBackend
         settings.verifier = std::make_shared<::Tessik::Backend::SharedSecretIdentityVerifier>(googleSecret);
         settings.log = [](const std::string&) {};
         service = std::make_shared<::Tessik::Backend::BackendService>(
-            ::Tessik::Backend::Storage::Open("sqlite:" + (_folder / "test-backend.sqlite").string()),
-            std::move(settings));
+            ::Tessik::Backend::Storage::OpenSqlite(_folder / "test-backend.sqlite"), std::move(settings));
     }
 
     std::vector<std::pair<::Tessik::Backend::Operation, nlohmann::json>> Calls()

@@ -221,6 +221,25 @@ TEST_F(HttpServerTest, ErrorsReachTheClientWithTheirDetailsAndAnUnreachableServe
     }
 }
 
+// The transport keeps its connection between calls; once the server has closed it for idling, the
+// next call opens a new one instead of failing on the dead one.
+TEST_F(HttpServerTest, ATransportCallsAgainAfterTheServerClosedItsIdleConnection)
+{
+    HttpServerSettings settings;
+    settings.keepAliveTimeout = std::chrono::milliseconds(50);
+    Start(2, settings);
+    const auto alice = SignIn("alice");
+    HttpTransport transport(Address());
+    for (int call = 0; call < 3; ++call)
+    {
+        EXPECT_EQ(transport.Send(Operation::GetAccountInfo, json::object(),
+                                 alice.ticket)["AccountInfo"]["PlayFabId"],
+                  alice.playFabId)
+            << "call " << call;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
 TEST_F(HttpServerTest, StoppingAnswersTheRequestsInFlight)
 {
     const auto folder = database.Folder();

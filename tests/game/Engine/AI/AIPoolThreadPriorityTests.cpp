@@ -4,32 +4,21 @@
 #include <gtest/gtest.h>
 
 #if defined(__linux__)
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <oneapi/tbb/parallel_for.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
 using namespace Quorvel::Game::Tessik::Engine;
 
-int NiceOfThisThread()
-{
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-    EXPECT_EQ(errno, 0);
-    return nice;
-}
-
-// Work long enough per iteration that the pool's workers join in.
-std::vector<int> NicesSeenInPool()
+// Whether each thread that ran a piece of the work runs in idle time only; work long enough per
+// iteration that the pool's workers join in.
+std::vector<bool> LoweredInPool()
 {
     std::mutex mutex;
-    std::vector<int> nices;
+    std::vector<bool> lowered;
     tbb::parallel_for(0, 32,
                       [&](int)
                       {
@@ -38,32 +27,28 @@ std::vector<int> NicesSeenInPool()
                           while (std::chrono::steady_clock::now() < until)
                           {
                           }
-                          const int nice = NiceOfThisThread();
+                          const bool idle = AIPoolThreadPriority::CallingThreadIsLowered();
                           const std::lock_guard lock(mutex);
-                          nices.push_back(nice);
+                          lowered.push_back(idle);
                       });
-    return nices;
+    return lowered;
 }
 
-TEST(AIPoolThreadPriorityTest, TheComputersThreadsRunBelowTheMainThreadWhichKeepsItsPriority)
+TEST(AIPoolThreadPriorityTest, TheComputersThreadsRunInIdleTimeAndTheMainThreadKeepsItsPriority)
 {
-    const int mainNice = NiceOfThisThread();
-    const int lowered = std::max(mainNice, AIPoolThreadPriority::NiceValue);
+    ASSERT_FALSE(AIPoolThreadPriority::CallingThreadIsLowered());
 
-    std::vector<int> decisionNices;
-    AIWorkerPool::Enqueue([&] { AIWorkerPool::RunInPool([&] { decisionNices = NicesSeenInPool(); }); });
+    std::vector<bool> decision;
+    AIWorkerPool::Enqueue([&] { AIWorkerPool::RunInPool([&] { decision = LoweredInPool(); }); });
     AIWorkerPool::WaitIdle();
-    ASSERT_FALSE(decisionNices.empty());
-    for (const int nice : decisionNices)
-    {
-        EXPECT_GE(nice, lowered);
-    }
+    ASSERT_FALSE(decision.empty());
+    EXPECT_EQ(decision, std::vector<bool>(decision.size(), true));
 
     // A thread the computer does not own that joins its arena is left as it is.
-    std::vector<int> callerNices;
-    AIWorkerPool::RunInPool([&] { callerNices = {NiceOfThisThread()}; });
-    EXPECT_EQ(callerNices, std::vector{mainNice});
-    EXPECT_EQ(NiceOfThisThread(), mainNice);
+    std::vector<bool> caller;
+    AIWorkerPool::RunInPool([&] { caller = {AIPoolThreadPriority::CallingThreadIsLowered()}; });
+    EXPECT_EQ(caller, std::vector{false});
+    EXPECT_FALSE(AIPoolThreadPriority::CallingThreadIsLowered());
 }
 
 } // namespace
