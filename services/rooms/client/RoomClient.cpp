@@ -3,6 +3,7 @@
 #include "services/rooms/protocol/ProtocolError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tessik::Rooms
 {
@@ -123,6 +124,7 @@ void RoomClient::Lost(DisconnectCause _cause)
         return;
     }
     const bool wasInRoom = state == ClientState::Joined || state == ClientState::Leaving;
+    redirectToken = 0;
     transport->Close();
     transportClosed = false;
     received.Reset();
@@ -141,7 +143,10 @@ void RoomClient::TransportOpened()
 {
     state = ClientState::Authenticating;
     lastReceived = clock();
-    Notify([](RoomListener& _listener) { _listener.OnConnected(); });
+    if (redirectToken == 0)
+    {
+        Notify([](RoomListener& _listener) { _listener.OnConnected(); });
+    }
     if (state == ClientState::Authenticating)
     {
         SendRequest(Hello{Limits::ProtocolVersion, appId, gameVersion, nickName,
@@ -241,9 +246,15 @@ void RoomClient::Handle(const Welcome& _message)
     {
         throw ProtocolError("welcome outside authentication");
     }
-    state = ClientState::ConnectedToMaster;
     region = _message.region;
     appliedTimeout = std::chrono::milliseconds{_message.disconnectTimeoutMs};
+    if (redirectToken != 0)
+    {
+        state = ClientState::Joining;
+        SendRequest(JoinWithToken{std::exchange(redirectToken, 0)});
+        return;
+    }
+    state = ClientState::ConnectedToMaster;
     Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
 }
 
@@ -254,15 +265,18 @@ void RoomClient::Handle(const Closing& _message)
 
 void RoomClient::Handle(const OperationFailed& _message)
 {
-    const bool joinAttempt =
-        _message.operation == MessageType::CreateRoom || _message.operation == MessageType::JoinRoom ||
-        _message.operation == MessageType::JoinRandomRoom ||
-        _message.operation == MessageType::JoinOrCreateRoom || _message.operation == MessageType::RejoinRoom;
+    // A refused token is the failure of the join that was redirected.
+    const MessageType operation =
+        _message.operation == MessageType::JoinWithToken ? joinOperation : _message.operation;
+    const bool joinAttempt = operation == MessageType::CreateRoom || operation == MessageType::JoinRoom ||
+                             operation == MessageType::JoinRandomRoom ||
+                             operation == MessageType::JoinOrCreateRoom ||
+                             operation == MessageType::RejoinRoom;
     if (joinAttempt && state == ClientState::Joining)
     {
         state = ClientState::ConnectedToMaster;
     }
-    switch (_message.operation)
+    switch (operation)
     {
     case MessageType::CreateRoom:
         Notify([&](RoomListener& _listener)
@@ -425,6 +439,30 @@ void RoomClient::Handle(const LeftRoom&)
     }
 }
 
+void RoomClient::Handle(const Redirect& _message)
+{
+    if (state != ClientState::Joining || _message.token == 0)
+    {
+        throw ProtocolError("redirect without a join request");
+    }
+    if (!transport->Retarget(_message.address))
+    {
+        const OperationFailed failed{joinOperation, ReturnCode::GameDoesNotExist,
+                                     "the room is on a node this client cannot reach"};
+        Handle(failed);
+        return;
+    }
+    // The room lives on another node: go there and enter with the token. This connection ends
+    // without a word to the game; its listeners hear of the join only.
+    transport->Close();
+    received.Reset();
+    redirectToken = _message.token;
+    state = ClientState::Connecting;
+    appliedTimeout = std::chrono::milliseconds{0};
+    lastReceived = lastSent = lastPing = clock();
+    transport->Open(*this);
+}
+
 void RoomClient::Handle(const Pong& _message)
 {
     const auto now = std::chrono::duration_cast<std::chrono::microseconds>(clock().time_since_epoch());
@@ -480,6 +518,7 @@ template <typename Request> bool RoomClient::RequestRoom(const Request& _request
         return false;
     }
     state = ClientState::Joining;
+    joinOperation = Request::Type;
     return true;
 }
 

@@ -119,6 +119,7 @@ private:
     void Handle(const RemoteCallEvent& _message);
     void Handle(const LeftRoom& _message);
     void Handle(const Pong& _message);
+    void Handle(const Redirect& _message);
 
     void KeepAlive();
     void StartSceneLoad(const std::string& _scene);
@@ -153,6 +154,10 @@ private:
     std::uint16_t nextViewNumber = 1;
     std::string rejoinRoomName;
     std::uint64_t rejoinToken = 0;
+    // The create or join under way, and while a redirect is followed the token the other node
+    // expects (the game sees one join, not the reconnection).
+    MessageType joinOperation = MessageType::JoinRoom;
+    std::uint64_t redirectToken = 0;
 
     bool automaticallySyncScene = false;
     SceneLoader sceneLoader;

@@ -1,5 +1,7 @@
 #include "services/rooms/client/TcpTransport.h"
 
+#include <charconv>
+
 namespace Tessik::Rooms
 {
 
@@ -144,6 +146,31 @@ void TcpTransport::Close()
     socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket.close(ignored);
     handler = nullptr;
+}
+
+bool TcpTransport::Retarget(std::string_view _address)
+{
+    // host:port, the host in brackets when it is an IPv6 address.
+    const auto colon = _address.rfind(':');
+    if (colon == std::string_view::npos || colon == 0)
+    {
+        return false;
+    }
+    std::uint16_t newPort = 0;
+    const std::string_view portText = _address.substr(colon + 1);
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), newPort);
+    if (error != std::errc{} || end != portText.data() + portText.size() || newPort == 0)
+    {
+        return false;
+    }
+    std::string_view newHost = _address.substr(0, colon);
+    if (newHost.size() > 2 && newHost.front() == '[' && newHost.back() == ']')
+    {
+        newHost = newHost.substr(1, newHost.size() - 2);
+    }
+    host = newHost;
+    port = newPort;
+    return true;
 }
 
 void TcpTransport::Poll()

@@ -20,6 +20,7 @@ public:
     void Send(std::span<const std::uint8_t> _frame) override;
     void Close() override;
     void Poll() override;
+    bool Retarget(std::string_view _address) override;
 
 private:
     void Read();

@@ -3,6 +3,7 @@
 #include "services/rooms/protocol/ByteWriter.h"
 #include "services/rooms/protocol/ClientMessages.h"
 #include "services/rooms/protocol/Limits.h"
+#include "services/rooms/server/DirectoryLink.h"
 #include "services/rooms/server/PeerLink.h"
 #include "services/rooms/server/RateLimiter.h"
 #include "services/rooms/server/Room.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -28,7 +30,9 @@ public:
     using Clock = std::chrono::steady_clock;
     using TimePoint = Clock::time_point;
 
-    RoomService(ServerConfig _config, PeerLink& _link);
+    // With a directory the node is one of several: room names and places are taken there, and a
+    // room on another node is answered with a redirect. Without one it works alone.
+    RoomService(ServerConfig _config, PeerLink& _link, DirectoryLink* _directory = nullptr);
 
     // `_address` names the client's host (for IPv6 its /64): its connections share one fair share.
     void Connect(PeerId _peer, std::string _address, TimePoint _now);
@@ -46,8 +50,19 @@ public:
     void Drop(PeerId _peer, DisconnectCause _cause, std::string_view _message, TimePoint _now);
     // Time-outs of silent connections and of inactive places and empty rooms; call a few times a second.
     void Tick(TimePoint _now);
+    // What the directory answered to a request this service made.
+    void Answered(DirectoryAnswer _answer, TimePoint _now);
 
 private:
+    // A create or join the directory has yet to answer; the peer can start no other meanwhile.
+    struct Entering
+    {
+        MessageType operation = MessageType::JoinRoom;
+        RoomOptions options{};
+        FairBudget::Charge creation{}; // taken before the name is claimed, in case it is created
+        bool serverNamed = false;      // the name is chosen again if another node holds it
+    };
+
     struct Peer
     {
         Peer(PeerId _id, std::string _address, TimePoint _now, RateLimiter _limiter)
@@ -61,6 +76,7 @@ private:
         std::string lobby; // app id and game version: clients of different versions never meet
         std::string nickname;
         Room* room = nullptr;
+        std::optional<Entering> entering;
         std::int32_t actor = 0;
         TimePoint lastHeard{};
         std::chrono::milliseconds timeout = Limits::DefaultDisconnectTimeout;
@@ -88,12 +104,21 @@ private:
     void Handle(Peer& _peer, const DestroyAll& _request, TimePoint _now);
     void Handle(Peer& _peer, const RemoteCall& _request, TimePoint _now);
     void Handle(Peer& _peer, const Ping& _request, TimePoint _now);
+    void Handle(Peer& _peer, const JoinWithToken& _request, TimePoint _now);
 
     bool CanEnterRoom(Peer& _peer, MessageType _operation);
     Room* RequireRoom(Peer& _peer, MessageType _operation);
     Room* RequireMaster(Peer& _peer, MessageType _operation);
+    // The room charged to its creator, or nothing (the peer was told why).
+    FairBudget::Charge TakeCreation(Peer& _peer, MessageType _operation, const RoomOptions& _options);
     void Create(Peer& _peer, MessageType _operation, std::string_view _name, const RoomOptions& _options);
-    void Join(Peer& _peer, MessageType _operation, Room& _room);
+    void Build(Peer& _peer, const std::string& _name, const RoomOptions& _options,
+               FairBudget::Charge _creation);
+    // False when refused (the peer was told why).
+    bool Join(Peer& _peer, MessageType _operation, Room& _room);
+    void Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering);
+    // Tells the directory what changed in a room of this node.
+    void Publish(const Room& _room, DirectoryRequest::Kind _kind);
     void Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created);
     void Exit(Peer& _peer, bool _keepPlace, TimePoint _now);
     void ForgetActor(Room& _room, std::int32_t _actor);
@@ -119,6 +144,7 @@ private:
 
     ServerConfig config;
     PeerLink& link;
+    DirectoryLink* directory; // null: this node works alone
     // Before the rooms, which hold charges to them.
     FairBudget roomBudget;
     FairBudget inactivePlaceBudget;
