@@ -25,6 +25,7 @@ public:
     // Answers PING: started within a few seconds.
     bool Running() const { return running; }
     std::uint16_t Port() const { return port; }
+    pid_t Pid() const { return pid; }
     std::string Url() const { return "redis://127.0.0.1:" + std::to_string(port); }
 
 private:

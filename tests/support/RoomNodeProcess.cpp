@@ -88,6 +88,16 @@ RoomNodeProcess::~RoomNodeProcess()
     }
 }
 
+bool RoomNodeProcess::Exited()
+{
+    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid)
+    {
+        pid = -1;
+        running = false;
+    }
+    return pid <= 0;
+}
+
 void RoomNodeProcess::Kill()
 {
     if (pid > 0)

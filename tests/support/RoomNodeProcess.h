@@ -30,6 +30,8 @@ public:
     bool Running() const { return running; }
     std::uint16_t Port() const { return port; }
     pid_t Pid() const { return pid; }
+    // Whether it ended by itself (crashed, or refused to start).
+    bool Exited();
     // kill -9: no goodbye to its clients, no word to the directory.
     void Kill();
 

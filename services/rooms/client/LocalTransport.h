@@ -24,6 +24,7 @@ public:
     void Poll() override;
     // One in-process host: there is no other node to go to.
     bool Retarget(std::string_view) override { return false; }
+    void ReturnHome() override {}
 
 private:
     friend class LocalRoomHost;

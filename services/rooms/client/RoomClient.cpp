@@ -125,6 +125,7 @@ void RoomClient::Lost(DisconnectCause _cause)
     }
     const bool wasInRoom = state == ClientState::Joined || state == ClientState::Leaving;
     redirectToken = 0;
+    returningHome = false;
     transport->Close();
     transportClosed = false;
     received.Reset();
@@ -143,7 +144,7 @@ void RoomClient::TransportOpened()
 {
     state = ClientState::Authenticating;
     lastReceived = clock();
-    if (redirectToken == 0)
+    if (redirectToken == 0 && !returningHome)
     {
         Notify([](RoomListener& _listener) { _listener.OnConnected(); });
     }
@@ -254,6 +255,7 @@ void RoomClient::Handle(const Welcome& _message)
         SendRequest(JoinWithToken{std::exchange(redirectToken, 0)});
         return;
     }
+    returningHome = false;
     state = ClientState::ConnectedToMaster;
     Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
 }
@@ -433,6 +435,15 @@ void RoomClient::Handle(const LeftRoom&)
     LeaveRoomState();
     state = ClientState::ConnectedToMaster;
     Notify([](RoomListener& _listener) { _listener.OnLeftRoom(); });
+    if (state == ClientState::ConnectedToMaster && away && rejoinToken == 0)
+    {
+        // Back to the first node; its welcome says "connected to master", as a leave does here.
+        away = false;
+        returningHome = true;
+        transport->ReturnHome();
+        Reconnect();
+        return;
+    }
     if (state == ClientState::ConnectedToMaster)
     {
         Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
@@ -454,9 +465,15 @@ void RoomClient::Handle(const Redirect& _message)
     }
     // The room lives on another node: go there and enter with the token. This connection ends
     // without a word to the game; its listeners hear of the join only.
+    redirectToken = _message.token;
+    away = true;
+    Reconnect();
+}
+
+void RoomClient::Reconnect()
+{
     transport->Close();
     received.Reset();
-    redirectToken = _message.token;
     state = ClientState::Connecting;
     appliedTimeout = std::chrono::milliseconds{0};
     lastReceived = lastSent = lastPing = clock();

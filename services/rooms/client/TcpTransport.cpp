@@ -13,7 +13,8 @@ constexpr std::size_t ReadChunk = 16 * 1024;
 } // namespace
 
 TcpTransport::TcpTransport(std::string _host, std::uint16_t _port)
-    : host(std::move(_host)), port(_port), resolver(io), socket(io), readBuffer(ReadChunk)
+    : homeHost(std::move(_host)), homePort(_port), host(homeHost), port(_port), resolver(io), socket(io),
+      readBuffer(ReadChunk)
 {
 }
 
@@ -171,6 +172,12 @@ bool TcpTransport::Retarget(std::string_view _address)
     host = newHost;
     port = newPort;
     return true;
+}
+
+void TcpTransport::ReturnHome()
+{
+    host = homeHost;
+    port = homePort;
 }
 
 void TcpTransport::Poll()

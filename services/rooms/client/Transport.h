@@ -35,6 +35,8 @@ public:
     // Points the next Open at another node ("host:port", as a redirect names it); false when this
     // transport cannot go there.
     virtual bool Retarget(std::string_view _address) = 0;
+    // Points the next Open back at the address it was made with.
+    virtual void ReturnHome() = 0;
 };
 
 } // namespace Tessik::Rooms

@@ -9,9 +9,9 @@ namespace
 {
 
 // Shared by every script. A room is a hash (node, name, max, seats, open, visible, joinable: its
-// lobby's random-join index, since: creation time); `seats` counts the places taken, inactive ones
-// and those held for a redirected player included. The index holds exactly the open, visible,
-// non-full rooms, oldest first.
+// lobby's random-join index, nodeindex: the same for the lobby's rooms on its node, since: creation
+// time); `seats` counts the places taken, inactive ones and those held for a redirected player
+// included. The indexes hold exactly the open, visible, non-full rooms, oldest first.
 constexpr const char* Prelude = R"lua(
 local prefix, me = ARGV[1], ARGV[2]
 local function alive(node) return redis.call('EXISTS', prefix .. 'node:' .. node) == 1 end
@@ -20,22 +20,26 @@ local function now_ms()
   return tonumber(t[1]) * 1000 + math.floor(tonumber(t[2]) / 1000)
 end
 local function drop(room)
-  local f = redis.call('HMGET', room, 'node', 'joinable', 'name')
+  local f = redis.call('HMGET', room, 'node', 'joinable', 'name', 'nodeindex')
   if f[1] then
     redis.call('ZREM', f[2], f[3])
+    redis.call('ZREM', f[4], f[3])
     redis.call('SREM', prefix .. 'node-rooms:' .. f[1], room)
     redis.call('DEL', room)
   end
 end
 local function index(room)
-  local f = redis.call('HMGET', room, 'joinable', 'name', 'seats', 'max', 'open', 'visible', 'since')
+  local f = redis.call('HMGET', room, 'joinable', 'name', 'seats', 'max', 'open', 'visible', 'since',
+                       'nodeindex')
   if f[5] == '1' and f[6] == '1' and tonumber(f[3]) < tonumber(f[4]) then
     redis.call('ZADD', f[1], f[7], f[2])
+    redis.call('ZADD', f[8], f[7], f[2])
   else
     redis.call('ZREM', f[1], f[2])
+    redis.call('ZREM', f[8], f[2])
   end
 end
-local function create(room, joinable, name, max, open, visible)
+local function create(room, joinable, nodeindex, name, max, open, visible)
   local owner = redis.call('HGET', room, 'node')
   if owner then
     if alive(owner) then return {'refused', 5} end
@@ -43,7 +47,8 @@ local function create(room, joinable, name, max, open, visible)
   end
   local t = redis.call('TIME')
   redis.call('HSET', room, 'node', me, 'name', name, 'max', max, 'seats', 1, 'open', open,
-             'visible', visible, 'joinable', joinable, 'since', t[1] .. string.format('%06d', t[2]))
+             'visible', visible, 'joinable', joinable, 'nodeindex', nodeindex,
+             'since', t[1] .. string.format('%06d', t[2]))
   redis.call('SADD', prefix .. 'node-rooms:' .. me, room)
   index(room)
   return {'created', name}
@@ -73,28 +78,32 @@ local function mine(room) return redis.call('HGET', room, 'node') == me end
 
 const std::array<const char*, ScriptCount> Bodies = {
     // Create
-    R"lua(return create(KEYS[1], KEYS[2], ARGV[3], ARGV[4], ARGV[5], ARGV[6]))lua",
+    R"lua(return create(KEYS[1], KEYS[2], KEYS[3], ARGV[3], ARGV[4], ARGV[5], ARGV[6]))lua",
     // Join
     R"lua(return join(KEYS[1], ARGV[3], ARGV[4], ARGV[5], ARGV[6]) or {'refused', 1})lua",
-    // JoinRandom: the index only holds joinable rooms; a dead node's are dropped on the way.
+    // JoinRandom: a room of this node first (no redirect), else of any node. The indexes hold only
+    // joinable rooms; a dead node's are dropped on the way.
     R"lua(
-while true do
-  local first = redis.call('ZRANGE', KEYS[1], 0, 0)
-  if #first == 0 then return {'refused', 4} end
-  local room = ARGV[7] .. first[1]
-  local owner = redis.call('HGET', room, 'node')
-  if not owner then
-    redis.call('ZREM', KEYS[1], first[1])
-  elseif not alive(owner) then
-    drop(room)
-  else
-    return claim(room, ARGV[3], ARGV[4], ARGV[5], ARGV[6])
+for _, index in ipairs(KEYS) do
+  while true do
+    local first = redis.call('ZRANGE', index, 0, 0)
+    if #first == 0 then break end
+    local room = ARGV[7] .. first[1]
+    local owner = redis.call('HGET', room, 'node')
+    if not owner then
+      redis.call('ZREM', index, first[1])
+    elseif not alive(owner) then
+      drop(room)
+    else
+      return claim(room, ARGV[3], ARGV[4], ARGV[5], ARGV[6])
+    end
   end
-end)lua",
+end
+return {'refused', 4})lua",
     // JoinOrCreate
     R"lua(
 return join(KEYS[1], ARGV[3], ARGV[4], ARGV[5], ARGV[6]) or
-       create(KEYS[1], KEYS[2], ARGV[7], ARGV[8], ARGV[9], ARGV[10]))lua",
+       create(KEYS[1], KEYS[2], KEYS[3], ARGV[7], ARGV[8], ARGV[9], ARGV[10]))lua",
     // Redeem: once, by the player it was issued to, on the room's node.
     R"lua(
 local f = redis.call('HMGET', KEYS[1], 'room', 'name', 'lobby', 'nickname')

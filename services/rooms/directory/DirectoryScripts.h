@@ -10,10 +10,10 @@ namespace Tessik::Rooms::DirectoryScripts
 // calling node's id as ARGV[2]; the keys they name are listed in RedisDirectory.cpp.
 enum class Script
 {
-    Create,       // KEYS room, joinable; ARGV name, max, open, visible
-    Join,         // KEYS room; ARGV token, nickname, lobby, token ms
-    JoinRandom,   // KEYS joinable; ARGV token, nickname, lobby, token ms, room key prefix
-    JoinOrCreate, // KEYS room, joinable; ARGV token, nickname, lobby, token ms, name, max, open, visible
+    Create,     // KEYS room, joinable, this node's joinable; ARGV name, max, open, visible
+    Join,       // KEYS room; ARGV token, nickname, lobby, token ms
+    JoinRandom, // KEYS this node's joinable, joinable; ARGV token, nickname, lobby, token ms, room key prefix
+    JoinOrCreate, // KEYS as Create; ARGV token, nickname, lobby, token ms, name, max, open, visible
     Redeem,       // KEYS token; ARGV token, lobby, nickname
     Release,      // KEYS room
     SetFlags,     // KEYS room; ARGV open, visible

@@ -205,6 +205,11 @@ std::string RedisDirectory::JoinableKey(const std::string& _lobby) const
     return Prefix + "joinable:" + LobbyPart(_lobby);
 }
 
+std::string RedisDirectory::JoinableHereKey(const std::string& _lobby) const
+{
+    return Prefix + "joinable-on:" + nodeId + ":" + LobbyPart(_lobby);
+}
+
 std::vector<std::string> RedisDirectory::Command(const DirectoryRequest& _request) const
 {
     using Kind = DirectoryRequest::Kind;
@@ -215,15 +220,16 @@ std::vector<std::string> RedisDirectory::Command(const DirectoryRequest& _reques
     switch (_request.kind)
     {
     case Kind::Create:
-        return Eval(Script::Create, {room, JoinableKey(_request.lobby)},
+        return Eval(Script::Create, {room, JoinableKey(_request.lobby), JoinableHereKey(_request.lobby)},
                     {_request.name, max, Flag(_request.isOpen), Flag(_request.isVisible)});
     case Kind::Join:
         return Eval(Script::Join, {room}, {token, _request.nickname, _request.lobby, lifetime});
     case Kind::JoinRandom:
-        return Eval(Script::JoinRandom, {JoinableKey(_request.lobby)},
+        return Eval(Script::JoinRandom, {JoinableHereKey(_request.lobby), JoinableKey(_request.lobby)},
                     {token, _request.nickname, _request.lobby, lifetime, RoomKey(_request.lobby, "")});
     case Kind::JoinOrCreate:
-        return Eval(Script::JoinOrCreate, {room, JoinableKey(_request.lobby)},
+        return Eval(Script::JoinOrCreate,
+                    {room, JoinableKey(_request.lobby), JoinableHereKey(_request.lobby)},
                     {token, _request.nickname, _request.lobby, lifetime, _request.name, max,
                      Flag(_request.isOpen), Flag(_request.isVisible)});
     case Kind::RedeemToken:

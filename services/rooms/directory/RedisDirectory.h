@@ -61,6 +61,7 @@ private:
                                   std::vector<std::string> _arguments) const;
     std::string RoomKey(const std::string& _lobby, const std::string& _name) const;
     std::string JoinableKey(const std::string& _lobby) const;
+    std::string JoinableHereKey(const std::string& _lobby) const;
 
     const RedisDirectorySettings settings;
     const std::string nodeId;

@@ -22,8 +22,8 @@ struct DirectoryRequest
         JoinRandom,   // takes a place in the lobby's oldest open, visible, non-full room
         JoinOrCreate, // Join, or Create when the name is free
         RedeemToken,  // takes the place a redirect held for this player
-                     // Updates from the room's own node, not answered:
-        ReleaseSeat, // a player left for good
+                      // Updates from the room's own node, not answered:
+        ReleaseSeat,  // a player left for good
         SetFlags,
         RemoveRoom,
     };

@@ -247,6 +247,12 @@ TEST_F(RoomNodesTest, NamesAreUniqueAcrossNodesUnderRacesAndJoinsByNameReachTheR
         late->client.JoinRoom("race-" + std::to_string(name));
         ASSERT_TRUE(ServiceUntil(players, [&] { return !late->events.events.empty(); }));
         EXPECT_EQ(late->events.events, (std::vector<std::string>{"join failed GameFull"}));
+        // Leaving, the visitor goes back to its first node, seen by the game as an ordinary leave.
+        visitor->client.LeaveRoom();
+        ASSERT_TRUE(
+            ServiceUntil(players, [&] { return visitor->client.State() == ClientState::ConnectedToMaster; }));
+        EXPECT_EQ(visitor->events.events,
+                  (std::vector<std::string>{"joined", "left room", "connected to master"}));
     }
 }
 
