@@ -1,10 +1,12 @@
 // Bounded load tool for the room service across nodes on one Redis (a throw-away redis-server on
 // loopback; tessik-rooms processes, each pinned to cores of its own; clients in this process on the
-// remaining cores, polled as a game polls its client).
+// remaining cores). The clients speak the protocol on a few threads' io_contexts and wait for the
+// servers instead of polling, so the figures are the servers', not the clients' CPU.
 //
 //   joins: clients matchmake without pause (a random join, else a room of two of their own; both
 //          leave once paired and start again); RoomJoined per second with 1 node and with 3 nodes,
 //          the same number of clients per node, spread over the nodes. Goal: 3 nodes >= 2.5x one.
+//          Both alternate --repeat times and are compared by their medians.
 //   relay: rooms of two clients each sending a call to the other at a fixed rate on one node, alone
 //          and as a node of the directory, alternated --repeat times; p99 of the receivers' latency.
 //          Goal: the directory's median p99 <= 1.1x the lone node's + 0.2 ms (see README.md).
@@ -12,12 +14,15 @@
 // Flags (all optional): --clients-per-node N --seconds S --node-cores N --rooms N --rate HZ --repeat N.
 // Exits 1 when a goal is missed, naming it. Google Benchmark's flags (passed by scripts/bench) are
 // ignored.
-#include "services/rooms/client/RoomClient.h"
-#include "services/rooms/client/TcpTransport.h"
+#include "services/rooms/protocol/ClientMessages.h"
+#include "services/rooms/protocol/FrameDecoder.h"
+#include "services/rooms/protocol/ServerMessages.h"
 #include "tests/support/RedisServer.h"
 #include "tests/support/RoomNodeProcess.h"
 
 #include <algorithm>
+#include <array>
+#include <asio.hpp>
 #include <atomic>
 #include <charconv>
 #include <cstdio>
@@ -102,42 +107,6 @@ CorePlan PlanCores(int _nodeCores)
     return plan;
 }
 
-// Client threads, each servicing its share of the clients in a loop until told to stop.
-template <typename Client> class ClientThreads
-{
-public:
-    ClientThreads(std::vector<std::unique_ptr<Client>>& _clients, std::size_t _threads)
-    {
-        for (std::size_t t = 0; t < _threads; ++t)
-        {
-            threads.emplace_back(
-                [&, t]
-                {
-                    while (!stop.load(std::memory_order_relaxed))
-                        for (std::size_t i = t; i < _clients.size(); i += _threads)
-                            _clients[i]->Step();
-                });
-        }
-    }
-    ~ClientThreads()
-    {
-        stop = true;
-        for (auto& thread : threads)
-            thread.join();
-    }
-
-private:
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> threads;
-};
-
-Rooms::RoomOptions TwoPlayers()
-{
-    Rooms::RoomOptions options;
-    options.maxPlayers = 2;
-    return options;
-}
-
 // CPU time a process has used so far, in seconds.
 double CpuSeconds(pid_t _pid)
 {
@@ -152,52 +121,227 @@ double CpuSeconds(pid_t _pid)
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// ---- joins ----
-
-// Matchmakes for ever: a random join, else a room of its own; once two are in, both leave.
-class Matchmaker final : public Rooms::RoomListener
+// A few threads, each running an io_context that many clients share.
+class ClientThreads
 {
 public:
-    Matchmaker(std::uint16_t _port, int _index)
-        : client(std::make_unique<Rooms::TcpTransport>("127.0.0.1", _port))
+    explicit ClientThreads(std::size_t _count) : contexts(_count)
     {
-        client.AppId("load");
-        client.NickName("m" + std::to_string(_index));
-        client.AddListener(*this);
-        client.Connect();
+        for (auto& context : contexts)
+            threads.emplace_back([&context] { context.io.run(); });
     }
-
-    void Step() { client.Service(); }
-
-    std::atomic<std::uint64_t> joins{0};
-    std::atomic<std::uint64_t> disconnects{0};
-
-    void OnConnectedToMaster() override { client.JoinRandomRoom(); }
-    void OnJoinRandomFailed(Rooms::ReturnCode, const std::string&) override
+    ~ClientThreads() { Stop(); }
+    // After this the clients' state may be read from any thread.
+    void Stop()
     {
-        client.CreateRoom("", TwoPlayers());
+        for (auto& context : contexts)
+            context.io.stop();
+        for (auto& thread : threads)
+            if (thread.joinable())
+                thread.join();
     }
-    void OnCreateRoomFailed(Rooms::ReturnCode, const std::string&) override { client.JoinRandomRoom(); }
-    void OnJoinRoomFailed(Rooms::ReturnCode, const std::string&) override { client.JoinRandomRoom(); }
-    void OnJoinedRoom() override
-    {
-        joins.fetch_add(1, std::memory_order_relaxed);
-        LeaveOncePaired();
-    }
-    void OnPlayerEnteredRoom(const Rooms::Player&) override { LeaveOncePaired(); }
-    void OnDisconnected(Rooms::DisconnectCause) override
-    {
-        disconnects.fetch_add(1, std::memory_order_relaxed);
-    }
+    asio::io_context& Next() { return contexts[next++ % contexts.size()].io; }
 
 private:
-    void LeaveOncePaired()
+    struct Context
     {
-        if (client.InRoom() && client.CurrentRoom()->players.size() == 2)
-            client.LeaveRoom();
+        asio::io_context io{1};
+        asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    };
+    std::vector<Context> contexts; // before the clients, which hold sockets of these
+    std::vector<std::thread> threads;
+    std::size_t next = 0;
+};
+
+// One client connection speaking raw frames on its thread's io_context; it can move to another
+// node. Everything happens on that thread.
+class WireClient
+{
+public:
+    WireClient(asio::io_context& _io, std::uint16_t _home) : io(_io), socket(_io), home(_home) {}
+    virtual ~WireClient() = default;
+
+    void Start()
+    {
+        asio::post(io, [this] { Open(home); });
     }
 
-    Rooms::RoomClient client;
+protected:
+    virtual void Opened() = 0;
+    virtual void Received(const Rooms::ServerMessage& _message) = 0;
+
+    template <typename Message> void Send(const Message& _message)
+    {
+        writer.Clear();
+        Rooms::EncodeFrame(writer, _message);
+        outbox.insert(outbox.end(), writer.Bytes().begin(), writer.Bytes().end());
+        if (!writing)
+            Flush();
+    }
+
+    void Open(std::uint16_t _port)
+    {
+        ++generation;
+        asio::error_code ignored;
+        socket.close(ignored);
+        outbox.clear();
+        decoder.Reset();
+        writing = false;
+        const std::uint64_t current = generation;
+        socket.async_connect({asio::ip::make_address("127.0.0.1"), _port},
+                             [this, current](const asio::error_code& _error)
+                             {
+                                 if (current != generation || _error)
+                                     return;
+                                 socket.set_option(asio::ip::tcp::no_delay(true));
+                                 Read();
+                                 Opened();
+                             });
+    }
+
+    static std::uint16_t PortOf(const std::string& _address)
+    {
+        std::uint16_t port = 0;
+        const auto colon = _address.rfind(':') + 1;
+        std::from_chars(_address.data() + colon, _address.data() + _address.size(), port);
+        return port;
+    }
+
+    asio::io_context& io;
+    asio::ip::tcp::socket socket;
+    const std::uint16_t home;
+
+private:
+    void Read()
+    {
+        const std::uint64_t current = generation;
+        socket.async_read_some(asio::buffer(buffer),
+                               [this, current](const asio::error_code& _error, std::size_t _count)
+                               {
+                                   if (current != generation || _error)
+                                       return;
+                                   decoder.Append(std::span(buffer).first(_count));
+                                   std::span<const std::uint8_t> payload;
+                                   while (current == generation && decoder.Next(payload))
+                                       Received(Rooms::DecodeServerMessage(payload));
+                                   if (current == generation)
+                                       Read();
+                               });
+    }
+
+    void Flush()
+    {
+        std::swap(outbox, inflight);
+        outbox.clear();
+        writing = true;
+        const std::uint64_t current = generation;
+        asio::async_write(socket, asio::buffer(inflight),
+                          [this, current](const asio::error_code& _error, std::size_t)
+                          {
+                              if (current != generation || _error)
+                                  return;
+                              writing = false;
+                              if (!outbox.empty())
+                                  Flush();
+                          });
+    }
+
+    std::uint64_t generation = 0; // handlers of an earlier connection see a later generation
+    std::array<std::uint8_t, 4096> buffer;
+    Rooms::FrameDecoder decoder;
+    Rooms::ByteWriter writer;
+    std::vector<std::uint8_t> outbox;
+    std::vector<std::uint8_t> inflight;
+    bool writing = false;
+};
+
+Rooms::RoomOptions TwoPlayers()
+{
+    Rooms::RoomOptions options;
+    options.maxPlayers = 2;
+    return options;
+}
+
+// ---- joins ----
+
+// Matchmakes for ever as RoomClient does: a random join, else a room of its own; once two are in,
+// both leave; a redirect is followed with its token, and a leave there goes back to the first node.
+class Matchmaker final : public WireClient
+{
+public:
+    Matchmaker(asio::io_context& _io, std::uint16_t _home, int _index)
+        : WireClient(_io, _home), nickname("m" + std::to_string(_index))
+    {
+    }
+
+    std::atomic<std::uint64_t> joins{0};
+
+private:
+    void Opened() override
+    {
+        Send(Rooms::Hello{Rooms::Limits::ProtocolVersion, "load", "1", nickname, 10000});
+    }
+
+    void Received(const Rooms::ServerMessage& _message) override
+    {
+        std::visit(
+            [&]<typename Message>(const Message& _received)
+            {
+                if constexpr (std::is_same_v<Message, Rooms::Welcome>)
+                {
+                    if (token != 0)
+                        Send(Rooms::JoinWithToken{std::exchange(token, 0)});
+                    else
+                        Send(Rooms::JoinRandomRoom{});
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::OperationFailed>)
+                {
+                    // A leave crossing a late entrant's arrival is refused; it changes nothing.
+                    if (_received.operation == Rooms::MessageType::LeaveRoom)
+                        return;
+                    if (_received.code == Rooms::ReturnCode::NoRandomMatchFound)
+                        Send(Rooms::CreateRoom{"", TwoPlayers()});
+                    else
+                        Send(Rooms::JoinRandomRoom{});
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::RoomJoined>)
+                {
+                    joins.fetch_add(1, std::memory_order_relaxed);
+                    leaving = false;
+                    if (_received.players.size() == 2)
+                        Leave();
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::PlayerEntered>)
+                {
+                    Leave();
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::Redirect>)
+                {
+                    token = _received.token;
+                    away = true;
+                    Open(PortOf(_received.address));
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::LeftRoom>)
+                {
+                    if (std::exchange(away, false))
+                        Open(home);
+                    else
+                        Send(Rooms::JoinRandomRoom{});
+                }
+            },
+            _message);
+    }
+
+    void Leave()
+    {
+        if (!std::exchange(leaving, true))
+            Send(Rooms::LeaveRoom{false});
+    }
+
+    std::string nickname;
+    std::uint64_t token = 0;
+    bool away = false;
+    bool leaving = false; // asked to leave the room it is in
 };
 
 double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _options)
@@ -215,11 +359,15 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
         if (!nodes.back()->Running())
             return 0;
     }
+    ClientThreads threads(_cores.clients.size());
     std::vector<std::unique_ptr<Matchmaker>> clients;
     const int clientCount = _options.clientsPerNode * _nodes;
     for (int i = 0; i < clientCount; ++i)
-        clients.push_back(
-            std::make_unique<Matchmaker>(nodes[static_cast<std::size_t>(i % _nodes)]->Port(), i));
+    {
+        clients.push_back(std::make_unique<Matchmaker>(
+            threads.Next(), nodes[static_cast<std::size_t>(i % _nodes)]->Port(), i));
+        clients.back()->Start();
+    }
     const auto count = [&]
     {
         std::uint64_t joins = 0;
@@ -227,7 +375,6 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
             joins += client->joins.load(std::memory_order_relaxed);
         return joins;
     };
-    ClientThreads threads(clients, _cores.clients.size());
     std::this_thread::sleep_for(1s); // connections made, the rates settled
     const auto before = count();
     const auto start = Clock::now();
@@ -249,11 +396,9 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
     for (std::size_t node = 0; node < nodes.size(); ++node)
         if (nodes[node]->Exited())
             std::printf("joins: node %zu exited during the run\n", node);
-    std::uint64_t lost = 0;
-    for (const auto& client : clients)
-        lost += client->disconnects.load(std::memory_order_relaxed);
-    std::printf("joins: %d node%s, %d clients: %.0f joins/s%s\n", _nodes, _nodes == 1 ? "" : "s", clientCount,
-                rate, lost > 0 ? " (some clients were disconnected)" : "");
+    threads.Stop();
+    std::printf("joins: %d node%s, %d clients: %.0f joins/s\n", _nodes, _nodes == 1 ? "" : "s", clientCount,
+                rate);
     return rate;
 }
 
@@ -264,72 +409,95 @@ std::int64_t NowNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// Sends a stamped call to the other player at a fixed rate once both are in; records the latency
-// of each call it receives.
-class Caller final : public Rooms::RoomListener
+// Sends a stamped call to the other player of its room at a fixed rate once both are in, and
+// keeps the latency of each call it receives while recording.
+class Caller final : public WireClient
 {
 public:
-    Caller(std::uint16_t _port, std::string _room, bool _creates, std::chrono::nanoseconds _interval)
-        : client(std::make_unique<Rooms::TcpTransport>("127.0.0.1", _port)), room(std::move(_room)),
-          creates(_creates), interval(_interval)
+    Caller(asio::io_context& _io, std::uint16_t _port, std::string _room, bool _creates,
+           std::chrono::nanoseconds _interval)
+        : WireClient(_io, _port), room(std::move(_room)), creates(_creates), interval(_interval), timer(_io)
     {
-        client.AppId("load");
-        client.NickName(room + (creates ? "a" : "b"));
-        client.AddListener(*this);
-        client.Connect();
         latencies.reserve(1 << 12);
     }
 
-    void Step()
-    {
-        client.Service();
-        if (!recording.load(std::memory_order_relaxed) || !client.InRoom() ||
-            client.CurrentRoom()->players.size() != 2)
-            return;
-        const auto now = Clock::now();
-        if (now < nextCall)
-            return;
-        nextCall = now + interval;
-        const std::int64_t stamp = NowNs();
-        const Rooms::Argument arguments[] = {static_cast<std::int32_t>(stamp >> 32),
-                                             static_cast<std::int32_t>(stamp & 0xffffffff)};
-        client.Rpc(1, "t", Rooms::RpcTarget::Others, arguments);
-    }
-
-    bool Paired() const { return client.InRoom() && client.CurrentRoom()->players.size() == 2; }
-
-    void OnConnectedToMaster() override
-    {
-        if (creates)
-            client.CreateRoom(room, TwoPlayers());
-        else
-            client.JoinRoom(room);
-    }
-    void OnJoinRoomFailed(Rooms::ReturnCode, const std::string&) override { retryJoin = true; }
-    void OnRemoteCall(const Rooms::RemoteCallEvent& _call) override
-    {
-        const auto high = static_cast<std::int64_t>(std::get<std::int32_t>(_call.arguments[0]));
-        const auto low = static_cast<std::uint32_t>(std::get<std::int32_t>(_call.arguments[1]));
-        if (recording.load(std::memory_order_relaxed))
-            latencies.push_back(NowNs() - (high << 32 | low));
-    }
-
-    void RetryJoin()
-    {
-        if (std::exchange(retryJoin, false))
-            client.JoinRoom(room);
-    }
-
     static inline std::atomic<bool> recording{false};
+    std::atomic<bool> paired{false};
     std::vector<std::int64_t> latencies; // read once the threads have stopped
 
 private:
-    Rooms::RoomClient client;
+    void Opened() override
+    {
+        Send(Rooms::Hello{Rooms::Limits::ProtocolVersion, "load", "1", room + (creates ? "a" : "b"), 10000});
+    }
+
+    void Received(const Rooms::ServerMessage& _message) override
+    {
+        std::visit(
+            [&]<typename Message>(const Message& _received)
+            {
+                if constexpr (std::is_same_v<Message, Rooms::Welcome>)
+                {
+                    Enter();
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::OperationFailed>)
+                {
+                    // The host's room is not there yet: ask again shortly.
+                    timer.expires_after(5ms);
+                    timer.async_wait([this](const asio::error_code& _error) { _error ? void() : Enter(); });
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::RoomJoined>)
+                {
+                    if (_received.players.size() == 2)
+                        Paired();
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::PlayerEntered>)
+                {
+                    Paired();
+                }
+                else if constexpr (std::is_same_v<Message, Rooms::RemoteCallEvent>)
+                {
+                    const auto high =
+                        static_cast<std::int64_t>(std::get<std::int32_t>(_received.arguments[0]));
+                    const auto low =
+                        static_cast<std::uint32_t>(std::get<std::int32_t>(_received.arguments[1]));
+                    if (recording.load(std::memory_order_relaxed))
+                        latencies.push_back(NowNs() - (high << 32 | low));
+                }
+            },
+            _message);
+    }
+
+    void Enter()
+    {
+        if (creates)
+            Send(Rooms::CreateRoom{room, TwoPlayers()});
+        else
+            Send(Rooms::JoinRoom{room});
+    }
+
+    void Paired()
+    {
+        paired = true;
+        // Spread over the interval, so the rooms do not all call at once.
+        timer.expires_after(std::chrono::nanoseconds{NowNs() % interval.count()});
+        timer.async_wait([this](const asio::error_code& _error) { _error ? void() : Call(); });
+    }
+
+    void Call()
+    {
+        const std::int64_t stamp = NowNs();
+        const Rooms::Argument arguments[] = {static_cast<std::int32_t>(stamp >> 32),
+                                             static_cast<std::int32_t>(stamp & 0xffffffff)};
+        Send(Rooms::RemoteCall{Rooms::RpcTarget::Others, 1, "t", arguments, {}});
+        timer.expires_at(timer.expiry() + interval);
+        timer.async_wait([this](const asio::error_code& _error) { _error ? void() : Call(); });
+    }
+
     std::string room;
     bool creates;
-    bool retryJoin = false;
     std::chrono::nanoseconds interval;
-    Clock::time_point nextCall{};
+    asio::steady_timer timer;
 };
 
 double RelayP99Ms(const std::string& _redisUrl, const CorePlan& _cores, const Options& _options)
@@ -338,30 +506,28 @@ double RelayP99Ms(const std::string& _redisUrl, const CorePlan& _cores, const Op
                          RoomNodeProcess::Options{_redisUrl, 3000, _options.nodeCores, _cores.nodes[0]});
     if (!node.Running())
         return 0;
+    ClientThreads threads(_cores.clients.size());
     std::vector<std::unique_ptr<Caller>> callers;
     const auto interval = std::chrono::nanoseconds{1'000'000'000 / _options.rate};
     for (int room = 0; room < _options.rooms; ++room)
-        callers.push_back(std::make_unique<Caller>(node.Port(), "r" + std::to_string(room), true, interval));
-    // Guests after the hosts: their joins find the rooms (a refused one tries again).
-    for (int room = 0; room < _options.rooms; ++room)
-        callers.push_back(std::make_unique<Caller>(node.Port(), "r" + std::to_string(room), false, interval));
-    const auto deadline = Clock::now() + 10s;
-    while (Clock::now() < deadline &&
-           !std::all_of(callers.begin(), callers.end(), [](const auto& _c) { return _c->Paired(); }))
     {
-        for (auto& caller : callers)
+        for (bool creates : {true, false})
         {
-            caller->Step();
-            caller->RetryJoin();
+            callers.push_back(std::make_unique<Caller>(threads.Next(), node.Port(),
+                                                       "r" + std::to_string(room), creates, interval));
+            callers.back()->Start();
         }
     }
-    {
-        ClientThreads threads(callers, _cores.clients.size());
-        Caller::recording = true;
-        std::this_thread::sleep_for(std::chrono::seconds{_options.seconds});
-        Caller::recording = false;
-        std::this_thread::sleep_for(200ms); // the calls in flight
-    }
+    const auto deadline = Clock::now() + 20s;
+    while (Clock::now() < deadline &&
+           !std::all_of(callers.begin(), callers.end(), [](const auto& _c) { return _c->paired.load(); }))
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms); // every room calling
+    Caller::recording = true;
+    std::this_thread::sleep_for(std::chrono::seconds{_options.seconds});
+    Caller::recording = false;
+    std::this_thread::sleep_for(200ms); // the calls in flight
+    threads.Stop();
     std::vector<std::int64_t> all;
     for (const auto& caller : callers)
         all.insert(all.end(), caller->latencies.begin(), caller->latencies.end());
@@ -430,10 +596,19 @@ int main(int argc, char** argv)
     const CorePlan cores = PlanCores(options.nodeCores);
     Pin(0, cores.clients);
 
-    const double one = JoinsPerSecond(1, cores, options);
-    const double three = JoinsPerSecond(3, cores, options);
+    // Alternated, and compared by their medians: a shared machine's load comes and goes.
+    std::vector<double> ones;
+    std::vector<double> threes;
+    for (int run = 0; run < options.repeat; ++run)
+    {
+        ones.push_back(JoinsPerSecond(1, cores, options));
+        threes.push_back(JoinsPerSecond(3, cores, options));
+    }
+    const double one = Median(ones);
+    const double three = Median(threes);
     const double scaling = one > 0 ? three / one : 0;
-    std::printf("joins: 3 nodes / 1 node = %.2fx (goal >= %.1fx)\n", scaling, JoinScalingGoal);
+    std::printf("joins: median %.0f joins/s with 1 node, %.0f with 3: %.2fx (goal >= %.1fx)\n", one, three,
+                scaling, JoinScalingGoal);
 
     std::vector<double> alone;
     std::vector<double> directed;

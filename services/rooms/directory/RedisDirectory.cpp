@@ -97,28 +97,24 @@ bool RedisDirectory::Connect()
         connection.reset();
         return false;
     }
-    for (int i = 0; i < DirectoryScripts::ScriptCount; ++i)
+    const auto reply = connection->Command({"SCRIPT", "LOAD", DirectoryScripts::Batch()});
+    if (reply == nullptr || reply->type != REDIS_REPLY_STRING)
     {
-        const auto reply =
-            connection->Command({"SCRIPT", "LOAD", DirectoryScripts::Body(static_cast<Script>(i))});
-        if (reply == nullptr || reply->type != REDIS_REPLY_STRING)
-        {
-            std::fprintf(stderr, "tessik-rooms: Redis refused the directory's scripts: %.*s\n",
-                         reply == nullptr ? 0 : static_cast<int>(reply->len),
-                         reply == nullptr ? "" : reply->str);
-            connection.reset();
-            return false;
-        }
-        hashes[static_cast<std::size_t>(i)] = std::string(reply->str, reply->len);
+        std::fprintf(stderr, "tessik-rooms: Redis refused the directory's script: %.*s\n",
+                     reply == nullptr ? 0 : static_cast<int>(reply->len), reply == nullptr ? "" : reply->str);
+        connection.reset();
+        return false;
     }
+    batchHash.assign(reply->str, reply->len);
     return true;
 }
 
 void RedisDirectory::Heartbeat()
 {
-    const auto reply =
-        connection->Command(Eval(Script::Heartbeat, {Prefix + "node:" + nodeId},
-                                 {settings.advertise, std::to_string(settings.nodeTtl.count())}));
+    const Call heartbeat{Script::Heartbeat,
+                         {Prefix + "node:" + nodeId},
+                         {settings.advertise, std::to_string(settings.nodeTtl.count())}};
+    const auto reply = connection->Command(BatchCommand(std::span(&heartbeat, 1)));
     const bool beat = reply != nullptr && reply->type == REDIS_REPLY_ARRAY;
     if (reply == nullptr)
         connection.reset();
@@ -152,7 +148,10 @@ void RedisDirectory::Run()
         batch.clear();
     }
     if (connection)
-        connection->Command(Eval(Script::Leave, {Prefix + "node:" + nodeId}, {}));
+    {
+        const Call leave{Script::Leave, {Prefix + "node:" + nodeId}, {}};
+        connection->Command(BatchCommand(std::span(&leave, 1)));
+    }
 }
 
 void RedisDirectory::RunBatch(std::vector<DirectoryRequest>& _batch)
@@ -169,29 +168,41 @@ void RedisDirectory::RunBatch(std::vector<DirectoryRequest>& _batch)
                                     {}});
         return;
     }
-    // One round trip for the whole batch.
+    // One round trip for the whole batch, a script call per MaxCallsPerScript requests.
+    std::vector<Call> calls;
+    calls.reserve(_batch.size());
     for (const DirectoryRequest& request : _batch)
-        connection->Append(Command(request));
-    for (DirectoryRequest& request : _batch)
+        calls.push_back(Command(request));
+    const std::span all(calls);
+    for (std::size_t first = 0; first < calls.size(); first += MaxCallsPerScript)
+        connection->Append(
+            BatchCommand(all.subspan(first, std::min(MaxCallsPerScript, calls.size() - first))));
+    for (std::size_t first = 0; first < calls.size(); first += MaxCallsPerScript)
     {
         const auto reply = connection->Next();
-        Deliver(Answer(request, reply.get()));
+        const std::size_t count = std::min(MaxCallsPerScript, calls.size() - first);
+        const bool whole = reply != nullptr && reply->type == REDIS_REPLY_ARRAY && reply->elements == count;
+        if (reply != nullptr && reply->type == REDIS_REPLY_ERROR)
+            std::fprintf(stderr, "tessik-rooms: directory script failed: %.*s\n",
+                         static_cast<int>(reply->len), reply->str);
+        for (std::size_t i = 0; i < count; ++i)
+            Deliver(Answer(_batch[first + i], whole ? reply->element[i] : nullptr));
     }
     if (!connection->IsConnected())
         connection.reset();
 }
 
-std::vector<std::string> RedisDirectory::Eval(Script _script, std::vector<std::string> _keys,
-                                              std::vector<std::string> _arguments) const
+std::vector<std::string> RedisDirectory::BatchCommand(std::span<const Call> _calls) const
 {
-    std::vector<std::string> command{"EVALSHA", hashes[static_cast<std::size_t>(_script)],
-                                     std::to_string(_keys.size())};
-    for (std::string& key : _keys)
-        command.push_back(std::move(key));
-    command.push_back(Prefix);
-    command.push_back(nodeId);
-    for (std::string& argument : _arguments)
-        command.push_back(std::move(argument));
+    std::vector<std::string> command{"EVALSHA", batchHash, "0", Prefix, nodeId};
+    for (const Call& call : _calls)
+    {
+        command.push_back(std::to_string(static_cast<int>(call.script) + 1));
+        command.push_back(std::to_string(call.keys.size()));
+        command.insert(command.end(), call.keys.begin(), call.keys.end());
+        command.push_back(std::to_string(call.arguments.size()));
+        command.insert(command.end(), call.arguments.begin(), call.arguments.end());
+    }
     return command;
 }
 
@@ -210,36 +221,42 @@ std::string RedisDirectory::JoinableHereKey(const std::string& _lobby) const
     return Prefix + "joinable-on:" + nodeId + ":" + LobbyPart(_lobby);
 }
 
-std::vector<std::string> RedisDirectory::Command(const DirectoryRequest& _request) const
+RedisDirectory::Call RedisDirectory::Command(const DirectoryRequest& _request) const
 {
     using Kind = DirectoryRequest::Kind;
     const std::string room = RoomKey(_request.lobby, _request.name);
     const std::string token = Hex(_request.token);
     const std::string lifetime = std::to_string(settings.joinTokenLifetime.count());
     const std::string max = std::to_string(_request.maxPlayers);
+    // Wall-clock age, comparable across nodes (as far as their clocks agree): random joins take the oldest.
+    const std::string since = std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count());
     switch (_request.kind)
     {
     case Kind::Create:
-        return Eval(Script::Create, {room, JoinableKey(_request.lobby), JoinableHereKey(_request.lobby)},
-                    {_request.name, max, Flag(_request.isOpen), Flag(_request.isVisible)});
+        return Call{Script::Create,
+                    {room, JoinableKey(_request.lobby), JoinableHereKey(_request.lobby)},
+                    {_request.name, max, Flag(_request.isOpen), Flag(_request.isVisible), since}};
     case Kind::Join:
-        return Eval(Script::Join, {room}, {token, _request.nickname, _request.lobby, lifetime});
+        return Call{Script::Join, {room}, {token, _request.nickname, _request.lobby, lifetime}};
     case Kind::JoinRandom:
-        return Eval(Script::JoinRandom, {JoinableHereKey(_request.lobby), JoinableKey(_request.lobby)},
-                    {token, _request.nickname, _request.lobby, lifetime, RoomKey(_request.lobby, "")});
+        return Call{Script::JoinRandom,
+                    {JoinableHereKey(_request.lobby), JoinableKey(_request.lobby)},
+                    {token, _request.nickname, _request.lobby, lifetime, RoomKey(_request.lobby, "")}};
     case Kind::JoinOrCreate:
-        return Eval(Script::JoinOrCreate,
+        return Call{Script::JoinOrCreate,
                     {room, JoinableKey(_request.lobby), JoinableHereKey(_request.lobby)},
                     {token, _request.nickname, _request.lobby, lifetime, _request.name, max,
-                     Flag(_request.isOpen), Flag(_request.isVisible)});
+                     Flag(_request.isOpen), Flag(_request.isVisible), since}};
     case Kind::RedeemToken:
-        return Eval(Script::Redeem, {Prefix + "token:" + token}, {token, _request.lobby, _request.nickname});
+        return Call{Script::Redeem, {Prefix + "token:" + token}, {token, _request.lobby, _request.nickname}};
     case Kind::ReleaseSeat:
-        return Eval(Script::Release, {room}, {});
+        return Call{Script::Release, {room}, {}};
     case Kind::SetFlags:
-        return Eval(Script::SetFlags, {room}, {Flag(_request.isOpen), Flag(_request.isVisible)});
+        return Call{Script::SetFlags, {room}, {Flag(_request.isOpen), Flag(_request.isVisible)}};
     case Kind::RemoveRoom:
-        return Eval(Script::Remove, {room}, {});
+        return Call{Script::Remove, {room}, {}};
     }
     return {};
 }
@@ -250,9 +267,6 @@ DirectoryAnswer RedisDirectory::Answer(const DirectoryRequest& _request, const r
         _request, DirectoryAnswer::Outcome::Refused, ReturnCode::DirectoryUnavailable, {}, {}};
     if (_reply == nullptr || _reply->type != REDIS_REPLY_ARRAY || _reply->elements == 0)
     {
-        if (_reply != nullptr && _reply->type == REDIS_REPLY_ERROR)
-            std::fprintf(stderr, "tessik-rooms: directory script failed: %.*s\n",
-                         static_cast<int>(_reply->len), _reply->str);
         return answer;
     }
     const std::string_view status = Text(_reply->element[0]);

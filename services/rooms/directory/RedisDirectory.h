@@ -4,11 +4,11 @@
 #include "services/rooms/directory/RedisConnection.h"
 #include "services/rooms/server/DirectoryLink.h"
 
-#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,11 +54,19 @@ private:
     bool Connect();
     void Heartbeat();
     void RunBatch(std::vector<DirectoryRequest>& _batch);
-    std::vector<std::string> Command(const DirectoryRequest& _request) const;
+    // One operation of the directory's script, with its own keys and arguments.
+    struct Call
+    {
+        DirectoryScripts::Script script;
+        std::vector<std::string> keys;
+        std::vector<std::string> arguments;
+    };
+    static constexpr std::size_t MaxCallsPerScript = 256;
+
+    Call Command(const DirectoryRequest& _request) const;
+    std::vector<std::string> BatchCommand(std::span<const Call> _calls) const;
     DirectoryAnswer Answer(const DirectoryRequest& _request, const redisReply* _reply) const;
     void Deliver(DirectoryAnswer _answer);
-    std::vector<std::string> Eval(DirectoryScripts::Script _script, std::vector<std::string> _keys,
-                                  std::vector<std::string> _arguments) const;
     std::string RoomKey(const std::string& _lobby, const std::string& _name) const;
     std::string JoinableKey(const std::string& _lobby) const;
     std::string JoinableHereKey(const std::string& _lobby) const;
@@ -66,7 +74,7 @@ private:
     const RedisDirectorySettings settings;
     const std::string nodeId;
     std::unique_ptr<RedisConnection> connection; // the thread's only
-    std::array<std::string, DirectoryScripts::ScriptCount> hashes;
+    std::string batchHash;                       // of the script, loaded on connecting
 
     mutable std::mutex mutex;
     std::condition_variable wake;

@@ -5,6 +5,7 @@
 #include "services/rooms/protocol/ServerMessages.h"
 
 #include <algorithm>
+#include <sys/random.h>
 
 namespace Tessik::Rooms
 {
@@ -596,6 +597,7 @@ void RoomService::Handle(Peer& _peer, const JoinWithToken& _request, TimePoint)
     request.nickname = _peer.nickname;
     request.token = _request.token;
     _peer.entering = Entering{JoinWithToken::Type};
+    _peer.entering->token = _request.token;
     directory->Submit(std::move(request));
 }
 
@@ -611,8 +613,18 @@ void RoomService::Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_vie
     request.maxPlayers = MaxPlayers(_entering.options);
     request.isOpen = _entering.options.isOpen;
     request.isVisible = _entering.options.isVisible;
+    _entering.token = request.token;
     _peer.entering = std::move(_entering);
     directory->Submit(std::move(request));
+}
+
+void RoomService::GiveBack(DirectoryAnswer _answer, DirectoryRequest::Kind _kind)
+{
+    DirectoryRequest update = std::move(_answer.request);
+    update.kind = _kind;
+    update.peer = 0; // an update: nobody waits for its answer
+    update.name = std::move(_answer.name);
+    directory->Submit(std::move(update));
 }
 
 void RoomService::Publish(const Room& _room, DirectoryRequest::Kind _kind)
@@ -633,20 +645,18 @@ void RoomService::Answered(DirectoryAnswer _answer, TimePoint)
 {
     using Outcome = DirectoryAnswer::Outcome;
     const auto it = peers.find(_answer.request.peer);
-    if (it == peers.end() || !it->second.entering)
+    // Each request has a token of its own: an answer meets only the request it answers.
+    if (it == peers.end() || !it->second.entering || it->second.entering->token != _answer.request.token)
     {
         // The player went while the directory answered: what was taken for it is given back. A
         // redirect's held place comes back when its token expires.
-        _answer.request.name = _answer.name;
         if (_answer.outcome == Outcome::Created)
         {
-            _answer.request.kind = DirectoryRequest::Kind::RemoveRoom;
-            directory->Submit(std::move(_answer.request));
+            GiveBack(std::move(_answer), DirectoryRequest::Kind::RemoveRoom);
         }
         else if (_answer.outcome == Outcome::JoinHere)
         {
-            _answer.request.kind = DirectoryRequest::Kind::ReleaseSeat;
-            directory->Submit(std::move(_answer.request));
+            GiveBack(std::move(_answer), DirectoryRequest::Kind::ReleaseSeat);
         }
         return;
     }
@@ -668,9 +678,7 @@ void RoomService::Answered(DirectoryAnswer _answer, TimePoint)
         }
         if (room == rooms.end() || !Join(peer, entering.operation, *room->second))
         {
-            _answer.request.kind = DirectoryRequest::Kind::ReleaseSeat;
-            _answer.request.name = _answer.name;
-            directory->Submit(std::move(_answer.request));
+            GiveBack(std::move(_answer), DirectoryRequest::Kind::ReleaseSeat);
         }
         break;
     }
@@ -865,7 +873,10 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
     {
         room.RemoveActor(number);
         UpdateRandomJoinIndex(room);
-        Publish(room, DirectoryRequest::Kind::ReleaseSeat);
+        if (!room.IsAbandoned())
+        {
+            Publish(room, DirectoryRequest::Kind::ReleaseSeat); // else its removal says it all
+        }
         ForgetActor(room, number);
     }
     Broadcast(room, Encode(PlayerLeft{number, inactive}));
@@ -900,7 +911,7 @@ void RoomService::ElectMaster(Room& _room)
 
 void RoomService::RemoveIfAbandoned(Room& _room)
 {
-    if (!_room.actors.empty() || _room.emptyRoomTtl.count() > 0)
+    if (!_room.IsAbandoned())
     {
         return; // Tick removes it once its time is up
     }
@@ -961,7 +972,10 @@ std::uint64_t RoomService::NewRejoinToken()
     std::uint64_t token = 0;
     while (token == 0)
     {
-        token = std::uint64_t{tokenSource()} << 32 | tokenSource();
+        if (getrandom(&token, sizeof token, 0) != static_cast<ssize_t>(sizeof token))
+        {
+            token = 0; // interrupted: draw again
+        }
     }
     return token;
 }

@@ -61,6 +61,7 @@ private:
         RoomOptions options{};
         FairBudget::Charge creation{}; // taken before the name is claimed, in case it is created
         bool serverNamed = false;      // the name is chosen again if another node holds it
+        std::uint64_t token = 0;       // of the request, which its answer carries
     };
 
     struct Peer
@@ -117,6 +118,8 @@ private:
     // False when refused (the peer was told why).
     bool Join(Peer& _peer, MessageType _operation, Room& _room);
     void Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering);
+    // Returns to the directory what it took for a request whose result is not used.
+    void GiveBack(DirectoryAnswer _answer, DirectoryRequest::Kind _kind);
     // Tells the directory what changed in a room of this node.
     void Publish(const Room& _room, DirectoryRequest::Kind _kind);
     void Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created);
@@ -140,7 +143,9 @@ private:
     template <typename Message> std::span<const std::uint8_t> Encode(const Message& _message);
     void Broadcast(const Room& _room, std::span<const std::uint8_t> _frame, PeerId _except = 0);
     std::string NewRoomName(const Lobby& _lobby);
-    std::uint64_t NewRejoinToken();
+    // Rejoin and join tokens are secrets: from the kernel's generator, never a predictable one (and
+    // not std::random_device, whose RDSEED loop cost a busy node more than all else a join does).
+    static std::uint64_t NewRejoinToken();
 
     ServerConfig config;
     PeerLink& link;
@@ -159,7 +164,6 @@ private:
     TimePoint nextPeerExpiry = TimePoint::max();
     TimePoint nextRoomExpiry = TimePoint::max();
     std::mt19937_64 nameGenerator;
-    std::random_device tokenSource; // rejoin tokens are secrets: never from a predictable generator
 };
 
 } // namespace Tessik::Rooms

@@ -112,6 +112,24 @@ TEST_F(DirectoryAnswersTest, ARedirectCarriesTheRequestsTokenAndARefusalItsCode)
     EXPECT_EQ(std::get<OperationFailed>(LastSent(1)).code, ReturnCode::GameFull);
 }
 
+TEST_F(DirectoryAnswersTest, AnAnswerMeetsOnlyTheRequestItAnswers)
+{
+    SayHello(1);
+    Receive(1, JoinRoom{"hall"});
+    const DirectoryRequest first = directory.requests.back();
+    Answer(DirectoryAnswer::Outcome::JoinHere); // but this node has no such room
+    EXPECT_EQ(std::get<OperationFailed>(LastSent(1)).code, ReturnCode::GameDoesNotExist);
+    EXPECT_EQ(directory.requests.back().kind, DirectoryRequest::Kind::ReleaseSeat);
+    EXPECT_EQ(directory.requests.back().peer, 0u) << "the give-back is answered to nobody";
+    Receive(1, JoinRandomRoom{});
+    const std::size_t told = link.sent[1].size();
+    service.Answered(DirectoryAnswer{first, DirectoryAnswer::Outcome::Refused, ReturnCode::GameFull, {}, {}},
+                     now);
+    EXPECT_EQ(link.sent[1].size(), told) << "a late answer to the first request";
+    Answer(DirectoryAnswer::Outcome::Refused, ReturnCode::NoRandomMatchFound);
+    EXPECT_EQ(std::get<OperationFailed>(LastSent(1)).code, ReturnCode::NoRandomMatchFound);
+}
+
 TEST_F(DirectoryAnswersTest, AServerChosenNameTakenOnAnotherNodeIsChosenAgain)
 {
     SayHello(1);
