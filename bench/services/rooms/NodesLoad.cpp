@@ -102,7 +102,9 @@ CorePlan PlanCores(int _nodeCores)
                                     static_cast<std::ptrdiff_t>(next + static_cast<std::size_t>(_nodeCores)));
         next += static_cast<std::size_t>(_nodeCores);
     }
-    plan.redis = {cores[next++]};
+    // Two cores for the one Redis thread: on a shared machine it must not wait behind another process.
+    plan.redis = {cores[next], cores[next + 1]};
+    next += 2;
     plan.clients.assign(cores.begin() + static_cast<std::ptrdiff_t>(next), cores.end());
     return plan;
 }
@@ -587,10 +589,10 @@ int main(int argc, char** argv)
         std::printf("redis-server is not installed: nothing measured\n");
         return 0;
     }
-    if (UsableCoreList().size() < static_cast<std::size_t>(3 * options.nodeCores + 3))
+    if (UsableCoreList().size() < static_cast<std::size_t>(3 * options.nodeCores + 4))
     {
-        std::printf("needs %d cores (3 nodes of %d, Redis, 2 for clients): nothing measured\n",
-                    3 * options.nodeCores + 3, options.nodeCores);
+        std::printf("needs %d cores (3 nodes of %d, 2 for Redis, 2 for clients): nothing measured\n",
+                    3 * options.nodeCores + 4, options.nodeCores);
         return 0;
     }
     const CorePlan cores = PlanCores(options.nodeCores);
