@@ -30,6 +30,10 @@ void UIMultiplayerPhotonLoginStatusBehaviour::Start()
         defaultColorOverlay = icon->Color();
         icon->Color(notConnectedColor);
     }
+    if (auto* progress = progressText.Get())
+    {
+        progress->Text("Connecting...");
+    }
 }
 
 void UIMultiplayerPhotonLoginStatusBehaviour::HandleLoginResults(Runtime::EventSender,
@@ -46,6 +50,10 @@ void UIMultiplayerPhotonLoginStatusBehaviour::HandleLoginResults(Runtime::EventS
         reason->Text(failed && network != nullptr
                          ? "Cannot reach the room service: " + std::string(network->LastDisconnectReason())
                          : std::string());
+    }
+    if (auto* progress = progressText.Get(); progress && failed)
+    {
+        progress->Text("Not connected");
     }
 }
 

@@ -12,7 +12,9 @@ namespace Quorvel::Core::UIOnline
 {
 
 // The lobby's connection icon: not connected until the first log-in result, then connected or error.
-// With a reason label, the error is also said in words (the cause the room service gave).
+// With a reason label, the error is also said in words (the cause the room service gave); with a
+// progress label, "Connecting..." there gives way to "Not connected" when the log-in fails, so the
+// screen never claims to be connecting to a service that has already refused.
 class UIMultiplayerPhotonLoginStatusBehaviour : public Engine::BehaviourBase
 {
 public:
@@ -20,6 +22,7 @@ public:
     Runtime::Ref<Runtime::Image> statusIcon;
     Runtime::Ref<Engine::UIController> uiController;
     Runtime::Ref<Runtime::TextLabel> reasonText;
+    Runtime::Ref<Runtime::TextLabel> progressText;
     Runtime::Color notConnectedColor{0, 0, 0, 1};
     Runtime::Color connectedColor{1, 1, 1, 1};
     Runtime::Color errorColor{1, 0, 0, 1};

@@ -3,6 +3,7 @@
 #include "services/rooms/protocol/ProtocolError.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace Tessik::Rooms
@@ -49,6 +50,17 @@ bool RoomClient::IsConnected() const
 }
 
 // ---- connection ----
+
+std::unique_ptr<Transport> RoomClient::ReplaceTransport(std::unique_ptr<Transport> _transport)
+{
+    if (state != ClientState::Disconnected)
+    {
+        throw std::logic_error("RoomClient::ReplaceTransport while connected");
+    }
+    std::swap(transport, _transport);
+    away = false; // the new transport's first node is its home
+    return _transport;
+}
 
 bool RoomClient::Connect()
 {
