@@ -238,7 +238,9 @@ TEST_F(RoomNodesTest, NamesAreUniqueAcrossNodesUnderRacesAndJoinsByNameReachTheR
         auto& visitor = players[static_cast<std::size_t>(guest)];
         visitor->events.Clear();
         visitor->client.JoinRoom("race-" + std::to_string(name));
-        ASSERT_TRUE(ServiceUntil(players, [&] { return host->client.CurrentRoom()->players.size() == 2; }));
+        ASSERT_TRUE(ServiceUntil(
+            players,
+            [&] { return visitor->client.InRoom() && host->client.CurrentRoom()->players.size() == 2; }));
         EXPECT_EQ(visitor->events.events, (std::vector<std::string>{"joined"}))
             << "one join, no reconnection seen";
         // The room is full in the directory too, whichever node is asked.
