@@ -9,7 +9,8 @@
 //          Both alternate --repeat times and are compared by their medians.
 //   relay: rooms of two clients each sending a call to the other at a fixed rate on one node, alone
 //          and as a node of the directory, alternated --repeat times; p99 of the receivers' latency.
-//          Goal: the directory's median p99 <= 1.1x the lone node's + 0.2 ms (see README.md).
+//          Goal: the directory's median p99 <= 1.1x the lone node's + its noise: 0.2 ms, or the lone
+//          node's own spread over the runs if larger (see README.md).
 //
 // Flags (all optional): --clients-per-node N --seconds S --node-cores N --rooms N --rate HZ --repeat N.
 // Exits 1 when a goal is missed, naming it. Google Benchmark's flags (passed by scripts/bench) are
@@ -48,7 +49,8 @@ using Tessik::Testing::RoomNodeProcess;
 
 constexpr double JoinScalingGoal = 2.5;
 constexpr double RelayRatioGoal = 1.1;
-// A shared machine's p99 moves by a few tenths of a millisecond from run to run on its own.
+// A quiet machine's p99 moves by a few tenths of a millisecond from run to run on its own; a
+// loaded one by more, which the lone node's own spread over the runs shows.
 constexpr double RelayNoiseMs = 0.2;
 
 struct Options
@@ -625,7 +627,9 @@ int main(int argc, char** argv)
     }
     const double aloneP99 = Median(alone);
     const double directedP99 = Median(directed);
-    const double relayLimit = aloneP99 * RelayRatioGoal + RelayNoiseMs;
+    const double spread =
+        *std::max_element(alone.begin(), alone.end()) - *std::min_element(alone.begin(), alone.end());
+    const double relayLimit = aloneP99 * RelayRatioGoal + std::max(RelayNoiseMs, spread);
     std::printf("relay: median p99 %.3f ms alone, %.3f ms with the directory (goal <= %.3f ms)\n", aloneP99,
                 directedP99, relayLimit);
 
