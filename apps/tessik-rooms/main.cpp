@@ -1,5 +1,6 @@
 // tessik-rooms: the room service on TCP, on a few I/O threads (see services/rooms/server/README.md).
 #include "apps/command-line/CommandLine.h"
+#include "services/rooms/directory/RedisDirectory.h"
 #include "services/rooms/server/TcpServer.h"
 #include "services/rooms/server/UsableCores.h"
 
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <pthread.h>
 #include <stdexcept>
@@ -34,6 +36,9 @@ int main(int argc, char** argv)
     std::string host = "0.0.0.0";
     Tessik::Rooms::ServerConfig config;
     int threads = static_cast<int>(Tessik::Rooms::UsableCores());
+    std::optional<Tessik::Rooms::RedisDirectorySettings> directorySettings;
+    std::optional<std::string> advertise;
+    std::chrono::milliseconds nodeTtl{10000};
 
     Tessik::CommandLine commandLine("tessik-rooms", "--port P [options]");
     commandLine.AddValue("--port", "P", "TCP port to listen on (0 picks a free one and prints it)",
@@ -47,10 +52,31 @@ int main(int argc, char** argv)
                          [&](std::string_view _value) { config.allowedAppIds.emplace_back(_value); });
     commandLine.AddValue("--threads", "N", "I/O threads, one per core it may use by default",
                          [&](std::string_view _value) { threads = ParseNumber(_value, 1, 256); });
+    commandLine.AddValue("--redis", "redis://HOST:PORT",
+                         "join the nodes that share this Redis as their room directory",
+                         [&](std::string_view _value)
+                         {
+                             directorySettings.emplace();
+                             directorySettings->redis = Tessik::Rooms::RedisEndpoint::Parse(_value);
+                         });
+    commandLine.AddValue("--advertise", "HOST:PORT", "with --redis: where clients reach this node",
+                         [&](std::string_view _value)
+                         {
+                             if (_value.find(':') == std::string_view::npos)
+                                 throw std::invalid_argument("takes HOST:PORT, not '" + std::string(_value) +
+                                                             "'");
+                             advertise = _value;
+                         });
+    commandLine.AddValue("--node-ttl", "MS",
+                         "with --redis: a node silent this long is dead and its rooms leave (10000)",
+                         [&](std::string_view _value)
+                         { nodeTtl = std::chrono::milliseconds{ParseNumber(_value, 300, 600000)}; });
     if (auto exitCode = commandLine.Run(argc, argv))
         return *exitCode;
     if (!port)
         return commandLine.Reject("--port is required (try --help)");
+    if (directorySettings.has_value() != advertise.has_value())
+        return commandLine.Reject("--redis and --advertise go together (try --help)");
 
     // Blocked before the I/O threads exist, so they inherit it and only the wait below takes them.
     sigset_t stopSignals;
@@ -60,9 +86,21 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try
     {
-        Tessik::Rooms::TcpServer server({asio::ip::make_address(host), *port}, std::move(config), threads);
-        std::printf("tessik-rooms: listening on %s:%u with %d I/O threads\n", host.c_str(),
-                    static_cast<unsigned>(server.Port()), threads);
+        // Before the server, which it outlives: the server's last goodbyes still update it.
+        std::unique_ptr<Tessik::Rooms::RedisDirectory> directory;
+        if (directorySettings)
+        {
+            directorySettings->advertise = *advertise;
+            directorySettings->nodeTtl = nodeTtl;
+            directory = std::make_unique<Tessik::Rooms::RedisDirectory>(std::move(*directorySettings));
+            if (!directory->Registered())
+                throw std::runtime_error("the room directory on Redis cannot be reached");
+        }
+        Tessik::Rooms::TcpServer server({asio::ip::make_address(host), *port}, std::move(config), threads,
+                                        directory.get());
+        std::printf("tessik-rooms: listening on %s:%u with %d I/O threads%s%s\n", host.c_str(),
+                    static_cast<unsigned>(server.Port()), threads, directory ? ", node " : "",
+                    directory ? directory->NodeId().c_str() : "");
         std::fflush(stdout);
         int signal = 0;
         sigwait(&stopSignals, &signal);

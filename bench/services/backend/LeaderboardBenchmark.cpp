@@ -8,18 +8,12 @@
 #include "services/backend/client/EmbeddedTransport.h"
 #include "services/backend/core/BackendService.h"
 #include "services/backend/storage/TransactionMode.h"
+#include "tests/support/RedisServer.h"
 
-#include <arpa/inet.h>
-#include <csignal>
 #include <filesystem>
 #include <hiredis/hiredis.h>
 #include <map>
-#include <netinet/in.h>
 #include <random>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace Tessik::Backend;
 
@@ -133,57 +127,28 @@ void AroundPlayerThroughEmbeddedTransport(benchmark::State& _state)
              });
 }
 
-// A redis-server of its own on a free loopback port, without persistence, stopped at exit.
-class RedisServer
+// A connection to a throw-away redis-server, closed at exit.
+class RedisBaseline
 {
 public:
-    RedisServer()
+    RedisBaseline()
     {
-        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-        ::close(probe);
-        const std::string portText = std::to_string(port);
-        pid = fork();
-        if (pid == 0)
+        if (server.Running())
+            context = redisConnect("127.0.0.1", server.Port());
+        if (context != nullptr && context->err != 0)
         {
-            execlp("redis-server", "redis-server", "--port", portText.c_str(), "--bind", "127.0.0.1",
-                   "--save", "", "--appendonly", "no", "--loglevel", "warning", nullptr);
-            _exit(127);
-        }
-        for (int attempt = 0; attempt < 200 && context == nullptr; ++attempt)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            redisContext* attemptContext = redisConnect("127.0.0.1", port);
-            if (attemptContext != nullptr && attemptContext->err == 0)
-                context = attemptContext;
-            else if (attemptContext != nullptr)
-                redisFree(attemptContext);
+            redisFree(context);
+            context = nullptr;
         }
     }
-    ~RedisServer()
+    ~RedisBaseline()
     {
         if (context != nullptr)
             redisFree(context);
-        if (pid > 0)
-        {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
     }
 
-    static bool Installed() { return std::system("command -v redis-server > /dev/null 2>&1") == 0; }
-
+    Tessik::Testing::RedisServer server;
     redisContext* context = nullptr;
-
-private:
-    int port = 0;
-    pid_t pid = -1;
 };
 
 // The same statistic as one sorted set. A tie ranks the older account first, as ours does: the
@@ -191,7 +156,7 @@ private:
 void AroundPlayerOnRedis(benchmark::State& _state)
 {
     auto& data = DataSet::Get();
-    RedisServer redis;
+    RedisBaseline redis;
     if (redis.context == nullptr)
     {
         _state.SkipWithError("redis-server did not start");
@@ -253,7 +218,7 @@ BENCHMARK(AroundPlayerThroughEmbeddedTransport)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (RedisServer::Installed())
+    if (Tessik::Testing::RedisServer::Installed())
         benchmark::RegisterBenchmark("AroundPlayerOnRedis", AroundPlayerOnRedis)
             ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
@@ -264,7 +229,8 @@ int main(int argc, char** argv)
     if (ours == reporter.medians.end() || redis == reporter.medians.end())
     {
         std::printf("no comparison with Redis in this run (redis-server %s)\n",
-                    RedisServer::Installed() ? "failed or was filtered out" : "is not installed");
+                    Tessik::Testing::RedisServer::Installed() ? "failed or was filtered out"
+                                                              : "is not installed");
         return 0;
     }
     const double ratio = ours->second / redis->second;

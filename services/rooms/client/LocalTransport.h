@@ -22,6 +22,9 @@ public:
     void Send(std::span<const std::uint8_t> _frame) override;
     void Close() override;
     void Poll() override;
+    // One in-process host: there is no other node to go to.
+    bool Retarget(std::string_view) override { return false; }
+    void ReturnHome() override {}
 
 private:
     friend class LocalRoomHost;

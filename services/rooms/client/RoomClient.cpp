@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Tessik::Rooms
 {
@@ -57,6 +58,7 @@ std::unique_ptr<Transport> RoomClient::ReplaceTransport(std::unique_ptr<Transpor
         throw std::logic_error("RoomClient::ReplaceTransport while connected");
     }
     std::swap(transport, _transport);
+    away = false; // the new transport's first node is its home
     return _transport;
 }
 
@@ -134,6 +136,8 @@ void RoomClient::Lost(DisconnectCause _cause)
         return;
     }
     const bool wasInRoom = state == ClientState::Joined || state == ClientState::Leaving;
+    redirectToken = 0;
+    returningHome = false;
     transport->Close();
     transportClosed = false;
     received.Reset();
@@ -152,7 +156,10 @@ void RoomClient::TransportOpened()
 {
     state = ClientState::Authenticating;
     lastReceived = clock();
-    Notify([](RoomListener& _listener) { _listener.OnConnected(); });
+    if (redirectToken == 0 && !returningHome)
+    {
+        Notify([](RoomListener& _listener) { _listener.OnConnected(); });
+    }
     if (state == ClientState::Authenticating)
     {
         SendRequest(Hello{Limits::ProtocolVersion, appId, gameVersion, nickName,
@@ -252,9 +259,16 @@ void RoomClient::Handle(const Welcome& _message)
     {
         throw ProtocolError("welcome outside authentication");
     }
-    state = ClientState::ConnectedToMaster;
     region = _message.region;
     appliedTimeout = std::chrono::milliseconds{_message.disconnectTimeoutMs};
+    if (redirectToken != 0)
+    {
+        state = ClientState::Joining;
+        SendRequest(JoinWithToken{std::exchange(redirectToken, 0)});
+        return;
+    }
+    returningHome = false;
+    state = ClientState::ConnectedToMaster;
     Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
 }
 
@@ -265,15 +279,18 @@ void RoomClient::Handle(const Closing& _message)
 
 void RoomClient::Handle(const OperationFailed& _message)
 {
-    const bool joinAttempt =
-        _message.operation == MessageType::CreateRoom || _message.operation == MessageType::JoinRoom ||
-        _message.operation == MessageType::JoinRandomRoom ||
-        _message.operation == MessageType::JoinOrCreateRoom || _message.operation == MessageType::RejoinRoom;
+    // A refused token is the failure of the join that was redirected.
+    const MessageType operation =
+        _message.operation == MessageType::JoinWithToken ? joinOperation : _message.operation;
+    const bool joinAttempt = operation == MessageType::CreateRoom || operation == MessageType::JoinRoom ||
+                             operation == MessageType::JoinRandomRoom ||
+                             operation == MessageType::JoinOrCreateRoom ||
+                             operation == MessageType::RejoinRoom;
     if (joinAttempt && state == ClientState::Joining)
     {
         state = ClientState::ConnectedToMaster;
     }
-    switch (_message.operation)
+    switch (operation)
     {
     case MessageType::CreateRoom:
         Notify([&](RoomListener& _listener)
@@ -430,10 +447,49 @@ void RoomClient::Handle(const LeftRoom&)
     LeaveRoomState();
     state = ClientState::ConnectedToMaster;
     Notify([](RoomListener& _listener) { _listener.OnLeftRoom(); });
+    if (state == ClientState::ConnectedToMaster && away && rejoinToken == 0)
+    {
+        // Back to the first node; its welcome says "connected to master", as a leave does here.
+        away = false;
+        returningHome = true;
+        transport->ReturnHome();
+        Reconnect();
+        return;
+    }
     if (state == ClientState::ConnectedToMaster)
     {
         Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
     }
+}
+
+void RoomClient::Handle(const Redirect& _message)
+{
+    if (state != ClientState::Joining || _message.token == 0)
+    {
+        throw ProtocolError("redirect without a join request");
+    }
+    if (!transport->Retarget(_message.address))
+    {
+        const OperationFailed failed{joinOperation, ReturnCode::GameDoesNotExist,
+                                     "the room is on a node this client cannot reach"};
+        Handle(failed);
+        return;
+    }
+    // The room lives on another node: go there and enter with the token. This connection ends
+    // without a word to the game; its listeners hear of the join only.
+    redirectToken = _message.token;
+    away = true;
+    Reconnect();
+}
+
+void RoomClient::Reconnect()
+{
+    transport->Close();
+    received.Reset();
+    state = ClientState::Connecting;
+    appliedTimeout = std::chrono::milliseconds{0};
+    lastReceived = lastSent = lastPing = clock();
+    transport->Open(*this);
 }
 
 void RoomClient::Handle(const Pong& _message)
@@ -491,6 +547,7 @@ template <typename Request> bool RoomClient::RequestRoom(const Request& _request
         return false;
     }
     state = ClientState::Joining;
+    joinOperation = Request::Type;
     return true;
 }
 

@@ -122,10 +122,13 @@ private:
     void Handle(const RemoteCallEvent& _message);
     void Handle(const LeftRoom& _message);
     void Handle(const Pong& _message);
+    void Handle(const Redirect& _message);
 
     void KeepAlive();
     void StartSceneLoad(const std::string& _scene);
     void Lost(DisconnectCause _cause);
+    // Closes this connection and opens one to the transport's present target, unseen by the game.
+    void Reconnect();
     void LeaveRoomState();
     void Refresh(Player& _player) const;
     template <typename Message> bool SendRequest(const Message& _message);
@@ -156,6 +159,14 @@ private:
     std::uint16_t nextViewNumber = 1;
     std::string rejoinRoomName;
     std::uint64_t rejoinToken = 0;
+    // The create or join under way, and while a redirect is followed the token the other node
+    // expects (the game sees one join, not the reconnection).
+    MessageType joinOperation = MessageType::JoinRoom;
+    std::uint64_t redirectToken = 0;
+    // On another node since a redirect. Leaving the room for good goes back to the first node, so
+    // that matchmaking stays spread as the clients were; a lost connection stays, to rejoin there.
+    bool away = false;
+    bool returningHome = false;
 
     bool automaticallySyncScene = false;
     SceneLoader sceneLoader;

@@ -1,5 +1,7 @@
 #include "services/rooms/client/TcpTransport.h"
 
+#include <charconv>
+
 namespace Tessik::Rooms
 {
 
@@ -11,7 +13,8 @@ constexpr std::size_t ReadChunk = 16 * 1024;
 } // namespace
 
 TcpTransport::TcpTransport(std::string _host, std::uint16_t _port)
-    : host(std::move(_host)), port(_port), resolver(io), socket(io), readBuffer(ReadChunk)
+    : homeHost(std::move(_host)), homePort(_port), host(homeHost), port(_port), resolver(io), socket(io),
+      readBuffer(ReadChunk)
 {
 }
 
@@ -144,6 +147,37 @@ void TcpTransport::Close()
     socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket.close(ignored);
     handler = nullptr;
+}
+
+bool TcpTransport::Retarget(std::string_view _address)
+{
+    // host:port, the host in brackets when it is an IPv6 address.
+    const auto colon = _address.rfind(':');
+    if (colon == std::string_view::npos || colon == 0)
+    {
+        return false;
+    }
+    std::uint16_t newPort = 0;
+    const std::string_view portText = _address.substr(colon + 1);
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), newPort);
+    if (error != std::errc{} || end != portText.data() + portText.size() || newPort == 0)
+    {
+        return false;
+    }
+    std::string_view newHost = _address.substr(0, colon);
+    if (newHost.size() > 2 && newHost.front() == '[' && newHost.back() == ']')
+    {
+        newHost = newHost.substr(1, newHost.size() - 2);
+    }
+    host = newHost;
+    port = newPort;
+    return true;
+}
+
+void TcpTransport::ReturnHome()
+{
+    host = homeHost;
+    port = homePort;
 }
 
 void TcpTransport::Poll()

@@ -20,12 +20,16 @@ public:
     void Send(std::span<const std::uint8_t> _frame) override;
     void Close() override;
     void Poll() override;
+    bool Retarget(std::string_view _address) override;
+    void ReturnHome() override;
 
 private:
     void Read();
     void Flush();
     void Fail(DisconnectCause _cause);
 
+    const std::string homeHost;
+    const std::uint16_t homePort;
     std::string host;
     std::uint16_t port;
     asio::io_context io;

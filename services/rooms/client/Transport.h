@@ -32,6 +32,11 @@ public:
     // Closes at once; the handler hears nothing more of this connection.
     virtual void Close() = 0;
     virtual void Poll() = 0;
+    // Points the next Open at another node ("host:port", as a redirect names it); false when this
+    // transport cannot go there.
+    virtual bool Retarget(std::string_view _address) = 0;
+    // Points the next Open back at the address it was made with.
+    virtual void ReturnHome() = 0;
 };
 
 } // namespace Tessik::Rooms

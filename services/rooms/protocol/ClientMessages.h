@@ -199,9 +199,18 @@ struct Ping
     template <typename Self, typename Io> static void Fields(Self& _self, Io& _io) { _io(_self.stamp); }
 };
 
+// Enters the room another node sent this client to, with the token of its Redirect.
+struct JoinWithToken
+{
+    static constexpr MessageType Type = MessageType::JoinWithToken;
+    std::uint64_t token = 0;
+
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io) { _io(_self.token); }
+};
+
 using ClientMessage =
     std::variant<Hello, CreateRoom, JoinRoom, JoinRandomRoom, JoinOrCreateRoom, RejoinRoom, LeaveRoom,
-                 SetRoomFlags, LoadScene, Instantiate, DestroyAll, RemoteCall, Ping>;
+                 SetRoomFlags, LoadScene, Instantiate, DestroyAll, RemoteCall, Ping, JoinWithToken>;
 
 // Throws ProtocolError for an unknown type, a malformed body or trailing bytes.
 ClientMessage DecodeClientMessage(std::span<const std::uint8_t> _payload);

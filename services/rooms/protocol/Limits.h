@@ -8,7 +8,7 @@ namespace Tessik::Rooms::Limits
 {
 
 // Raised whenever a message changes shape; a server refuses every other version.
-inline constexpr std::uint16_t ProtocolVersion = 1;
+inline constexpr std::uint16_t ProtocolVersion = 2;
 
 // A frame whose payload is longer than this closes the connection that sent it.
 inline constexpr std::size_t MaxFramePayload = 64 * 1024;
@@ -30,5 +30,7 @@ inline constexpr std::chrono::milliseconds MaxTimeToLive{5 * 60 * 1000};
 inline constexpr std::chrono::milliseconds MinDisconnectTimeout{1000};
 inline constexpr std::chrono::milliseconds MaxDisconnectTimeout{120 * 1000};
 inline constexpr std::chrono::milliseconds DefaultDisconnectTimeout{10 * 1000};
+// "host:port" of a node, as a redirect names it.
+inline constexpr std::size_t MaxAddressLength = 255;
 
 } // namespace Tessik::Rooms::Limits

@@ -21,6 +21,7 @@ enum class MessageType : std::uint8_t
     DestroyAll = 11,
     RemoteCall = 12,
     Ping = 13,
+    JoinWithToken = 14,
 
     Welcome = 64,
     Closing = 65,
@@ -36,6 +37,7 @@ enum class MessageType : std::uint8_t
     RemoteCallEvent = 75,
     LeftRoom = 76,
     Pong = 77,
+    Redirect = 78,
 };
 
 } // namespace Tessik::Rooms

@@ -227,9 +227,24 @@ struct Pong
     template <typename Self, typename Io> static void Fields(Self& _self, Io& _io) { _io(_self.stamp); }
 };
 
-using ServerMessage =
-    std::variant<Welcome, Closing, OperationFailed, RoomJoined, PlayerEntered, PlayerLeft, MasterSwitched,
-                 RoomFlagsChanged, SceneLoad, Instantiated, ViewsDestroyed, RemoteCallEvent, LeftRoom, Pong>;
+// The room asked for lives on another node: the client goes there and presents the token, which
+// holds its place for a short time, for this player only, once.
+struct Redirect
+{
+    static constexpr MessageType Type = MessageType::Redirect;
+    std::string address; // host:port
+    std::uint64_t token = 0;
+
+    template <typename Self, typename Io> static void Fields(Self& _self, Io& _io)
+    {
+        _io(_self.address, Limits::MaxAddressLength);
+        _io(_self.token);
+    }
+};
+
+using ServerMessage = std::variant<Welcome, Closing, OperationFailed, RoomJoined, PlayerEntered, PlayerLeft,
+                                   MasterSwitched, RoomFlagsChanged, SceneLoad, Instantiated, ViewsDestroyed,
+                                   RemoteCallEvent, LeftRoom, Pong, Redirect>;
 
 // Throws ProtocolError for an unknown type, a malformed body or trailing bytes.
 ServerMessage DecodeServerMessage(std::span<const std::uint8_t> _payload);

@@ -33,6 +33,10 @@ std::string_view ToString(ReturnCode _code)
         return "InvalidView";
     case ReturnCode::LimitReached:
         return "LimitReached";
+    case ReturnCode::JoinTokenNotFound:
+        return "JoinTokenNotFound";
+    case ReturnCode::DirectoryUnavailable:
+        return "DirectoryUnavailable";
     }
     return "Unknown";
 }

@@ -63,6 +63,8 @@ enum class ReturnCode : std::int16_t
     RejoinNotFound = 10,
     InvalidView = 11,
     LimitReached = 12,
+    JoinTokenNotFound = 13,
+    DirectoryUnavailable = 14,
 };
 
 std::string_view ToString(ReturnCode _code);

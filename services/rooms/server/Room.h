@@ -67,6 +67,8 @@ public:
     // Inactive places count: a player who may come back keeps a seat.
     bool IsFull() const { return actors.size() >= maxPlayers; }
     bool IsJoinableAtRandom() const { return isOpen && isVisible && !IsFull(); }
+    // Nobody left, active or inactive, and nothing keeps it: it goes now.
+    bool IsAbandoned() const { return actors.empty() && emptyRoomTtl.count() == 0; }
 
     // The lowest active actor takes over; 0 when nobody is active. True when the master changed.
     bool ElectMaster();

@@ -5,6 +5,7 @@
 #include "services/rooms/protocol/ServerMessages.h"
 
 #include <algorithm>
+#include <sys/random.h>
 
 namespace Tessik::Rooms
 {
@@ -17,10 +18,39 @@ std::chrono::milliseconds ClampTtl(std::uint32_t _milliseconds)
     return std::min(std::chrono::milliseconds{_milliseconds}, Limits::MaxTimeToLive);
 }
 
+std::uint8_t MaxPlayers(const RoomOptions& _options)
+{
+    return _options.maxPlayers == 0 ? Limits::MaxPlayersPerRoom : _options.maxPlayers;
+}
+
+// The texts of what the directory refuses, as the single node words them.
+std::string_view Describe(ReturnCode _code)
+{
+    switch (_code)
+    {
+    case ReturnCode::GameDoesNotExist:
+        return "game does not exist";
+    case ReturnCode::GameFull:
+        return "game full";
+    case ReturnCode::GameClosed:
+        return "game closed";
+    case ReturnCode::NoRandomMatchFound:
+        return "no match found";
+    case ReturnCode::GameIdAlreadyExists:
+        return "game id already exists";
+    case ReturnCode::JoinTokenNotFound:
+        return "no such join token (used already, expired, or given to another player)";
+    case ReturnCode::DirectoryUnavailable:
+        return "the room directory cannot be reached; try again";
+    default:
+        return ToString(_code);
+    }
+}
+
 } // namespace
 
-RoomService::RoomService(ServerConfig _config, PeerLink& _link)
-    : config(std::move(_config)), link(_link), roomBudget(config.rooms),
+RoomService::RoomService(ServerConfig _config, PeerLink& _link, DirectoryLink* _directory)
+    : config(std::move(_config)), link(_link), directory(_directory), roomBudget(config.rooms),
       inactivePlaceBudget(config.inactivePlaces), cacheBudget(config.cachedBytes),
       nameGenerator(std::random_device{}())
 {
@@ -194,6 +224,7 @@ void RoomService::ExpireRooms(TimePoint _now)
                         const std::int32_t number = actor.number;
                         room.RemoveActor(number);
                         UpdateRandomJoinIndex(room);
+                        Publish(room, DirectoryRequest::Kind::ReleaseSeat);
                         ForgetActor(room, number);
                         Broadcast(room, Encode(PlayerLeft{number, false}));
                         continue;
@@ -209,6 +240,7 @@ void RoomService::ExpireRooms(TimePoint _now)
                 const TimePoint expiry = *room.emptySince + room.emptyRoomTtl;
                 if (room.actors.empty() && _now >= expiry)
                 {
+                    Publish(room, DirectoryRequest::Kind::RemoveRoom);
                     lobby->second.joinableAtRandom.erase(room.sequence);
                     entry = rooms.erase(entry);
                     continue;
@@ -232,7 +264,9 @@ void RoomService::Handle(Peer& _peer, const Hello& _hello, TimePoint _now)
     }
     if (_hello.protocolVersion != Limits::ProtocolVersion)
     {
-        Drop(_peer.id, DisconnectCause::ProtocolVersionMismatch, "this server speaks protocol version 1",
+        Drop(_peer.id, DisconnectCause::ProtocolVersionMismatch,
+             "this server speaks protocol version " + std::to_string(Limits::ProtocolVersion) + ", not " +
+                 std::to_string(_hello.protocolVersion) + ": update the game",
              _now);
         return;
     }
@@ -268,6 +302,11 @@ void RoomService::Handle(Peer& _peer, const JoinRoom& _request, TimePoint)
     {
         return;
     }
+    if (directory != nullptr)
+    {
+        Ask(_peer, DirectoryRequest::Kind::Join, _request.name, Entering{JoinRoom::Type});
+        return;
+    }
     auto& rooms = lobbies[_peer.lobby].rooms;
     const auto it = rooms.find(_request.name);
     if (it == rooms.end())
@@ -284,6 +323,11 @@ void RoomService::Handle(Peer& _peer, const JoinRandomRoom&, TimePoint)
     {
         return;
     }
+    if (directory != nullptr)
+    {
+        Ask(_peer, DirectoryRequest::Kind::JoinRandom, {}, Entering{JoinRandomRoom::Type});
+        return;
+    }
     const auto& joinable = lobbies[_peer.lobby].joinableAtRandom;
     if (joinable.empty())
     {
@@ -297,6 +341,16 @@ void RoomService::Handle(Peer& _peer, const JoinOrCreateRoom& _request, TimePoin
 {
     if (!CanEnterRoom(_peer, JoinOrCreateRoom::Type))
     {
+        return;
+    }
+    if (directory != nullptr && !_request.name.empty())
+    {
+        auto creation = TakeCreation(_peer, JoinOrCreateRoom::Type, _request.options);
+        if (creation)
+        {
+            Ask(_peer, DirectoryRequest::Kind::JoinOrCreate, _request.name,
+                Entering{JoinOrCreateRoom::Type, _request.options, std::move(creation)});
+        }
         return;
     }
     auto& rooms = lobbies[_peer.lobby].rooms;
@@ -383,6 +437,7 @@ void RoomService::Handle(Peer& _peer, const SetRoomFlags& _request, TimePoint)
     room->isOpen = _request.isOpen;
     room->isVisible = _request.isVisible;
     UpdateRandomJoinIndex(*room);
+    Publish(*room, DirectoryRequest::Kind::SetFlags);
     Broadcast(*room, Encode(RoomFlagsChanged{room->isOpen, room->isVisible}));
 }
 
@@ -524,9 +579,128 @@ void RoomService::Handle(Peer& _peer, const Ping& _request, TimePoint)
     link.Send(_peer.id, Encode(Pong{_request.stamp}));
 }
 
+void RoomService::Handle(Peer& _peer, const JoinWithToken& _request, TimePoint)
+{
+    if (!CanEnterRoom(_peer, JoinWithToken::Type))
+    {
+        return;
+    }
+    if (directory == nullptr || _request.token == 0)
+    {
+        Fail(_peer, JoinWithToken::Type, ReturnCode::JoinTokenNotFound, "no such join token");
+        return;
+    }
+    DirectoryRequest request;
+    request.kind = DirectoryRequest::Kind::RedeemToken;
+    request.peer = _peer.id;
+    request.lobby = _peer.lobby;
+    request.nickname = _peer.nickname;
+    request.token = _request.token;
+    _peer.entering = Entering{JoinWithToken::Type};
+    _peer.entering->token = _request.token;
+    directory->Submit(std::move(request));
+}
+
+void RoomService::Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering)
+{
+    DirectoryRequest request;
+    request.kind = _kind;
+    request.peer = _peer.id;
+    request.lobby = _peer.lobby;
+    request.name = _name;
+    request.nickname = _peer.nickname;
+    request.token = NewRejoinToken(); // used only if the room is on another node
+    request.maxPlayers = MaxPlayers(_entering.options);
+    request.isOpen = _entering.options.isOpen;
+    request.isVisible = _entering.options.isVisible;
+    _entering.token = request.token;
+    _peer.entering = std::move(_entering);
+    directory->Submit(std::move(request));
+}
+
+void RoomService::GiveBack(DirectoryAnswer _answer, DirectoryRequest::Kind _kind)
+{
+    DirectoryRequest update = std::move(_answer.request);
+    update.kind = _kind;
+    update.peer = 0; // an update: nobody waits for its answer
+    update.name = std::move(_answer.name);
+    directory->Submit(std::move(update));
+}
+
+void RoomService::Publish(const Room& _room, DirectoryRequest::Kind _kind)
+{
+    if (directory != nullptr)
+    {
+        DirectoryRequest update;
+        update.kind = _kind;
+        update.lobby = _room.lobby;
+        update.name = _room.name;
+        update.isOpen = _room.isOpen;
+        update.isVisible = _room.isVisible;
+        directory->Submit(std::move(update));
+    }
+}
+
+void RoomService::Answered(DirectoryAnswer _answer, TimePoint)
+{
+    using Outcome = DirectoryAnswer::Outcome;
+    const auto it = peers.find(_answer.request.peer);
+    // Each request has a token of its own: an answer meets only the request it answers.
+    if (it == peers.end() || !it->second.entering || it->second.entering->token != _answer.request.token)
+    {
+        // The player went while the directory answered: what was taken for it is given back. A
+        // redirect's held place comes back when its token expires.
+        if (_answer.outcome == Outcome::Created)
+        {
+            GiveBack(std::move(_answer), DirectoryRequest::Kind::RemoveRoom);
+        }
+        else if (_answer.outcome == Outcome::JoinHere)
+        {
+            GiveBack(std::move(_answer), DirectoryRequest::Kind::ReleaseSeat);
+        }
+        return;
+    }
+    Peer& peer = it->second;
+    Entering entering = std::move(*peer.entering);
+    peer.entering.reset();
+    switch (_answer.outcome)
+    {
+    case Outcome::Created:
+        Build(peer, _answer.name, entering.options, std::move(entering.creation));
+        break;
+    case Outcome::JoinHere:
+    {
+        auto& rooms = lobbies[peer.lobby].rooms;
+        const auto room = rooms.find(_answer.name);
+        if (room == rooms.end())
+        {
+            Fail(peer, entering.operation, ReturnCode::GameDoesNotExist, "game does not exist");
+        }
+        if (room == rooms.end() || !Join(peer, entering.operation, *room->second))
+        {
+            GiveBack(std::move(_answer), DirectoryRequest::Kind::ReleaseSeat);
+        }
+        break;
+    }
+    case Outcome::Redirect:
+        link.Send(peer.id, Encode(Redirect{_answer.address, _answer.request.token}));
+        break;
+    case Outcome::Refused:
+        if (_answer.code == ReturnCode::GameIdAlreadyExists && entering.serverNamed)
+        {
+            // Another node chose the same name first: choose again.
+            const std::string name = NewRoomName(lobbies[peer.lobby]);
+            Ask(peer, DirectoryRequest::Kind::Create, name, std::move(entering));
+            break;
+        }
+        Fail(peer, entering.operation, _answer.code, Describe(_answer.code));
+        break;
+    }
+}
+
 bool RoomService::CanEnterRoom(Peer& _peer, MessageType _operation)
 {
-    if (_peer.room != nullptr)
+    if (_peer.room != nullptr || _peer.entering)
     {
         Fail(_peer, _operation, ReturnCode::AlreadyInRoom, "already in a room");
         return false;
@@ -554,18 +728,27 @@ Room* RoomService::RequireMaster(Peer& _peer, MessageType _operation)
     return room;
 }
 
-void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _name,
-                         const RoomOptions& _options)
+FairBudget::Charge RoomService::TakeCreation(Peer& _peer, MessageType _operation, const RoomOptions& _options)
 {
     if (_options.maxPlayers > Limits::MaxPlayersPerRoom)
     {
         Fail(_peer, _operation, ReturnCode::InvalidArgument, "a room holds at most 16 players");
-        return;
+        return {};
     }
     auto creation = roomBudget.Take(_peer.holder, 1);
     if (!creation)
     {
         Fail(_peer, _operation, ReturnCode::LimitReached, "the server holds no more rooms from this client");
+    }
+    return creation;
+}
+
+void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _name,
+                         const RoomOptions& _options)
+{
+    auto creation = TakeCreation(_peer, _operation, _options);
+    if (!creation)
+    {
         return;
     }
     Lobby& lobby = lobbies[_peer.lobby];
@@ -574,16 +757,31 @@ void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _
         Fail(_peer, _operation, ReturnCode::GameIdAlreadyExists, "game id already exists");
         return;
     }
+    const std::string name = _name.empty() ? NewRoomName(lobby) : std::string(_name);
+    if (directory != nullptr)
+    {
+        // The name becomes this node's only once the directory says no other node holds it.
+        Ask(_peer, DirectoryRequest::Kind::Create, name,
+            Entering{_operation, _options, std::move(creation), _name.empty()});
+        return;
+    }
+    Build(_peer, name, _options, std::move(creation));
+}
+
+void RoomService::Build(Peer& _peer, const std::string& _name, const RoomOptions& _options,
+                        FairBudget::Charge _creation)
+{
+    Lobby& lobby = lobbies[_peer.lobby];
     auto room = std::make_unique<Room>();
-    room->name = _name.empty() ? NewRoomName(lobby) : std::string(_name);
+    room->name = _name;
     room->lobby = _peer.lobby;
     room->sequence = nextRoomSequence++;
-    room->maxPlayers = _options.maxPlayers == 0 ? Limits::MaxPlayersPerRoom : _options.maxPlayers;
+    room->maxPlayers = MaxPlayers(_options);
     room->isOpen = _options.isOpen;
     room->isVisible = _options.isVisible;
     room->playerTtl = ClampTtl(_options.playerTtlMs);
     room->emptyRoomTtl = ClampTtl(_options.emptyRoomTtlMs);
-    room->creation = std::move(creation);
+    room->creation = std::move(_creation);
     Room& created = *room;
     const std::string name = created.name;
     lobby.rooms.emplace(name, std::move(room));
@@ -593,17 +791,17 @@ void RoomService::Create(Peer& _peer, MessageType _operation, std::string_view _
     Enter(_peer, created, actor, true);
 }
 
-void RoomService::Join(Peer& _peer, MessageType _operation, Room& _room)
+bool RoomService::Join(Peer& _peer, MessageType _operation, Room& _room)
 {
     if (!_room.isOpen)
     {
         Fail(_peer, _operation, ReturnCode::GameClosed, "game closed");
-        return;
+        return false;
     }
     if (_room.IsFull())
     {
         Fail(_peer, _operation, ReturnCode::GameFull, "game full");
-        return;
+        return false;
     }
     Room::Actor& actor = _room.AddActor(_peer.nickname, _peer.id, NewRejoinToken());
     UpdateRandomJoinIndex(_room);
@@ -619,6 +817,7 @@ void RoomService::Join(Peer& _peer, MessageType _operation, Room& _room)
     {
         Broadcast(_room, Encode(MasterSwitched{_room.masterActor}), _peer.id);
     }
+    return true;
 }
 
 void RoomService::Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created)
@@ -674,6 +873,10 @@ void RoomService::Exit(Peer& _peer, bool _keepPlace, TimePoint _now)
     {
         room.RemoveActor(number);
         UpdateRandomJoinIndex(room);
+        if (!room.IsAbandoned())
+        {
+            Publish(room, DirectoryRequest::Kind::ReleaseSeat); // else its removal says it all
+        }
         ForgetActor(room, number);
     }
     Broadcast(room, Encode(PlayerLeft{number, inactive}));
@@ -708,10 +911,11 @@ void RoomService::ElectMaster(Room& _room)
 
 void RoomService::RemoveIfAbandoned(Room& _room)
 {
-    if (!_room.actors.empty() || _room.emptyRoomTtl.count() > 0)
+    if (!_room.IsAbandoned())
     {
         return; // Tick removes it once its time is up
     }
+    Publish(_room, DirectoryRequest::Kind::RemoveRoom);
     Lobby& lobby = lobbies[_room.lobby];
     lobby.joinableAtRandom.erase(_room.sequence);
     const std::string name = _room.name; // the key must outlive the room it names
@@ -768,7 +972,10 @@ std::uint64_t RoomService::NewRejoinToken()
     std::uint64_t token = 0;
     while (token == 0)
     {
-        token = std::uint64_t{tokenSource()} << 32 | tokenSource();
+        if (getrandom(&token, sizeof token, 0) != static_cast<ssize_t>(sizeof token))
+        {
+            token = 0; // interrupted: draw again
+        }
     }
     return token;
 }

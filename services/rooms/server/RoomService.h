@@ -3,6 +3,7 @@
 #include "services/rooms/protocol/ByteWriter.h"
 #include "services/rooms/protocol/ClientMessages.h"
 #include "services/rooms/protocol/Limits.h"
+#include "services/rooms/server/DirectoryLink.h"
 #include "services/rooms/server/PeerLink.h"
 #include "services/rooms/server/RateLimiter.h"
 #include "services/rooms/server/Room.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -28,7 +30,9 @@ public:
     using Clock = std::chrono::steady_clock;
     using TimePoint = Clock::time_point;
 
-    RoomService(ServerConfig _config, PeerLink& _link);
+    // With a directory the node is one of several: room names and places are taken there, and a
+    // room on another node is answered with a redirect. Without one it works alone.
+    RoomService(ServerConfig _config, PeerLink& _link, DirectoryLink* _directory = nullptr);
 
     // `_address` names the client's host (for IPv6 its /64): its connections share one fair share.
     void Connect(PeerId _peer, std::string _address, TimePoint _now);
@@ -46,8 +50,20 @@ public:
     void Drop(PeerId _peer, DisconnectCause _cause, std::string_view _message, TimePoint _now);
     // Time-outs of silent connections and of inactive places and empty rooms; call a few times a second.
     void Tick(TimePoint _now);
+    // What the directory answered to a request this service made.
+    void Answered(DirectoryAnswer _answer, TimePoint _now);
 
 private:
+    // A create or join the directory has yet to answer; the peer can start no other meanwhile.
+    struct Entering
+    {
+        MessageType operation = MessageType::JoinRoom;
+        RoomOptions options{};
+        FairBudget::Charge creation{}; // taken before the name is claimed, in case it is created
+        bool serverNamed = false;      // the name is chosen again if another node holds it
+        std::uint64_t token = 0;       // of the request, which its answer carries
+    };
+
     struct Peer
     {
         Peer(PeerId _id, std::string _address, TimePoint _now, RateLimiter _limiter)
@@ -61,6 +77,7 @@ private:
         std::string lobby; // app id and game version: clients of different versions never meet
         std::string nickname;
         Room* room = nullptr;
+        std::optional<Entering> entering;
         std::int32_t actor = 0;
         TimePoint lastHeard{};
         std::chrono::milliseconds timeout = Limits::DefaultDisconnectTimeout;
@@ -88,12 +105,23 @@ private:
     void Handle(Peer& _peer, const DestroyAll& _request, TimePoint _now);
     void Handle(Peer& _peer, const RemoteCall& _request, TimePoint _now);
     void Handle(Peer& _peer, const Ping& _request, TimePoint _now);
+    void Handle(Peer& _peer, const JoinWithToken& _request, TimePoint _now);
 
     bool CanEnterRoom(Peer& _peer, MessageType _operation);
     Room* RequireRoom(Peer& _peer, MessageType _operation);
     Room* RequireMaster(Peer& _peer, MessageType _operation);
+    // The room charged to its creator, or nothing (the peer was told why).
+    FairBudget::Charge TakeCreation(Peer& _peer, MessageType _operation, const RoomOptions& _options);
     void Create(Peer& _peer, MessageType _operation, std::string_view _name, const RoomOptions& _options);
-    void Join(Peer& _peer, MessageType _operation, Room& _room);
+    void Build(Peer& _peer, const std::string& _name, const RoomOptions& _options,
+               FairBudget::Charge _creation);
+    // False when refused (the peer was told why).
+    bool Join(Peer& _peer, MessageType _operation, Room& _room);
+    void Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering);
+    // Returns to the directory what it took for a request whose result is not used.
+    void GiveBack(DirectoryAnswer _answer, DirectoryRequest::Kind _kind);
+    // Tells the directory what changed in a room of this node.
+    void Publish(const Room& _room, DirectoryRequest::Kind _kind);
     void Enter(Peer& _peer, Room& _room, Room::Actor& _actor, bool _created);
     void Exit(Peer& _peer, bool _keepPlace, TimePoint _now);
     void ForgetActor(Room& _room, std::int32_t _actor);
@@ -115,10 +143,13 @@ private:
     template <typename Message> std::span<const std::uint8_t> Encode(const Message& _message);
     void Broadcast(const Room& _room, std::span<const std::uint8_t> _frame, PeerId _except = 0);
     std::string NewRoomName(const Lobby& _lobby);
-    std::uint64_t NewRejoinToken();
+    // Rejoin and join tokens are secrets: from the kernel's generator, never a predictable one (and
+    // not std::random_device, whose RDSEED loop cost a busy node more than all else a join does).
+    static std::uint64_t NewRejoinToken();
 
     ServerConfig config;
     PeerLink& link;
+    DirectoryLink* directory; // null: this node works alone
     // Before the rooms, which hold charges to them.
     FairBudget roomBudget;
     FairBudget inactivePlaceBudget;
@@ -133,7 +164,6 @@ private:
     TimePoint nextPeerExpiry = TimePoint::max();
     TimePoint nextRoomExpiry = TimePoint::max();
     std::mt19937_64 nameGenerator;
-    std::random_device tokenSource; // rejoin tokens are secrets: never from a predictable generator
 };
 
 } // namespace Tessik::Rooms

@@ -58,10 +58,22 @@ std::vector<std::unique_ptr<IoWorker>> TcpServer::MakeWorkers(int _count)
     return made;
 }
 
-TcpServer::TcpServer(const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config, int _ioThreads)
+TcpServer::TcpServer(const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config, int _ioThreads,
+                     DirectoryLink* _directory)
     : workers(MakeWorkers(_ioThreads)), acceptor(Acceptor().Io()), tickTimer(Acceptor().Io()),
-      acceptRetryTimer(Acceptor().Io()), stopTimer(Acceptor().Io()), service(std::move(_config), *this)
+      acceptRetryTimer(Acceptor().Io()), stopTimer(Acceptor().Io()),
+      service(std::move(_config), *this, _directory), directory(_directory)
 {
+    if (directory != nullptr)
+    {
+        // The directory's thread never takes the service lock: its answers queue up on the acceptor.
+        directory->SetAnswerSink(
+            [this](DirectoryAnswer _answer)
+            {
+                asio::post(Acceptor().Io(), [this, answer = std::move(_answer)]() mutable
+                           { DirectoryAnswered(std::move(answer)); });
+            });
+    }
     acceptor.open(_endpoint.protocol());
     acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
     acceptor.bind(_endpoint);
@@ -79,6 +91,19 @@ TcpServer::~TcpServer()
 {
     Stop();
     Join();
+    if (directory != nullptr)
+    {
+        directory->SetAnswerSink({});
+    }
+}
+
+void TcpServer::DirectoryAnswered(DirectoryAnswer _answer)
+{
+    const ExclusiveCall call(*this, Acceptor());
+    if (!stopping)
+    {
+        service.Answered(std::move(_answer), RoomService::Clock::now());
+    }
 }
 
 void TcpServer::Join()

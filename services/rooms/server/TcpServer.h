@@ -26,7 +26,9 @@ class TcpSession;
 class TcpServer final : private PeerLink
 {
 public:
-    TcpServer(const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config, int _ioThreads = 1);
+    // With a directory (which must outlive the server) this is one node of several.
+    TcpServer(const asio::ip::tcp::endpoint& _endpoint, ServerConfig _config, int _ioThreads = 1,
+              DirectoryLink* _directory = nullptr);
     // Stops, then waits for the I/O threads. Not to be destroyed from one of them.
     ~TcpServer() override;
 
@@ -75,6 +77,8 @@ private:
     void FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason);
     void Lost(TcpSession& _session);
     void Closed(TcpSession& _session);
+    // From the acceptor's thread, posted there by the directory's.
+    void DirectoryAnswered(DirectoryAnswer _answer);
 
     // Called by the service, under the service lock.
     void Send(PeerId _peer, std::span<const std::uint8_t> _frame) override;
@@ -98,6 +102,7 @@ private:
     // Connections told to close whose client does not read what is left: cut off after a grace time.
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::weak_ptr<TcpSession>>> closing;
     bool stopping = false;
+    DirectoryLink* directory;
 };
 
 } // namespace Tessik::Rooms

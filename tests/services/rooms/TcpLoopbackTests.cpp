@@ -356,9 +356,10 @@ TEST_F(TcpLoopbackTest, MalformedOversizedAndUnknownFramesAreRefusedWhileOtherRo
          DisconnectCause::ProtocolViolation},
         {"no hello first", [&](RawSocket& _s) { _s.Send(JoinRandomRoom{}); },
          DisconnectCause::ProtocolViolation},
-        {"other protocol version",
-         [&](RawSocket& _s) {
-             _s.Send(Hello{99, "tessik", "1.0", "Old", 1000});
+        {"the previous protocol version",
+         [&](RawSocket& _s)
+         {
+             _s.Send(Hello{1, "tessik", "1.0", "Old", 1000}); // before redirects
          },
          DisconnectCause::ProtocolVersionMismatch},
         {"no application id",
