@@ -54,7 +54,7 @@ int main(int argc, char** argv)
                          [&](std::string_view _value) { options.database = _value; });
     commandLine.AddValue("--host", "ADDRESS", "address to bind, 127.0.0.1 by default",
                          [&](std::string_view _value) { options.server.host = _value; });
-    commandLine.AddValue("--threads", "N", "threads serving requests, 16 by default",
+    commandLine.AddValue("--threads", "N", "threads serving requests, one per CPU it may run on by default",
                          [&](std::string_view _value)
                          { options.server.threads = ParseInt(_value, 1, 1024); });
     commandLine.AddValue("--max-connections-per-address", "N",

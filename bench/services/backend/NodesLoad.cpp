@@ -57,7 +57,7 @@ double SignInsPerSecond(const std::string& _database, int _nodes, const std::vec
             std::vector<int>(first, first + coresPerNode)));
         ports.push_back(nodes.back()->Port());
     }
-    const auto load = SignIns(ports, clientsPerNode * _nodes, players, measured);
+    const auto load = SignIns(ports, clientsPerNode * _nodes, SignInRequests(players), measured);
     if (load.failed > 0)
         std::printf("%lld sign-ins failed with %d node(s)\n", static_cast<long long>(load.failed), _nodes);
     return load.perSecond;
@@ -83,7 +83,7 @@ int main()
                 Operation::LoginWithAndroidDeviceID,
                 {{"TitleId", "A1B2"}, {"AndroidDeviceId", DeviceId(player)}, {"CreateAccount", true}}, {});
     }
-    const auto cpus = Split(3 * coresPerNode);
+    const auto cpus = Split(AllowedCpus(), 3 * coresPerNode, 3 * coresPerNode);
     if (cpus.server.size() < 3 * coresPerNode)
     {
         std::printf("fewer than %d CPUs for the nodes: skipped\n", 3 * coresPerNode);

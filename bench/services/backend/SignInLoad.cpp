@@ -33,6 +33,7 @@ namespace
 
 constexpr int players = 20'000;
 constexpr int loadClients = 64;
+constexpr int maxServerCores = 4;
 constexpr auto measured = std::chrono::seconds(3);
 constexpr int idleConnections = 10'000;
 constexpr int slowConnections = 1'000;
@@ -153,23 +154,27 @@ int main()
                 {{"TitleId", "A1B2"}, {"AndroidDeviceId", DeviceId(player)}, {"CreateAccount", true}}, {});
     }
 
+    const auto requests = SignInRequests(players);
+    const auto allCpus = AllowedCpus();
     std::vector<std::string> missed;
     double backendRate[2] = {0, 0};
     const int coreCounts[2] = {1, 4};
     for (int run = 0; run < 2; ++run)
     {
         const int cores = coreCounts[run];
-        const auto cpus = Split(cores);
+        const auto cpus = Split(allCpus, cores, maxServerCores);
         KeepTo(cpus.clients);
+        std::printf("server on CPUs %s, load generator on CPUs %s\n", CpuList(cpus.server).c_str(),
+                    CpuList(cpus.clients).c_str());
         double minimal = 0;
         {
             ServerProcess server(TESSIK_MINIMAL_HTTP_BINARY, {std::to_string(cores)}, cpus.server);
-            minimal = SignIns({server.Port()}, loadClients, players, measured).perSecond;
+            minimal = SignIns({server.Port()}, loadClients, requests, measured).perSecond;
         }
         Load backend;
         {
             ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
-            backend = SignIns({server.Port()}, loadClients, players, measured);
+            backend = SignIns({server.Port()}, loadClients, requests, measured);
         }
         backendRate[run] = backend.perSecond;
         const double ratio = backend.perSecond / minimal;
@@ -191,11 +196,11 @@ int main()
         missed.push_back("sign-ins growing 2.5x from 1 to 4 cores");
 
     {
-        const auto cpus = Split(4);
+        const auto cpus = Split(allCpus, maxServerCores, maxServerCores);
         KeepTo(cpus.clients);
         ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
         Attack attack(server.Port());
-        const auto honest = SignIns({server.Port()}, honestClients, players, attackMeasured);
+        const auto honest = SignIns({server.Port()}, honestClients, requests, attackMeasured);
         const double p99 = Percentile(honest.latenciesMs, 0.99);
         std::printf(
             "with %d idle and %d one-byte-a-second connections (%d open at the end, %lld reconnects): "

@@ -7,6 +7,7 @@
 #include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -420,15 +421,30 @@ std::unique_ptr<StorageTransaction> SqlStorage::Begin(TransactionMode _mode)
     return std::make_unique<SqlStorageTransaction>(database->Begin(_mode));
 }
 
-void SqlStorage::Write(const std::function<void(StorageTransaction&)>& _work)
+void SqlStorage::WriteAsync(WriteWork _work, WriteDone _done)
 {
-    database->Write(
-        [&](SqlTransaction& _transaction)
+    database->WriteAsync(
+        [work = std::move(_work)](SqlTransaction& _transaction)
         {
             SqlStorageTransaction transaction(_transaction);
-            _work(transaction);
+            work(transaction);
             transaction.Commit();
-        });
+        },
+        std::move(_done));
+}
+
+void Storage::Write(WriteWork _work)
+{
+    std::promise<void> committed;
+    WriteAsync(std::move(_work),
+               [&](std::exception_ptr _failure)
+               {
+                   if (_failure)
+                       committed.set_exception(_failure);
+                   else
+                       committed.set_value();
+               });
+    committed.get_future().get();
 }
 
 std::unique_ptr<Storage> Storage::Open(const std::string& _location)

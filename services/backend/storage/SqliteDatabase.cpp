@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <pthread.h>
-#include <semaphore>
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
@@ -258,31 +257,31 @@ private:
 
 struct SqliteDatabase::WriteJob
 {
-    const std::function<void(SqlTransaction&)>* work = nullptr;
+    std::function<void(SqlTransaction&)> work;
+    // Called once, when its batch is committed or has failed.
+    std::function<void(std::exception_ptr)> done;
     std::exception_ptr failure;
-    // Each caller is woken once, when its own batch is committed.
-    std::binary_semaphore done{0};
 };
 
-void SqliteDatabase::Write(const std::function<void(SqlTransaction&)>& _work)
+void SqliteDatabase::WriteAsync(std::function<void(SqlTransaction&)> _work,
+                                std::function<void(std::exception_ptr)> _done)
 {
-    WriteJob job;
-    job.work = &_work;
+    bool wake = false;
     {
         std::lock_guard lock(queueMutex);
-        queue.push_back(&job);
+        wake = queue.empty();
+        queue.push_back({std::move(_work), std::move(_done), nullptr});
     }
-    queueWake.notify_one();
-    job.done.acquire();
-    if (job.failure)
-        std::rethrow_exception(job.failure);
+    // The writer only sleeps on an empty queue.
+    if (wake)
+        queueWake.notify_one();
 }
 
 // Takes every queued job, runs each in a savepoint of one transaction, commits once and only then
 // tells the callers. A failed job undoes only its savepoint; a failed commit fails the whole batch.
 void SqliteDatabase::RunWriter()
 {
-    std::vector<WriteJob*> batch;
+    std::vector<WriteJob> batch;
     for (;;)
     {
         {
@@ -290,8 +289,7 @@ void SqliteDatabase::RunWriter()
             queueWake.wait(lock, [this] { return writerStopping || !queue.empty(); });
             if (queue.empty())
                 return;
-            batch.assign(queue.begin(), queue.end());
-            queue.clear();
+            std::swap(batch, queue);
         }
         {
             std::unique_lock turn(writerMutex);
@@ -299,16 +297,16 @@ void SqliteDatabase::RunWriter()
             try
             {
                 writer->Execute("BEGIN IMMEDIATE");
-                for (WriteJob* job : batch)
+                for (WriteJob& job : batch)
                 {
                     try
                     {
                         BatchMember member(*writer);
-                        (*job->work)(member);
+                        job.work(member);
                     }
                     catch (...)
                     {
-                        job->failure = std::current_exception();
+                        job.failure = std::current_exception();
                     }
                     // An error that rolled SQLite's transaction back has taken the batch with it.
                     if (sqlite3_get_autocommit(writer->db) != 0)
@@ -322,18 +320,24 @@ void SqliteDatabase::RunWriter()
                 sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
             }
             if (batchFailure)
-                for (WriteJob* job : batch)
-                    if (!job->failure)
-                        job->failure = batchFailure;
+                for (WriteJob& job : batch)
+                    if (!job.failure)
+                        job.failure = batchFailure;
         }
-        for (WriteJob* job : batch)
-            job->done.release();
+        for (WriteJob& job : batch)
+            job.done(job.failure);
+        // Now, not at the next batch: a caller may hold resources (an event loop's work) in its job.
+        batch.clear();
     }
 }
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
     : file(std::move(_file)), pool([this] { return Open(); })
 {
+    // SQLite's memory statistics take one process-wide mutex at every allocation, which threads
+    // reading on their own connections then queue on. Only possible before SQLite's first use.
+    static const int noStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noStatistics;
     // Opening the writer's connection up front reports a bad path here rather than at the first request.
     writer = Open();
     writerThread = std::thread(
@@ -390,8 +394,8 @@ std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Open() const
     connection->Execute("PRAGMA synchronous=NORMAL");
     connection->Execute("PRAGMA foreign_keys=ON");
     connection->Execute("PRAGMA wal_autocheckpoint=0"); // the checkpointer thread does it
-    // Pages read through a mapping and a larger cache, rather than a read call per page.
-    connection->Execute("PRAGMA mmap_size=1073741824");
+    // No memory mapping: SQLite unmaps and maps the whole file again at every read transaction
+    // that follows a write, and faults its pages back in, which cost more than reading them.
     connection->Execute("PRAGMA cache_size=-32768");
     return connection;
 }
