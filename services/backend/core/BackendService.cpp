@@ -278,17 +278,17 @@ void BackendService::Login(Operation _operation, const nlohmann::json& _request,
     // writes go to the storage's writer, which commits concurrent ones together.
     {
         auto reading = storage->Begin(TransactionMode::Read);
-        if (const auto player = reading->FindLogin(login.titleId, login.kind, login.loginKey))
-            signIn->Read(*this, *reading, *player);
+        if (auto player = reading->FindPlayerByLogin(login.titleId, login.kind, login.loginKey))
+            signIn->Read(*this, *reading, std::move(*player));
         signIn->found = signIn->caller;
     }
     WriteSignIn(_operation, std::move(signIn), 1, std::move(_done));
 }
 
 void BackendService::SignIn::Read(BackendService& _service, StorageTransaction& _transaction,
-                                  PlayerKey _player)
+                                  PlayerRecord _player)
 {
-    caller = Caller{*_transaction.FindPlayer(_player), title};
+    caller = Caller{std::move(_player), title};
     previousLogin = caller->player.lastLogin;
     caller->player.lastLogin = now;
     payload = _service.InfoPayload(_transaction, *caller, login.infoRequestParameters);
@@ -328,12 +328,12 @@ void BackendService::WriteSignIn(Operation _operation, std::shared_ptr<SignIn> _
                     player = _transaction.CreatePlayer(login.titleId, Crypto::RandomHex(8), signIn->now);
                     _transaction.AddLogin(login.titleId, login.kind, login.loginKey, *player);
                 }
-                signIn->Read(*this, _transaction, *player);
+                signIn->Read(*this, _transaction, *_transaction.FindPlayer(*player));
             }
-            _transaction.RecordLogin(signIn->caller->player.key, signIn->now);
-            _transaction.CreateSession(
+            _transaction.StartSession(
                 signIn->ticketHash,
-                SessionRecord{signIn->caller->player.key, signIn->now + settings.ticketLifetimeMs});
+                SessionRecord{signIn->caller->player.key, signIn->now + settings.ticketLifetimeMs},
+                signIn->now);
             if (signIn->sweep)
                 _transaction.DeleteExpiredSessions(signIn->now);
         },

@@ -70,7 +70,7 @@ private:
         TimeMs previousLogin = 0;
         nlohmann::json payload;
 
-        void Read(BackendService& _service, StorageTransaction& _transaction, PlayerKey _player);
+        void Read(BackendService& _service, StorageTransaction& _transaction, PlayerRecord _player);
         nlohmann::json Result() const;
     };
 

@@ -4,6 +4,7 @@
 #include "services/backend/core/HttpProtocol.h"
 #include "services/backend/server/RequestDecoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -33,12 +34,13 @@ constexpr std::size_t headReadBytes = 4096;
 // When descriptors run out, accepting waits this long for some to close instead of spinning.
 constexpr std::chrono::milliseconds acceptPause{50};
 
-int ThreadCount(int _setting)
+int ThreadCount(const HttpServerSettings& _settings)
 {
     cpu_set_t allowed;
-    if (_setting > 0)
-        return _setting;
-    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+    if (_settings.threads > 0)
+        return _settings.threads;
+    const int cpus = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+    return std::max(1, cpus * _settings.threadsPerCpu);
 }
 
 // One thread's event loop, with an inbox for the answers that other threads' commits hand it: one
@@ -110,7 +112,7 @@ struct HttpServer::State
 
     // One event loop per thread, each serving the connections it was given: a connection's handlers
     // run on its loop's one thread, and no completion wakes another thread.
-    std::vector<std::unique_ptr<Loop>> loops = Loops(ThreadCount(settings.threads));
+    std::vector<std::unique_ptr<Loop>> loops = Loops(ThreadCount(settings));
     // Until Stop(), a loop with no connection yet keeps waiting for one.
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
     std::size_t nextLoop = 0;
