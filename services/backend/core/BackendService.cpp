@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <future>
 #include <set>
+#include <utility>
 
 namespace Tessik::Backend
 {
@@ -47,7 +48,7 @@ std::string RequireName(RequestReader& _reader, const char* _field)
 
 BackendService::Answer Failed(std::exception_ptr _failure)
 {
-    return [_failure]() -> nlohmann::json { std::rethrow_exception(_failure); };
+    return [failure = std::move(_failure)]() -> nlohmann::json { std::rethrow_exception(failure); };
 }
 
 bool IsConflict(const std::exception_ptr& _failure)
@@ -157,34 +158,25 @@ void BackendService::CallAsync(Operation _operation, const nlohmann::json& _requ
     {
         answer = Failed(Reported(_operation, std::current_exception()));
     }
-    _done(answer);
+    _done(std::move(answer));
 }
 
 nlohmann::json BackendService::Call(Operation _operation, const nlohmann::json& _request,
                                     const std::string& _sessionTicket)
 {
-    // Every operation but a sign-in answers on this thread; a sign-in may answer on the storage's.
-    std::promise<nlohmann::json> answered;
+    // Every operation but a sign-in answers on this thread; a sign-in may answer on the storage's,
+    // and is run here.
+    std::promise<Answer> answered;
     CallAsync(_operation, _request, _sessionTicket,
-              [&](const Answer& _answer)
-              {
-                  try
-                  {
-                      answered.set_value(_answer());
-                  }
-                  catch (...)
-                  {
-                      answered.set_exception(std::current_exception());
-                  }
-              });
-    return answered.get_future().get();
+              [&](Answer _answer) { answered.set_value(std::move(_answer)); });
+    return answered.get_future().get()();
 }
 
-std::exception_ptr BackendService::Reported(Operation _operation, std::exception_ptr _failure) const
+std::exception_ptr BackendService::Reported(Operation _operation, std::exception_ptr&& _failure) const
 {
     try
     {
-        std::rethrow_exception(_failure);
+        std::rethrow_exception(std::exchange(_failure, nullptr));
     }
     catch (const StorageError& error)
     {
@@ -345,7 +337,7 @@ void BackendService::WriteSignIn(Operation _operation, std::shared_ptr<SignIn> _
             if (_failure && _attempt < loginAttempts && IsConflict(_failure))
                 return WriteSignIn(_operation, std::move(signIn), _attempt + 1, std::move(done));
             if (_failure)
-                return done(Failed(Reported(_operation, _failure)));
+                return done(Failed(Reported(_operation, std::move(_failure))));
             done([signIn = std::move(signIn)] { return signIn->Result(); });
         });
 }

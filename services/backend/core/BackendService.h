@@ -35,7 +35,8 @@ public:
 
     // Returns the result object or throws the operation's BackendError.
     using Answer = std::function<nlohmann::json()>;
-    using Completion = std::function<void(const Answer&)>;
+    // Moved along, not copied: whichever thread runs the answer then holds its only reference.
+    using Completion = std::function<void(Answer)>;
     // Call without waiting for a commit: _done gets the answer on this thread or, for a sign-in,
     // on the storage's writer thread once its write is committed (so _done should hand it over
     // rather than work there). _request and _sessionTicket are read before this returns.
@@ -79,7 +80,7 @@ private:
     nlohmann::json Dispatch(Operation _operation, const nlohmann::json& _request,
                             const std::string& _sessionTicket);
     // A storage failure becomes the generic ServiceUnavailable, its detail logged; others stay.
-    std::exception_ptr Reported(Operation _operation, std::exception_ptr _failure) const;
+    std::exception_ptr Reported(Operation _operation, std::exception_ptr&& _failure) const;
     Caller Authenticate(const std::string& _sessionTicket);
 
     nlohmann::json GetAccountInfo(const Caller& _caller, const nlohmann::json& _request);

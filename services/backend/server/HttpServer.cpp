@@ -274,14 +274,14 @@ private:
             const auto ticket = request[HttpProtocol::ticketHeader];
             // A sign-in answers once its write is committed, from whichever thread committed it:
             // the answer comes back to this connection's loop, and keeps the loop running meanwhile.
-            state.service.CallAsync(operation, decoded.body, std::string(ticket.data(), ticket.size()),
-                                    [self = shared_from_this(), keepAlive, operation,
-                                     pending = asio::make_work_guard(stream.get_executor())](
-                                        const BackendService::Answer& _answer)
-                                    {
-                                        self->loop.Deliver([self, keepAlive, operation, _answer]
-                                                           { self->Respond(operation, _answer, keepAlive); });
-                                    });
+            state.service.CallAsync(
+                operation, decoded.body, std::string(ticket.data(), ticket.size()),
+                [self = shared_from_this(), keepAlive, operation,
+                 pending = asio::make_work_guard(stream.get_executor())](BackendService::Answer _answer)
+                {
+                    self->loop.Deliver([self, keepAlive, operation, answer = std::move(_answer)]
+                                       { self->Respond(operation, answer, keepAlive); });
+                });
         }
         catch (const BackendError& error)
         {

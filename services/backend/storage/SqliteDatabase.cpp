@@ -53,6 +53,10 @@ struct SqliteDatabase::Connection
             Fail(db, code);
     }
 
+    // A statement of the program's own text (BEGIN, COMMIT, savepoints), prepared once: parsing it
+    // at every transaction cost more than running it.
+    void Control(const char* _sql) { Query(SqlStatement{_sql}, {}); }
+
     Prepared& Prepare(const char* _text)
     {
         auto found = statements.find(_text);
@@ -152,7 +156,7 @@ public:
     ReadTransaction(SqliteDatabase& _database, std::unique_ptr<SqliteDatabase::Connection> _connection)
         : database(_database), connection(std::move(_connection))
     {
-        connection->Execute("BEGIN");
+        connection->Control("BEGIN");
     }
 
     ~ReadTransaction() override
@@ -171,7 +175,7 @@ public:
 
     void Commit() override
     {
-        connection->Execute("COMMIT");
+        connection->Control("COMMIT");
         finished = true;
     }
 
@@ -189,7 +193,7 @@ public:
         : connection(_connection), turn(std::move(_turn))
     {
         // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
-        connection.Execute("BEGIN IMMEDIATE");
+        connection.Control("BEGIN IMMEDIATE");
     }
 
     ~WriteTransaction() override
@@ -207,7 +211,7 @@ public:
 
     void Commit() override
     {
-        connection.Execute("COMMIT");
+        connection.Control("COMMIT");
         finished = true;
     }
 
@@ -223,7 +227,7 @@ class BatchMember final : public SqlTransaction
 public:
     explicit BatchMember(SqliteDatabase::Connection& _connection) : connection(_connection)
     {
-        connection.Execute("SAVEPOINT member");
+        connection.Control("SAVEPOINT member");
     }
 
     ~BatchMember() override
@@ -244,7 +248,7 @@ public:
 
     void Commit() override
     {
-        connection.Execute("RELEASE member");
+        connection.Control("RELEASE member");
         released = true;
     }
 
@@ -296,7 +300,7 @@ void SqliteDatabase::RunWriter()
             std::exception_ptr batchFailure;
             try
             {
-                writer->Execute("BEGIN IMMEDIATE");
+                writer->Control("BEGIN IMMEDIATE");
                 for (WriteJob& job : batch)
                 {
                     try
@@ -312,7 +316,7 @@ void SqliteDatabase::RunWriter()
                     if (sqlite3_get_autocommit(writer->db) != 0)
                         throw StorageError("sqlite: a write batch was rolled back by an error");
                 }
-                writer->Execute("COMMIT");
+                writer->Control("COMMIT");
             }
             catch (...)
             {
@@ -325,7 +329,7 @@ void SqliteDatabase::RunWriter()
                         job.failure = batchFailure;
         }
         for (WriteJob& job : batch)
-            job.done(job.failure);
+            job.done(std::move(job.failure));
         // Now, not at the next batch: a caller may hold resources (an event loop's work) in its job.
         batch.clear();
     }
