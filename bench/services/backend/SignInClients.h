@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sched.h>
@@ -249,6 +250,7 @@ inline void KeepTo(const std::vector<int>& _cpus)
 struct Load
 {
     double perSecond = 0;
+    double serverCpuMicros = 0; // per answered request, when the servers' CPU time was given
     std::int64_t failed = 0;
     std::vector<double> latenciesMs; // sorted
 };
@@ -272,8 +274,10 @@ inline std::vector<std::string> SignInRequests(int _players)
 // _clients connections, spread over the servers at _ports and over one load thread per CPU this
 // process may use, signing in back to back for _duration after a warm-up; connection c signs in
 // players c, c + _clients, ...
+// _serverCpuSeconds, when given, reads the servers' CPU time: per request it tells what a request
+// costs the server whatever else the machine runs.
 inline Load SignIns(const std::vector<int>& _ports, int _clients, const std::vector<std::string>& _requests,
-                    Clock::duration _duration)
+                    Clock::duration _duration, const std::function<double()>& _serverCpuSeconds = {})
 {
     cpu_set_t allowed;
     sched_getaffinity(0, sizeof allowed, &allowed);
@@ -288,11 +292,13 @@ inline Load SignIns(const std::vector<int>& _ports, int _clients, const std::vec
     for (auto& loop : loops)
         threads.emplace_back([&] { loop.Run(stop, measuring); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // warm-up
+    const double cpuAtStart = _serverCpuSeconds ? _serverCpuSeconds() : 0.0;
     measuring = true;
     const auto started = Clock::now();
     std::this_thread::sleep_for(_duration);
     measuring = false;
     const std::chrono::duration<double> elapsed = Clock::now() - started;
+    const double cpu = _serverCpuSeconds ? _serverCpuSeconds() - cpuAtStart : 0.0;
     stop = true;
     for (auto& thread : threads)
         thread.join();
@@ -306,6 +312,7 @@ inline Load SignIns(const std::vector<int>& _ports, int _clients, const std::vec
     }
     std::sort(load.latenciesMs.begin(), load.latenciesMs.end());
     load.perSecond = static_cast<double>(total) / elapsed.count();
+    load.serverCpuMicros = total > 0 ? 1e6 * cpu / static_cast<double>(total) : 0.0;
     return load;
 }
 

@@ -166,24 +166,28 @@ int main()
         KeepTo(cpus.clients);
         std::printf("server on CPUs %s, load generator on CPUs %s\n", CpuList(cpus.server).c_str(),
                     CpuList(cpus.clients).c_str());
-        double minimal = 0;
+        Load minimal;
         {
             ServerProcess server(TESSIK_MINIMAL_HTTP_BINARY, {std::to_string(cores)}, cpus.server);
-            minimal = SignIns({server.Port()}, loadClients, requests, measured).perSecond;
+            minimal = SignIns({server.Port()}, loadClients, requests, measured,
+                              [&] { return server.CpuSeconds(); });
         }
         Load backend;
         {
             ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
-            backend = SignIns({server.Port()}, loadClients, requests, measured);
+            backend = SignIns({server.Port()}, loadClients, requests, measured,
+                              [&] { return server.CpuSeconds(); });
         }
         backendRate[run] = backend.perSecond;
-        const double ratio = backend.perSecond / minimal;
+        const double ratio = backend.perSecond / minimal.perSecond;
         std::printf(
             "%d server core%s: minimal HTTP server %.0f/s, sign-ins %.0f/s (p50 %.2f ms, p99 %.2f ms, %lld "
-            "failed): %.2f of the ceiling (goal >= %.2f)\n",
-            cores, cores == 1 ? "" : "s", minimal, backend.perSecond, Percentile(backend.latenciesMs, 0.5),
-            Percentile(backend.latenciesMs, 0.99), static_cast<long long>(backend.failed), ratio,
-            ceilingGoal);
+            "failed): %.2f of the ceiling (goal >= %.2f); server CPU per request %.1f us, per sign-in %.1f "
+            "us\n",
+            cores, cores == 1 ? "" : "s", minimal.perSecond, backend.perSecond,
+            Percentile(backend.latenciesMs, 0.5), Percentile(backend.latenciesMs, 0.99),
+            static_cast<long long>(backend.failed), ratio, ceilingGoal, minimal.serverCpuMicros,
+            backend.serverCpuMicros);
         if (ratio < ceilingGoal)
             missed.push_back("sign-ins within 0.7 of the minimal server on " + std::to_string(cores) +
                              " core(s)");
