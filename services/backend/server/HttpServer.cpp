@@ -293,8 +293,10 @@ private:
     {
         try
         {
-            Write(http::status::ok,
-                  nlohmann::json{{"code", 200}, {"status", "OK"}, {"data", _answer()}}.dump(), _keepAlive);
+            // The envelope as nlohmann would write it (keys in order), without copying the result
+            // into an envelope object first.
+            Write(http::status::ok, R"({"code":200,"data":)" + _answer().dump() + R"(,"status":"OK"})",
+                  _keepAlive);
         }
         catch (const BackendError& error)
         {

@@ -57,6 +57,19 @@ struct SqliteDatabase::Connection
     // at every transaction cost more than running it.
     void Control(const char* _sql) { Query(SqlStatement{_sql}, {}); }
 
+    // Ends the open transaction undone, for destructors: a reader that never commits ends this way
+    // on every request. Nothing to end (an error already rolled it back) is no failure.
+    void RollBack() noexcept
+    {
+        try
+        {
+            Control("ROLLBACK");
+        }
+        catch (...)
+        {
+        }
+    }
+
     Prepared& Prepare(const char* _text)
     {
         auto found = statements.find(_text);
@@ -162,7 +175,7 @@ public:
     ~ReadTransaction() override
     {
         if (!finished)
-            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            connection->RollBack();
         database.Return(std::move(connection));
     }
 
@@ -199,7 +212,7 @@ public:
     ~WriteTransaction() override
     {
         if (!finished)
-            sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            connection.RollBack();
     }
 
     std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
