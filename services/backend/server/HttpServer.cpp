@@ -11,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <sched.h>
 #include <stdexcept>
 #include <thread>
@@ -277,10 +278,15 @@ private:
             state.service.CallAsync(
                 operation, decoded.body, std::string(ticket.data(), ticket.size()),
                 [self = shared_from_this(), keepAlive, operation,
-                 pending = asio::make_work_guard(stream.get_executor())](BackendService::Answer _answer)
+                 pending =
+                     asio::make_work_guard(stream.get_executor())](BackendService::Answer _answer) mutable
                 {
-                    self->loop.Deliver([self, keepAlive, operation, answer = std::move(_answer)]
-                                       { self->Respond(operation, answer, keepAlive); });
+                    // Handed on, not copied: the committing thread keeps nothing of the connection, which
+                    // must end on its loop while the server exists.
+                    Loop& loop = self->loop;
+                    loop.Deliver([self = std::move(self), keepAlive, operation, answer = std::move(_answer),
+                                  pending = std::move(pending)]
+                                 { self->Respond(operation, answer, keepAlive); });
                 });
         }
         catch (const BackendError& error)
@@ -465,16 +471,33 @@ int HttpServer::Bind()
 void HttpServer::Run()
 {
     state->Accept();
-    const auto run = [](Loop& _loop)
+    // Each loop stays on one of the process's CPUs, in turn: left to itself, the scheduler gathers
+    // threads that wake one another on one CPU, and four loops then shared one core.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            cpus.push_back(cpu);
+    const auto run = [&](std::size_t _loop)
     {
-        runningLoop = &_loop;
-        _loop.io.run();
+        if (!cpus.empty())
+        {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpus[_loop % cpus.size()], &one);
+            pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        }
+        runningLoop = state->loops[_loop].get();
+        runningLoop->io.run();
         runningLoop = nullptr;
     };
     std::vector<std::thread> helpers;
     for (std::size_t loop = 1; loop < state->loops.size(); ++loop)
-        helpers.emplace_back([&, loop] { run(*state->loops[loop]); });
-    run(*state->loops.front());
+        helpers.emplace_back([&, loop] { run(loop); });
+    run(0);
+    pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed); // the caller's thread, as it was
     for (auto& helper : helpers)
         helper.join();
 }
