@@ -42,6 +42,8 @@ int ParseInt(std::string_view _text, int _min, int _max)
     return value;
 }
 
+constexpr int postgresThreadsPerCpu = 8;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,9 +56,10 @@ int main(int argc, char** argv)
                          [&](std::string_view _value) { options.database = _value; });
     commandLine.AddValue("--host", "ADDRESS", "address to bind, 127.0.0.1 by default",
                          [&](std::string_view _value) { options.server.host = _value; });
-    commandLine.AddValue("--threads", "N", "threads serving requests, 16 by default",
-                         [&](std::string_view _value)
-                         { options.server.threads = ParseInt(_value, 1, 1024); });
+    commandLine.AddValue(
+        "--threads", "N",
+        "threads serving requests; by default one per CPU it may run on, eight on PostgreSQL",
+        [&](std::string_view _value) { options.server.threads = ParseInt(_value, 1, 1024); });
     commandLine.AddValue("--max-connections-per-address", "N",
                          "open connections one client address may hold, 256 by default; 0: no cap (behind a "
                          "load balancer)",
@@ -83,6 +86,9 @@ int main(int argc, char** argv)
         if (!options.titles.empty())
             settings.titles = TitleCatalog::FromFile(options.titles);
         BackendService service(Storage::Open(options.database), std::move(settings));
+        // A request on PostgreSQL holds its thread for every round trip: more threads keep the CPUs busy.
+        if (!options.database.starts_with("sqlite:"))
+            options.server.threadsPerCpu = postgresThreadsPerCpu;
         HttpServer server(service, options.server, Log);
         const int port = server.Bind();
         std::atomic<bool> serving{true};

@@ -1,6 +1,7 @@
 // Device-id sign-ins of existing players per second with one and with three tessik-backend nodes
-// on one throw-away PostgreSQL server (the tests' fixture script), each node on two cores of its
-// own, clients spread over the nodes as a load balancer would. Goal: three nodes >= 2.5x one.
+// on one throw-away PostgreSQL server (the tests' fixture script), each node on two CPUs of its
+// own, PostgreSQL on four others and the clients on the rest, spread over the nodes as a load
+// balancer would. Goal: three nodes >= 2.5x one.
 // Exits 1 when the goal is missed; skips (exit 0) without PostgreSQL. Bounded: about 30 s.
 #include "bench/services/backend/SignInClients.h"
 #include "services/backend/core/BackendService.h"
@@ -19,6 +20,7 @@ namespace
 
 constexpr int players = 5'000;
 constexpr int coresPerNode = 2;
+constexpr int postgresCores = 4;
 constexpr int clientsPerNode = 32;
 constexpr auto measured = std::chrono::seconds(3);
 constexpr double scalingGoal = 2.5;
@@ -27,12 +29,13 @@ constexpr double scalingGoal = 2.5;
 class Postgres
 {
 public:
-    Postgres()
+    // On _cpus (taskset's list).
+    explicit Postgres(const std::string& _cpus)
         : state(std::filesystem::temp_directory_path() / ("tessik-nodes-bench-" + Crypto::RandomHex(6)))
     {
-        if (std::system(
-                ("'" + std::string(TESSIK_POSTGRES_FIXTURE) + "' start '" + state.string() + "' > /dev/null")
-                    .c_str()) == 0)
+        if (std::system(("taskset -c " + _cpus + " '" + std::string(TESSIK_POSTGRES_FIXTURE) + "' start '" +
+                         state.string() + "' > /dev/null")
+                            .c_str()) == 0)
             std::getline(std::ifstream(state / "uri"), uri);
     }
     ~Postgres()
@@ -57,7 +60,7 @@ double SignInsPerSecond(const std::string& _database, int _nodes, const std::vec
             std::vector<int>(first, first + coresPerNode)));
         ports.push_back(nodes.back()->Port());
     }
-    const auto load = SignIns(ports, clientsPerNode * _nodes, players, measured);
+    const auto load = SignIns(ports, clientsPerNode * _nodes, SignInRequests(players), measured);
     if (load.failed > 0)
         std::printf("%lld sign-ins failed with %d node(s)\n", static_cast<long long>(load.failed), _nodes);
     return load.perSecond;
@@ -68,7 +71,16 @@ double SignInsPerSecond(const std::string& _database, int _nodes, const std::vec
 int main()
 {
     RaiseDescriptorLimit();
-    Postgres postgres;
+    const auto all = AllowedCpus();
+    const auto cpus = Split(all, 3 * coresPerNode, 3 * coresPerNode);
+    if (cpus.server.size() < 3 * coresPerNode || cpus.clients.size() < postgresCores + 2)
+    {
+        std::printf("fewer than %d CPUs: skipped\n", 3 * coresPerNode + postgresCores + 2);
+        return 0;
+    }
+    const std::vector<int> postgresCpus(cpus.clients.end() - postgresCores, cpus.clients.end());
+    const std::vector<int> clientCpus(cpus.clients.begin(), cpus.clients.end() - postgresCores);
+    Postgres postgres(CpuList(postgresCpus));
     if (postgres.uri.empty())
     {
         std::printf("no PostgreSQL server could be started: skipped\n");
@@ -83,13 +95,10 @@ int main()
                 Operation::LoginWithAndroidDeviceID,
                 {{"TitleId", "A1B2"}, {"AndroidDeviceId", DeviceId(player)}, {"CreateAccount", true}}, {});
     }
-    const auto cpus = Split(3 * coresPerNode);
-    if (cpus.server.size() < 3 * coresPerNode)
-    {
-        std::printf("fewer than %d CPUs for the nodes: skipped\n", 3 * coresPerNode);
-        return 0;
-    }
-    KeepTo(cpus.clients);
+    KeepTo(clientCpus);
+    std::printf("nodes on CPUs %s (%d each), PostgreSQL on CPUs %s, load generator on CPUs %s\n",
+                CpuList(cpus.server).c_str(), coresPerNode, CpuList(postgresCpus).c_str(),
+                CpuList(clientCpus).c_str());
     const double one = SignInsPerSecond(postgres.uri, 1, cpus.server);
     const double three = SignInsPerSecond(postgres.uri, 3, cpus.server);
     const double scaling = three / one;

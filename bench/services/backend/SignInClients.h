@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <functional>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sched.h>
 #include <string>
+#include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -56,52 +59,134 @@ inline int Connect(int _port, const char* _from)
     return socketFd;
 }
 
-// One keep-alive connection sending a request and reading its whole answer, as a game client does.
-class Client
+// Keep-alive connections, each sending one request at a time and reading its whole answer as a
+// game client does, driven by one epoll loop per load thread: a thread per connection would make
+// the load generator, not the server, the limit (its wake-ups cost more than the requests).
+class ClientLoop
 {
 public:
-    explicit Client(int _port) : port(_port) {}
-    ~Client() { Close(); }
+    explicit ClientLoop(const std::vector<std::string>& _requests) : requests(_requests) {}
 
-    // The answer's HTTP status, or 0 when the connection failed (it reconnects next time).
-    int Send(const std::string& _request)
+    // Adds a connection to _port whose n-th request is _requests[(_first + n * _step) % size].
+    void Add(int _port, std::size_t _first, std::size_t _step)
     {
-        if (socketFd < 0 && (socketFd = Connect(port, "127.0.0.1")) < 0)
-            return 0;
-        if (::send(socketFd, _request.data(), _request.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(_request.size()))
-            return Close();
-        input.clear();
-        std::size_t headEnd = std::string::npos;
-        std::size_t length = 0;
-        while (headEnd == std::string::npos || input.size() < headEnd + 4 + length)
-        {
-            char chunk[8192];
-            const auto got = ::recv(socketFd, chunk, sizeof chunk, 0);
-            if (got <= 0)
-                return Close();
-            input.append(chunk, static_cast<std::size_t>(got));
-            if (headEnd == std::string::npos && (headEnd = input.find("\r\n\r\n")) != std::string::npos)
-            {
-                const auto at = input.find("Content-Length: ");
-                length = at < headEnd ? std::stoul(input.substr(at + 16)) : 0;
-            }
-        }
-        return std::stoi(input.substr(9, 3));
+        connections.push_back({_port, -1, _first, _step, {}, {}});
     }
 
-private:
-    int Close()
+    // Runs until _stop; counts answers and their latencies while _measuring.
+    void Run(const std::atomic<bool>& _stop, const std::atomic<bool>& _measuring)
     {
-        if (socketFd >= 0)
-            ::close(socketFd);
-        socketFd = -1;
+        latenciesMs.reserve(1'000'000);
+        const int epoll = epoll_create1(0);
+        for (std::size_t index = 0; index < connections.size(); ++index)
+            Start(epoll, index);
+        std::vector<epoll_event> events(connections.size() + 1);
+        while (!_stop)
+        {
+            const int ready = epoll_wait(epoll, events.data(), static_cast<int>(events.size()), 20);
+            for (int i = 0; i < ready; ++i)
+            {
+                const auto index = static_cast<std::size_t>(events[static_cast<std::size_t>(i)].data.u64);
+                const int status = Receive(index);
+                if (status < 0)
+                    continue;
+                if (_measuring)
+                {
+                    if (status == 200)
+                    {
+                        ++done;
+                        latenciesMs.push_back(
+                            std::chrono::duration<double, std::milli>(Clock::now() - connections[index].sent)
+                                .count());
+                    }
+                    else
+                        ++failed;
+                }
+                Start(epoll, index);
+            }
+        }
+        for (auto& connection : connections)
+            if (connection.socketFd >= 0)
+                ::close(connection.socketFd);
+        ::close(epoll);
+    }
+
+    std::int64_t done = 0;
+    std::int64_t failed = 0;
+    std::vector<double> latenciesMs;
+
+private:
+    struct Connection
+    {
+        int port;
+        int socketFd;
+        std::size_t next;
+        std::size_t step;
+        std::string input;
+        Clock::time_point sent;
+    };
+
+    // Sends the connection's next request, reconnecting first when it was closed.
+    void Start(int _epoll, std::size_t _index)
+    {
+        Connection& connection = connections[_index];
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            if (connection.socketFd < 0)
+            {
+                if ((connection.socketFd = Connect(connection.port, "127.0.0.1")) < 0)
+                    continue;
+                epoll_event event{};
+                event.events = EPOLLIN;
+                event.data.u64 = _index;
+                epoll_ctl(_epoll, EPOLL_CTL_ADD, connection.socketFd, &event);
+            }
+            const std::string& request = requests[connection.next % requests.size()];
+            connection.next += connection.step;
+            connection.input.clear();
+            connection.sent = Clock::now();
+            // A request is far smaller than the socket's buffer: it goes whole or the connection is gone.
+            if (::send(connection.socketFd, request.data(), request.size(), MSG_NOSIGNAL) ==
+                static_cast<ssize_t>(request.size()))
+                return;
+            Close(connection);
+            ++failed;
+        }
+    }
+
+    // The answer's HTTP status once it is whole, -1 while it is not, 0 when the connection failed.
+    int Receive(std::size_t _index)
+    {
+        Connection& connection = connections[_index];
+        char chunk[8192];
+        const auto got = ::recv(connection.socketFd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return -1;
+        if (got <= 0)
+            return Close(connection);
+        connection.input.append(chunk, static_cast<std::size_t>(got));
+        const auto headEnd = connection.input.find("\r\n\r\n");
+        if (headEnd == std::string::npos)
+            return -1;
+        const auto at = connection.input.find("Content-Length: ");
+        const std::size_t length = at < headEnd ? std::stoul(connection.input.substr(at + 16)) : 0;
+        if (connection.input.size() < headEnd + 4 + length)
+            return -1;
+        const int status = std::stoi(connection.input.substr(9, 3));
+        if (connection.input.find("Connection: close") < headEnd)
+            Close(connection);
+        return status;
+    }
+
+    static int Close(Connection& _connection)
+    {
+        ::close(_connection.socketFd);
+        _connection.socketFd = -1;
         return 0;
     }
 
-    int port;
-    int socketFd = -1;
-    std::string input;
+    const std::vector<std::string>& requests;
+    std::vector<Connection> connections;
 };
 
 struct Cpus
@@ -110,8 +195,8 @@ struct Cpus
     std::vector<int> clients;
 };
 
-// The server gets the last _serverCores of the CPUs this process may use; clients the others.
-inline Cpus Split(int _serverCores)
+// The CPUs this process may use (as taskset set them), read before KeepTo narrows them.
+inline std::vector<int> AllowedCpus()
 {
     cpu_set_t allowed;
     sched_getaffinity(0, sizeof allowed, &allowed);
@@ -119,11 +204,38 @@ inline Cpus Split(int _serverCores)
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         if (CPU_ISSET(cpu, &allowed))
             all.push_back(cpu);
-    const auto serverCount = std::min<std::size_t>(static_cast<std::size_t>(_serverCores), all.size() - 1);
+    return all;
+}
+
+// The server gets _serverCores of the last _reservedCores of _all, the clients all the others: the
+// same client CPUs whatever the server's count, none shared with the server.
+inline Cpus Split(const std::vector<int>& _all, int _serverCores, int _reservedCores)
+{
+    const auto& all = _all;
+    const auto reserved = std::min<std::size_t>(static_cast<std::size_t>(_reservedCores), all.size() - 1);
+    const auto serverCount = std::min<std::size_t>(static_cast<std::size_t>(_serverCores), reserved);
     Cpus cpus;
-    cpus.clients.assign(all.begin(), all.end() - static_cast<std::ptrdiff_t>(serverCount));
-    cpus.server.assign(all.end() - static_cast<std::ptrdiff_t>(serverCount), all.end());
+    cpus.clients.assign(all.begin(), all.end() - static_cast<std::ptrdiff_t>(reserved));
+    cpus.server.assign(all.end() - static_cast<std::ptrdiff_t>(reserved),
+                       all.end() - static_cast<std::ptrdiff_t>(reserved - serverCount));
     return cpus;
+}
+
+// "2-5,9" for the CPUs 2, 3, 4, 5 and 9, as taskset writes them.
+inline std::string CpuList(const std::vector<int>& _cpus)
+{
+    std::string text;
+    for (std::size_t i = 0; i < _cpus.size(); ++i)
+    {
+        std::size_t last = i;
+        while (last + 1 < _cpus.size() && _cpus[last + 1] == _cpus[last] + 1)
+            ++last;
+        text += (text.empty() ? "" : ",") + std::to_string(_cpus[i]);
+        if (last > i)
+            text += "-" + std::to_string(_cpus[last]);
+        i = last;
+    }
+    return text;
 }
 
 inline void KeepTo(const std::vector<int>& _cpus)
@@ -138,6 +250,7 @@ inline void KeepTo(const std::vector<int>& _cpus)
 struct Load
 {
     double perSecond = 0;
+    double serverCpuMicros = 0; // per answered request, when the servers' CPU time was given
     std::int64_t failed = 0;
     std::vector<double> latenciesMs; // sorted
 };
@@ -149,57 +262,57 @@ inline double Percentile(const std::vector<double>& _sorted, double _fraction)
                : _sorted[static_cast<std::size_t>(_fraction * static_cast<double>(_sorted.size() - 1))];
 }
 
-// _clients connections, spread over the servers at _ports, signing in back to back for _duration
-// after a warm-up; each signs in its own share of the _players existing players.
-inline Load SignIns(const std::vector<int>& _ports, int _clients, int _players, Clock::duration _duration)
+// The sign-in request of every one of _players existing players.
+inline std::vector<std::string> SignInRequests(int _players)
 {
-    std::atomic<bool> measuring{false}, stop{false};
-    std::vector<std::int64_t> done(static_cast<std::size_t>(_clients)), failed(done.size());
-    std::vector<std::vector<double>> latencies(done.size());
-    std::vector<std::thread> threads;
+    std::vector<std::string> requests;
+    for (int player = 0; player < _players; ++player)
+        requests.push_back(SignInRequest(player));
+    return requests;
+}
+
+// _clients connections, spread over the servers at _ports and over one load thread per CPU this
+// process may use, signing in back to back for _duration after a warm-up; connection c signs in
+// players c, c + _clients, ...
+// _serverCpuSeconds, when given, reads the servers' CPU time: per request it tells what a request
+// costs the server whatever else the machine runs.
+inline Load SignIns(const std::vector<int>& _ports, int _clients, const std::vector<std::string>& _requests,
+                    Clock::duration _duration, const std::function<double()>& _serverCpuSeconds = {})
+{
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    const int threadCount = std::min(_clients, CPU_COUNT(&allowed));
+    std::vector<ClientLoop> loops(static_cast<std::size_t>(threadCount), ClientLoop(_requests));
     for (int client = 0; client < _clients; ++client)
-        threads.emplace_back(
-            [&, client]
-            {
-                const auto index = static_cast<std::size_t>(client);
-                Client connection(_ports[index % _ports.size()]);
-                latencies[index].reserve(200'000);
-                for (int i = client; !stop; i += _clients)
-                {
-                    const auto request = SignInRequest(i % _players);
-                    const auto started = Clock::now();
-                    const int status = connection.Send(request);
-                    if (!measuring)
-                        continue;
-                    if (status == 200)
-                    {
-                        ++done[index];
-                        latencies[index].push_back(
-                            std::chrono::duration<double, std::milli>(Clock::now() - started).count());
-                    }
-                    else
-                        ++failed[index];
-                }
-            });
+        loops[static_cast<std::size_t>(client % threadCount)].Add(
+            _ports[static_cast<std::size_t>(client) % _ports.size()], static_cast<std::size_t>(client),
+            static_cast<std::size_t>(_clients));
+    std::atomic<bool> measuring{false}, stop{false};
+    std::vector<std::thread> threads;
+    for (auto& loop : loops)
+        threads.emplace_back([&] { loop.Run(stop, measuring); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // warm-up
+    const double cpuAtStart = _serverCpuSeconds ? _serverCpuSeconds() : 0.0;
     measuring = true;
     const auto started = Clock::now();
     std::this_thread::sleep_for(_duration);
     measuring = false;
     const std::chrono::duration<double> elapsed = Clock::now() - started;
+    const double cpu = _serverCpuSeconds ? _serverCpuSeconds() - cpuAtStart : 0.0;
     stop = true;
     for (auto& thread : threads)
         thread.join();
     Load load;
     std::int64_t total = 0;
-    for (std::size_t client = 0; client < done.size(); ++client)
+    for (const auto& loop : loops)
     {
-        total += done[client];
-        load.failed += failed[client];
-        load.latenciesMs.insert(load.latenciesMs.end(), latencies[client].begin(), latencies[client].end());
+        total += loop.done;
+        load.failed += loop.failed;
+        load.latenciesMs.insert(load.latenciesMs.end(), loop.latenciesMs.begin(), loop.latenciesMs.end());
     }
     std::sort(load.latenciesMs.begin(), load.latenciesMs.end());
     load.perSecond = static_cast<double>(total) / elapsed.count();
+    load.serverCpuMicros = total > 0 ? 1e6 * cpu / static_cast<double>(total) : 0.0;
     return load;
 }
 

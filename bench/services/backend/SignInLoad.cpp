@@ -33,6 +33,7 @@ namespace
 
 constexpr int players = 20'000;
 constexpr int loadClients = 64;
+constexpr int maxServerCores = 4;
 constexpr auto measured = std::chrono::seconds(3);
 constexpr int idleConnections = 10'000;
 constexpr int slowConnections = 1'000;
@@ -153,32 +154,40 @@ int main()
                 {{"TitleId", "A1B2"}, {"AndroidDeviceId", DeviceId(player)}, {"CreateAccount", true}}, {});
     }
 
+    const auto requests = SignInRequests(players);
+    const auto allCpus = AllowedCpus();
     std::vector<std::string> missed;
     double backendRate[2] = {0, 0};
     const int coreCounts[2] = {1, 4};
     for (int run = 0; run < 2; ++run)
     {
         const int cores = coreCounts[run];
-        const auto cpus = Split(cores);
+        const auto cpus = Split(allCpus, cores, maxServerCores);
         KeepTo(cpus.clients);
-        double minimal = 0;
+        std::printf("server on CPUs %s, load generator on CPUs %s\n", CpuList(cpus.server).c_str(),
+                    CpuList(cpus.clients).c_str());
+        Load minimal;
         {
             ServerProcess server(TESSIK_MINIMAL_HTTP_BINARY, {std::to_string(cores)}, cpus.server);
-            minimal = SignIns({server.Port()}, loadClients, players, measured).perSecond;
+            minimal = SignIns({server.Port()}, loadClients, requests, measured,
+                              [&] { return server.CpuSeconds(); });
         }
         Load backend;
         {
             ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
-            backend = SignIns({server.Port()}, loadClients, players, measured);
+            backend = SignIns({server.Port()}, loadClients, requests, measured,
+                              [&] { return server.CpuSeconds(); });
         }
         backendRate[run] = backend.perSecond;
-        const double ratio = backend.perSecond / minimal;
+        const double ratio = backend.perSecond / minimal.perSecond;
         std::printf(
             "%d server core%s: minimal HTTP server %.0f/s, sign-ins %.0f/s (p50 %.2f ms, p99 %.2f ms, %lld "
-            "failed): %.2f of the ceiling (goal >= %.2f)\n",
-            cores, cores == 1 ? "" : "s", minimal, backend.perSecond, Percentile(backend.latenciesMs, 0.5),
-            Percentile(backend.latenciesMs, 0.99), static_cast<long long>(backend.failed), ratio,
-            ceilingGoal);
+            "failed): %.2f of the ceiling (goal >= %.2f); server CPU per request %.1f us, per sign-in %.1f "
+            "us\n",
+            cores, cores == 1 ? "" : "s", minimal.perSecond, backend.perSecond,
+            Percentile(backend.latenciesMs, 0.5), Percentile(backend.latenciesMs, 0.99),
+            static_cast<long long>(backend.failed), ratio, ceilingGoal, minimal.serverCpuMicros,
+            backend.serverCpuMicros);
         if (ratio < ceilingGoal)
             missed.push_back("sign-ins within 0.7 of the minimal server on " + std::to_string(cores) +
                              " core(s)");
@@ -191,11 +200,11 @@ int main()
         missed.push_back("sign-ins growing 2.5x from 1 to 4 cores");
 
     {
-        const auto cpus = Split(4);
+        const auto cpus = Split(allCpus, maxServerCores, maxServerCores);
         KeepTo(cpus.clients);
         ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
         Attack attack(server.Port());
-        const auto honest = SignIns({server.Port()}, honestClients, players, attackMeasured);
+        const auto honest = SignIns({server.Port()}, honestClients, requests, attackMeasured);
         const double p99 = Percentile(honest.latenciesMs, 0.99);
         std::printf(
             "with %d idle and %d one-byte-a-second connections (%d open at the end, %lld reconnects): "

@@ -6,7 +6,9 @@
 #include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
+#include <future>
 #include <set>
+#include <utility>
 
 namespace Tessik::Backend
 {
@@ -44,14 +46,26 @@ std::string RequireName(RequestReader& _reader, const char* _field)
     return name;
 }
 
-struct LoginRequest
+BackendService::Answer Failed(std::exception_ptr _failure)
 {
-    std::string titleId;
-    LoginKind kind = LoginKind::CustomId;
-    std::string loginKey;
-    bool createAccount = false;
-    nlohmann::json infoRequestParameters;
-};
+    return [failure = std::move(_failure)]() -> nlohmann::json { std::rethrow_exception(failure); };
+}
+
+bool IsConflict(const std::exception_ptr& _failure)
+{
+    try
+    {
+        std::rethrow_exception(_failure);
+    }
+    catch (const StorageConflict&)
+    {
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
 
 std::optional<StatisticAggregation> AggregationNamed(const std::string& _name)
 {
@@ -129,59 +143,97 @@ template <typename Work> nlohmann::json BackendService::InTransaction(Transactio
     return result;
 }
 
+void BackendService::CallAsync(Operation _operation, const nlohmann::json& _request,
+                               const std::string& _sessionTicket, Completion _done)
+{
+    Answer answer;
+    try
+    {
+        // A sign-in calls _done itself, unless it fails before its write.
+        if (IsLogin(_operation))
+            return Login(_operation, _request, _done);
+        answer = [result = Dispatch(_operation, _request, _sessionTicket)] { return result; };
+    }
+    catch (...)
+    {
+        answer = Failed(Reported(_operation, std::current_exception()));
+    }
+    _done(std::move(answer));
+}
+
 nlohmann::json BackendService::Call(Operation _operation, const nlohmann::json& _request,
                                     const std::string& _sessionTicket)
 {
+    // Every operation but a sign-in answers on this thread; a sign-in may answer on the storage's,
+    // and is run here.
+    std::promise<Answer> answered;
+    CallAsync(_operation, _request, _sessionTicket,
+              [&](Answer _answer) { answered.set_value(std::move(_answer)); });
+    return answered.get_future().get()();
+}
+
+std::exception_ptr BackendService::Reported(Operation _operation, std::exception_ptr&& _failure) const
+{
     try
     {
-        if (IsLogin(_operation))
-            return Login(_operation, _request);
-        const Caller caller = Authenticate(_sessionTicket);
-        switch (_operation)
-        {
-        case Operation::GetAccountInfo:
-            return GetAccountInfo(caller, _request);
-        case Operation::UpdateUserTitleDisplayName:
-            return UpdateUserTitleDisplayName(caller, _request);
-        case Operation::GetPlayerProfile:
-            return GetPlayerProfile(caller, _request);
-        case Operation::GetUserReadOnlyData:
-            return InTransaction(TransactionMode::Read, [&](StorageTransaction& _transaction)
-                                 { return GetUserReadOnlyData(caller, _transaction, _request); });
-        case Operation::ExecuteCloudScript:
-            return ExecuteCloudScript(caller, _request);
-        case Operation::GetPlayerStatistics:
-            return InTransaction(TransactionMode::Read, [&](StorageTransaction& _transaction)
-                                 { return GetPlayerStatistics(caller, _transaction, _request); });
-        case Operation::GetLeaderboard:
-            return GetLeaderboard(caller, _request);
-        case Operation::GetLeaderboardAroundPlayer:
-            return GetLeaderboardAroundPlayer(caller, _request);
-        case Operation::WritePlayerEvent:
-        case Operation::WriteTitleEvent:
-        {
-            const EventKind kind =
-                _operation == Operation::WritePlayerEvent ? EventKind::Player : EventKind::Title;
-            return InTransaction(TransactionMode::Write, [&](StorageTransaction& _transaction)
-                                 { return WriteEvent(caller, _transaction, kind, _request); });
-        }
-        default:
-            break;
-        }
-        throw BackendError(ErrorCode::UnknownOperation, "Unknown operation");
+        std::rethrow_exception(std::exchange(_failure, nullptr));
     }
     catch (const StorageError& error)
     {
         // The cause stays in the server's log: it can name tables and constraints.
         settings.log(std::string(NameOf(_operation)) + ": storage failed: " + error.what());
-        throw BackendError(ErrorCode::ServiceUnavailable, "The backend's storage failed; try again later");
+        return std::make_exception_ptr(
+            BackendError(ErrorCode::ServiceUnavailable, "The backend's storage failed; try again later"));
+    }
+    catch (...)
+    {
+        return std::current_exception();
     }
 }
 
-nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json& _request)
+nlohmann::json BackendService::Dispatch(Operation _operation, const nlohmann::json& _request,
+                                        const std::string& _sessionTicket)
+{
+    const Caller caller = Authenticate(_sessionTicket);
+    switch (_operation)
+    {
+    case Operation::GetAccountInfo:
+        return GetAccountInfo(caller, _request);
+    case Operation::UpdateUserTitleDisplayName:
+        return UpdateUserTitleDisplayName(caller, _request);
+    case Operation::GetPlayerProfile:
+        return GetPlayerProfile(caller, _request);
+    case Operation::GetUserReadOnlyData:
+        return InTransaction(TransactionMode::Read, [&](StorageTransaction& _transaction)
+                             { return GetUserReadOnlyData(caller, _transaction, _request); });
+    case Operation::ExecuteCloudScript:
+        return ExecuteCloudScript(caller, _request);
+    case Operation::GetPlayerStatistics:
+        return InTransaction(TransactionMode::Read, [&](StorageTransaction& _transaction)
+                             { return GetPlayerStatistics(caller, _transaction, _request); });
+    case Operation::GetLeaderboard:
+        return GetLeaderboard(caller, _request);
+    case Operation::GetLeaderboardAroundPlayer:
+        return GetLeaderboardAroundPlayer(caller, _request);
+    case Operation::WritePlayerEvent:
+    case Operation::WriteTitleEvent:
+    {
+        const EventKind kind =
+            _operation == Operation::WritePlayerEvent ? EventKind::Player : EventKind::Title;
+        return InTransaction(TransactionMode::Write, [&](StorageTransaction& _transaction)
+                             { return WriteEvent(caller, _transaction, kind, _request); });
+    }
+    default:
+        break;
+    }
+    throw BackendError(ErrorCode::UnknownOperation, "Unknown operation");
+}
+
+void BackendService::Login(Operation _operation, const nlohmann::json& _request, Completion _done)
 {
     RequestReader reader(_request);
-    LoginRequest login;
+    auto signIn = std::make_shared<SignIn>();
+    LoginRequest& login = signIn->login;
     login.titleId = reader.String("TitleId", maxIdLength);
     login.createAccount = reader.Bool("CreateAccount", false);
     login.infoRequestParameters = reader.Object("InfoRequestParameters");
@@ -216,8 +268,8 @@ nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json&
     }
     reader.Finish();
 
-    const TitleSettings* title = settings.titles.Find(login.titleId);
-    if (title == nullptr)
+    signIn->title = settings.titles.Find(login.titleId);
+    if (signIn->title == nullptr)
         throw BackendError(ErrorCode::InvalidTitleId, "This server does not serve the title",
                            {{"TitleId", {"is not a title of this server"}}});
     if (login.kind == LoginKind::Google || login.kind == LoginKind::GameCenter)
@@ -226,59 +278,84 @@ nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json&
         throw BackendError(ErrorCode::InvalidServerAuthCode, "The Game Center identity names another player",
                            {{"PlayerId", {"is not the player the identity token names"}}});
 
-    // A conflict means another sign-in created the same account at the same moment: the retry finds it.
-    for (int attempt = 1;; ++attempt)
+    signIn->now = settings.clock();
+    signIn->ticket = Crypto::RandomHex(ticketBytes);
+    signIn->ticketHash = Crypto::Sha256Hex(signIn->ticket);
+    signIn->sweep = ++loginsSinceSweep % loginsPerSessionSweep == 0;
+    // An existing player is read here, on a reader of its own beside other sign-ins: only the two
+    // writes go to the storage's writer, which commits concurrent ones together.
     {
-        try
-        {
-            const TimeMs now = settings.clock();
-            const std::string ticket = Crypto::RandomHex(ticketBytes);
-            const std::string ticketHash = Crypto::Sha256Hex(ticket);
-            const bool sweep = ++loginsSinceSweep % loginsPerSessionSweep == 0;
-            std::optional<Caller> caller;
-            bool newlyCreated = false;
-            TimeMs previousLogin = 0;
-            nlohmann::json payload;
-            // Sign-ins are the hot write path: they go through Write, which commits concurrent
-            // sign-ins together.
-            storage->Write(
-                [&](StorageTransaction& _transaction)
-                {
-                    auto playerKey = _transaction.FindLogin(login.titleId, login.kind, login.loginKey);
-                    newlyCreated = !playerKey;
-                    if (!playerKey)
-                    {
-                        if (!login.createAccount)
-                            throw BackendError(ErrorCode::AccountNotFound,
-                                               "No account is linked to this sign-in",
-                                               {{"CreateAccount", {"is false and no account exists"}}});
-                        playerKey = _transaction.CreatePlayer(login.titleId, Crypto::RandomHex(8), now);
-                        _transaction.AddLogin(login.titleId, login.kind, login.loginKey, *playerKey);
-                    }
-                    caller = Caller{*_transaction.FindPlayer(*playerKey), title};
-                    previousLogin = caller->player.lastLogin;
-                    _transaction.RecordLogin(caller->player.key, now);
-                    caller->player.lastLogin = now;
-                    _transaction.CreateSession(
-                        ticketHash, SessionRecord{caller->player.key, now + settings.ticketLifetimeMs});
-                    if (sweep)
-                        _transaction.DeleteExpiredSessions(now);
-                    payload = InfoPayload(_transaction, *caller, login.infoRequestParameters);
-                });
-            nlohmann::json result = {{"PlayFabId", caller->player.playFabId},
-                                     {"SessionTicket", ticket},
-                                     {"NewlyCreated", newlyCreated},
-                                     {"InfoResultPayload", std::move(payload)}};
-            if (!newlyCreated)
-                result["LastLoginTime"] = FormatUtc(previousLogin);
-            return result;
-        }
-        catch (const StorageConflict&)
-        {
-            if (attempt == loginAttempts)
-                throw;
-        }
+        auto reading = storage->Begin(TransactionMode::Read);
+        if (auto player = reading->FindPlayerByLogin(login.titleId, login.kind, login.loginKey))
+            signIn->Read(*this, *reading, std::move(*player));
+        signIn->found = signIn->caller;
     }
+    WriteSignIn(_operation, std::move(signIn), 1, std::move(_done));
+}
+
+void BackendService::SignIn::Read(BackendService& _service, StorageTransaction& _transaction,
+                                  PlayerRecord _player)
+{
+    caller = Caller{std::move(_player), title};
+    previousLogin = caller->player.lastLogin;
+    caller->player.lastLogin = now;
+    payload = _service.InfoPayload(_transaction, *caller, login.infoRequestParameters);
+}
+
+nlohmann::json BackendService::SignIn::Result() const
+{
+    nlohmann::json result = {{"PlayFabId", caller->player.playFabId},
+                             {"SessionTicket", ticket},
+                             {"NewlyCreated", newlyCreated},
+                             {"InfoResultPayload", payload}};
+    if (!newlyCreated)
+        result["LastLoginTime"] = FormatUtc(previousLogin);
+    return result;
+}
+
+void BackendService::WriteSignIn(Operation _operation, std::shared_ptr<SignIn> _signIn, int _attempt,
+                                 Completion _done)
+{
+    SignIn* signIn = _signIn.get();
+    storage->WriteAsync(
+        [this, signIn](StorageTransaction& _transaction)
+        {
+            const LoginRequest& login = signIn->login;
+            signIn->caller = signIn->found;
+            signIn->newlyCreated = false;
+            if (!signIn->caller)
+            {
+                // Looked up again here: another sign-in may have created the account meanwhile.
+                auto player = _transaction.FindLogin(login.titleId, login.kind, login.loginKey);
+                if (!player)
+                {
+                    if (!login.createAccount)
+                        throw BackendError(ErrorCode::AccountNotFound, "No account is linked to this sign-in",
+                                           {{"CreateAccount", {"is false and no account exists"}}});
+                    signIn->newlyCreated = true;
+                    player = _transaction.CreatePlayer(login.titleId, Crypto::RandomHex(8), signIn->now);
+                    _transaction.AddLogin(login.titleId, login.kind, login.loginKey, *player);
+                }
+                signIn->Read(*this, _transaction, *_transaction.FindPlayer(*player));
+            }
+            _transaction.StartSession(
+                signIn->ticketHash,
+                SessionRecord{signIn->caller->player.key, signIn->now + settings.ticketLifetimeMs},
+                signIn->now);
+            if (signIn->sweep)
+                _transaction.DeleteExpiredSessions(signIn->now);
+        },
+        [this, _operation, signIn = std::move(_signIn), _attempt,
+         done = std::move(_done)](std::exception_ptr _failure) mutable
+        {
+            // A conflict means another sign-in created the same account at the same moment: the
+            // retry finds it.
+            if (_failure && _attempt < loginAttempts && IsConflict(_failure))
+                return WriteSignIn(_operation, std::move(signIn), _attempt + 1, std::move(done));
+            if (_failure)
+                return done(Failed(Reported(_operation, std::move(_failure))));
+            done([signIn = std::move(signIn)] { return signIn->Result(); });
+        });
 }
 
 BackendService::Caller BackendService::Authenticate(const std::string& _sessionTicket)

@@ -6,8 +6,10 @@
 #include "services/backend/storage/Storage.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace Tessik::Backend
@@ -31,12 +33,54 @@ public:
     nlohmann::json Call(Operation _operation, const nlohmann::json& _request,
                         const std::string& _sessionTicket);
 
+    // Returns the result object or throws the operation's BackendError.
+    using Answer = std::function<nlohmann::json()>;
+    // Moved along, not copied: whichever thread runs the answer then holds its only reference.
+    using Completion = std::function<void(Answer)>;
+    // Call without waiting for a commit: _done gets the answer on this thread or, for a sign-in,
+    // on the storage's writer thread once its write is committed (so _done should hand it over
+    // rather than work there). _request and _sessionTicket are read before this returns.
+    void CallAsync(Operation _operation, const nlohmann::json& _request, const std::string& _sessionTicket,
+                   Completion _done);
+
     // Cloud-script API of one player (used by the script runner), inside the call's one transaction.
     nlohmann::json CallForScript(const Caller& _caller, StorageTransaction& _transaction,
                                  std::string_view _function, const nlohmann::json& _request);
 
 private:
-    nlohmann::json Login(Operation _operation, const nlohmann::json& _request);
+    struct LoginRequest
+    {
+        std::string titleId;
+        LoginKind kind = LoginKind::CustomId;
+        std::string loginKey;
+        bool createAccount = false;
+        nlohmann::json infoRequestParameters;
+    };
+    // One sign-in between its read and its committed write.
+    struct SignIn
+    {
+        LoginRequest login;
+        const TitleSettings* title = nullptr;
+        TimeMs now = 0;
+        std::string ticket;
+        std::string ticketHash;
+        bool sweep = false;
+        std::optional<Caller> found; // by the read, before the write
+        std::optional<Caller> caller;
+        bool newlyCreated = false;
+        TimeMs previousLogin = 0;
+        nlohmann::json payload;
+
+        void Read(BackendService& _service, StorageTransaction& _transaction, PlayerRecord _player);
+        nlohmann::json Result() const;
+    };
+
+    void Login(Operation _operation, const nlohmann::json& _request, Completion _done);
+    void WriteSignIn(Operation _operation, std::shared_ptr<SignIn> _signIn, int _attempt, Completion _done);
+    nlohmann::json Dispatch(Operation _operation, const nlohmann::json& _request,
+                            const std::string& _sessionTicket);
+    // A storage failure becomes the generic ServiceUnavailable, its detail logged; others stay.
+    std::exception_ptr Reported(Operation _operation, std::exception_ptr&& _failure) const;
     Caller Authenticate(const std::string& _sessionTicket);
 
     nlohmann::json GetAccountInfo(const Caller& _caller, const nlohmann::json& _request);

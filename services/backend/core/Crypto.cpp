@@ -58,7 +58,10 @@ std::string Crypto::Sha256Hex(std::string_view _data)
     StartOpenSsl();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(_data.data(), _data.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+    // Fetched once: looking the algorithm up in OpenSSL's providers on every call cost more than
+    // hashing a ticket.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    if (sha256 == nullptr || EVP_Digest(_data.data(), _data.size(), digest, &size, sha256, nullptr) != 1)
         throw std::runtime_error("SHA-256 failed");
     return Hex(digest, size);
 }

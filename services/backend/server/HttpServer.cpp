@@ -4,12 +4,15 @@
 #include "services/backend/core/HttpProtocol.h"
 #include "services/backend/server/RequestDecoder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
+#include <sched.h>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -32,6 +35,61 @@ constexpr std::size_t headReadBytes = 4096;
 // When descriptors run out, accepting waits this long for some to close instead of spinning.
 constexpr std::chrono::milliseconds acceptPause{50};
 
+int ThreadCount(const HttpServerSettings& _settings)
+{
+    cpu_set_t allowed;
+    if (_settings.threads > 0)
+        return _settings.threads;
+    const int cpus = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+    return std::max(1, cpus * _settings.threadsPerCpu);
+}
+
+// One thread's event loop, with an inbox for the answers that other threads' commits hand it: one
+// wake-up per batch of answers instead of one per answer.
+struct Loop
+{
+    asio::io_context io{1}; // run by one thread
+    std::mutex inboxMutex;
+    std::vector<std::function<void()>> inbox;
+
+    // Runs _answer on this loop: at once when called on it, else from the inbox.
+    void Deliver(std::function<void()> _answer);
+};
+
+// The loop whose thread is running.
+thread_local Loop* runningLoop = nullptr;
+
+void Loop::Deliver(std::function<void()> _answer)
+{
+    if (runningLoop == this)
+        return _answer();
+    {
+        std::lock_guard lock(inboxMutex);
+        inbox.push_back(std::move(_answer));
+        if (inbox.size() > 1)
+            return; // already due
+    }
+    asio::post(io,
+               [this]
+               {
+                   std::vector<std::function<void()>> answers;
+                   {
+                       std::lock_guard lock(inboxMutex);
+                       std::swap(answers, inbox);
+                   }
+                   for (auto& answer : answers)
+                       answer();
+               });
+}
+
+std::vector<std::unique_ptr<Loop>> Loops(int _count)
+{
+    std::vector<std::unique_ptr<Loop>> loops;
+    for (int loop = 0; loop < _count; ++loop)
+        loops.push_back(std::make_unique<Loop>());
+    return loops;
+}
+
 } // namespace
 
 struct HttpServer::State
@@ -40,6 +98,8 @@ struct HttpServer::State
           std::function<void(const std::string&)> _log)
         : service(_service), settings(std::move(_settings)), log(std::move(_log))
     {
+        for (const auto& loop : loops)
+            keepRunning.emplace_back(loop->io.get_executor());
     }
 
     void Accept();
@@ -51,11 +111,15 @@ struct HttpServer::State
     const HttpServerSettings settings;
     const std::function<void(const std::string&)> log;
 
-    asio::io_context io;
-    // The acceptor's handlers, Stop's close and the retry timer run on one strand.
-    asio::strand<asio::io_context::executor_type> acceptStrand = asio::make_strand(io);
-    tcp::acceptor acceptor{acceptStrand};
-    asio::steady_timer acceptRetry{acceptStrand};
+    // One event loop per thread, each serving the connections it was given: a connection's handlers
+    // run on its loop's one thread, and no completion wakes another thread.
+    std::vector<std::unique_ptr<Loop>> loops = Loops(ThreadCount(settings));
+    // Until Stop(), a loop with no connection yet keeps waiting for one.
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+    std::size_t nextLoop = 0;
+    // The acceptor, its retry timer and Stop's close run on the first loop.
+    tcp::acceptor acceptor{loops.front()->io};
+    asio::steady_timer acceptRetry{loops.front()->io};
     std::atomic<bool> stopping{false};
 
     std::mutex mutex;
@@ -63,14 +127,14 @@ struct HttpServer::State
     std::unordered_map<std::string, int> perAddress;
 };
 
-// One client connection. Its handlers run on its own strand, one at a time: waiting for a request
+// One client connection. Its handlers run on its loop's thread, one at a time: waiting for a request
 // (a one-byte read, so an idle connection holds no buffer), reading its head and body against one
 // deadline, answering, and again. Bytes of a pipelined next request stay in the buffer.
 class HttpServer::Connection : public std::enable_shared_from_this<Connection>
 {
 public:
-    Connection(State& _state, tcp::socket _socket, std::string _address)
-        : state(_state), stream(std::move(_socket)), address(std::move(_address))
+    Connection(State& _state, Loop& _loop, tcp::socket _socket, std::string _address)
+        : state(_state), loop(_loop), stream(std::move(_socket)), address(std::move(_address))
     {
     }
 
@@ -202,25 +266,52 @@ private:
             return Answer(BackendError(ErrorCode::UnknownOperation, "There is no such operation",
                                        {{"path", {"must be POST /Client/ followed by an operation name"}}}),
                           keepAlive);
-        std::string operationName = "request";
+        answering = true;
+        Operation operation{};
         try
         {
             const auto decoded = RequestDecoder::Decode(path, request.body());
-            operationName = std::string(NameOf(decoded.operation));
+            operation = decoded.operation;
             const auto ticket = request[HttpProtocol::ticketHeader];
-            const auto data = state.service.Call(decoded.operation, decoded.body,
-                                                 std::string(ticket.data(), ticket.size()));
-            Write(http::status::ok, nlohmann::json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump(),
-                  keepAlive);
+            // A sign-in answers once its write is committed, from whichever thread committed it:
+            // the answer comes back to this connection's loop, and keeps the loop running meanwhile.
+            state.service.CallAsync(
+                operation, decoded.body, std::string(ticket.data(), ticket.size()),
+                [self = shared_from_this(), keepAlive, operation,
+                 pending =
+                     asio::make_work_guard(stream.get_executor())](BackendService::Answer _answer) mutable
+                {
+                    // Handed on, not copied: the committing thread keeps nothing of the connection, which
+                    // must end on its loop while the server exists.
+                    Loop& loop = self->loop;
+                    loop.Deliver([self = std::move(self), keepAlive, operation, answer = std::move(_answer),
+                                  pending = std::move(pending)]
+                                 { self->Respond(operation, answer, keepAlive); });
+                });
         }
         catch (const BackendError& error)
         {
             Answer(error, keepAlive);
         }
+    }
+
+    void Respond(Operation _operation, const BackendService::Answer& _answer, bool _keepAlive)
+    {
+        try
+        {
+            // The envelope as nlohmann would write it (keys in order), without copying the result
+            // into an envelope object first.
+            Write(http::status::ok, R"({"code":200,"data":)" + _answer().dump() + R"(,"status":"OK"})",
+                  _keepAlive);
+        }
+        catch (const BackendError& error)
+        {
+            Answer(error, _keepAlive);
+        }
         catch (const std::exception& error)
         {
-            state.log(operationName + " failed: " + error.what());
-            Answer(BackendError(ErrorCode::InternalError, "The server failed to answer"), keepAlive);
+            state.log(std::string(NameOf(_operation)) + " failed: " + error.what());
+            Answer(BackendError(ErrorCode::InternalError, "The server failed to answer"), _keepAlive);
         }
     }
 
@@ -276,6 +367,7 @@ private:
     }
 
     State& state;
+    Loop& loop;
     beast::tcp_stream stream;
     const std::string address;
     bool admitted = false;
@@ -290,38 +382,40 @@ private:
 
 void HttpServer::State::Accept()
 {
-    acceptor.async_accept(
-        asio::make_strand(io),
-        [this](beast::error_code _error, tcp::socket _socket)
-        {
-            if (!acceptor.is_open())
-                return;
-            if (_error == asio::error::no_descriptors || _error == asio::error::no_buffer_space ||
-                _error.value() == ENFILE || _error == asio::error::no_memory)
-            {
-                acceptRetry.expires_after(acceptPause);
-                acceptRetry.async_wait(
-                    [this](beast::error_code _waited)
-                    {
-                        if (!_waited)
-                            Accept();
-                    });
-                return;
-            }
-            if (!_error)
-            {
-                beast::error_code unknown;
-                const auto peer = _socket.remote_endpoint(unknown);
-                if (!unknown)
-                {
-                    auto connection =
-                        std::make_shared<Connection>(*this, std::move(_socket), peer.address().to_string());
-                    if (Admit(*connection, connection))
-                        connection->Start();
-                }
-            }
-            Accept();
-        });
+    Loop& loop = *loops[nextLoop++ % loops.size()];
+    acceptor.async_accept(loop.io,
+                          [this, &loop](beast::error_code _error, tcp::socket _socket)
+                          {
+                              if (!acceptor.is_open())
+                                  return;
+                              if (_error == asio::error::no_descriptors ||
+                                  _error == asio::error::no_buffer_space || _error.value() == ENFILE ||
+                                  _error == asio::error::no_memory)
+                              {
+                                  acceptRetry.expires_after(acceptPause);
+                                  acceptRetry.async_wait(
+                                      [this](beast::error_code _waited)
+                                      {
+                                          if (!_waited)
+                                              Accept();
+                                      });
+                                  return;
+                              }
+                              if (!_error)
+                              {
+                                  beast::error_code unknown;
+                                  const auto peer = _socket.remote_endpoint(unknown);
+                                  if (!unknown)
+                                  {
+                                      auto connection = std::make_shared<Connection>(
+                                          *this, loop, std::move(_socket), peer.address().to_string());
+                                      // Started on its own loop, where all its handlers run.
+                                      if (Admit(*connection, connection))
+                                          asio::post(loop.io, [connection] { connection->Start(); });
+                                  }
+                              }
+                              Accept();
+                          });
 }
 
 bool HttpServer::State::Admit(Connection& _connection, const std::shared_ptr<Connection>& _shared)
@@ -377,22 +471,47 @@ int HttpServer::Bind()
 void HttpServer::Run()
 {
     state->Accept();
+    // Each loop stays on one of the process's CPUs, in turn: left to itself, the scheduler gathers
+    // threads that wake one another on one CPU, and four loops then shared one core.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            cpus.push_back(cpu);
+    const auto run = [&](std::size_t _loop)
+    {
+        if (!cpus.empty())
+        {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpus[_loop % cpus.size()], &one);
+            pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        }
+        runningLoop = state->loops[_loop].get();
+        runningLoop->io.run();
+        runningLoop = nullptr;
+    };
     std::vector<std::thread> helpers;
-    for (int thread = 1; thread < state->settings.threads; ++thread)
-        helpers.emplace_back([this] { state->io.run(); });
-    state->io.run();
+    for (std::size_t loop = 1; loop < state->loops.size(); ++loop)
+        helpers.emplace_back([&, loop] { run(loop); });
+    run(0);
+    pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed); // the caller's thread, as it was
     for (auto& helper : helpers)
         helper.join();
 }
 
 void HttpServer::Stop()
 {
-    asio::post(state->acceptStrand,
+    asio::post(state->loops.front()->io,
                [this]
                {
                    beast::error_code ignored;
                    state->acceptor.close(ignored);
                    state->acceptRetry.cancel();
+                   for (auto& guard : state->keepRunning)
+                       guard.reset();
                });
     std::vector<std::shared_ptr<Connection>> open;
     {

@@ -14,9 +14,11 @@ struct HttpServerSettings
 {
     std::string host = "127.0.0.1"; // loopback unless a deployment asks for more
     int port = 8080;                // 0 picks a free port
-    // Threads running the event loop and the requests; an open connection holds none of them. More
-    // than cores: a request waiting for its write's commit holds its thread.
-    int threads = 16;
+    // Threads, each running the event loop of the connections it was dealt and their requests; an
+    // open connection holds none of them, nor does a sign-in waiting for its commit, but a storage
+    // call does while it runs. 0: threadsPerCpu per CPU this process may run on.
+    int threads = 0;
+    int threadsPerCpu = 1;
     std::size_t maxBodyBytes = 64 * 1024;
     std::size_t maxHeaderBytes = 16 * 1024;
     std::size_t maxHeaderLines = 100;

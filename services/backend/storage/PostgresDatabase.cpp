@@ -49,13 +49,18 @@ class PostgresTransaction final : public SqlTransaction
 {
 public:
     PostgresTransaction(PostgresDatabase& _database,
-                        std::unique_ptr<PostgresDatabase::Connection> _connection)
+                        std::unique_ptr<PostgresDatabase::Connection> _connection, TransactionMode _mode)
         : database(_database), connection(std::move(_connection))
     {
+        // Reads run as plain statements: under READ COMMITTED each statement takes its own snapshot
+        // even inside a transaction, so BEGIN and COMMIT would only add two round trips.
         Guarded(
             [&]
             {
-                work.emplace(connection->connection);
+                if (_mode == TransactionMode::Read)
+                    work = std::make_unique<pqxx::nontransaction>(connection->connection);
+                else
+                    work = std::make_unique<pqxx::work>(connection->connection);
                 return 0;
             });
     }
@@ -132,7 +137,7 @@ private:
 
     PostgresDatabase& database;
     std::unique_ptr<PostgresDatabase::Connection> connection;
-    std::optional<pqxx::work> work;
+    std::unique_ptr<pqxx::transaction_base> work;
 };
 
 } // namespace
@@ -162,9 +167,9 @@ void PostgresDatabase::Return(std::unique_ptr<Connection> _connection)
     pool.Return(std::move(_connection));
 }
 
-std::unique_ptr<SqlTransaction> PostgresDatabase::Begin(TransactionMode /*_mode*/)
+std::unique_ptr<SqlTransaction> PostgresDatabase::Begin(TransactionMode _mode)
 {
-    return std::make_unique<PostgresTransaction>(*this, pool.Borrow());
+    return std::make_unique<PostgresTransaction>(*this, pool.Borrow(), _mode);
 }
 
 } // namespace Tessik::Backend

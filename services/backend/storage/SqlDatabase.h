@@ -3,6 +3,7 @@
 #include "services/backend/storage/SqlValue.h"
 #include "services/backend/storage/TransactionMode.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -38,12 +39,23 @@ public:
     virtual SqlDialect Dialect() const = 0;
     virtual std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) = 0;
 
-    // Runs _work in a write transaction, which _work commits; returns once the commit is done (an
-    // engine may commit several callers' work at once). Throws what _work throws, its work undone.
-    virtual void Write(const std::function<void(SqlTransaction&)>& _work)
+    // Runs _work in a write transaction, which _work commits, then calls _done with what _work
+    // threw (its work undone) or null. This default does it all on the calling thread; an engine may
+    // instead commit several callers' work at once on a thread of its own.
+    virtual void WriteAsync(std::function<void(SqlTransaction&)> _work,
+                            std::function<void(std::exception_ptr)> _done)
     {
-        auto transaction = Begin(TransactionMode::Write);
-        _work(*transaction);
+        std::exception_ptr failure;
+        try
+        {
+            auto transaction = Begin(TransactionMode::Write);
+            _work(*transaction);
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
+        _done(failure);
     }
 };
 

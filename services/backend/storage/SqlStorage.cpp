@@ -6,6 +6,7 @@
 #include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -29,6 +30,10 @@ constexpr SqlStatement findPlayer{
 constexpr SqlStatement findPlayerByPlayFabId{"SELECT player_id, title_id, playfab_id, display_name, "
                                              "avatar_url, created_ms, last_login_ms FROM players "
                                              "WHERE playfab_id = $1 AND title_id = $2"};
+constexpr SqlStatement findPlayerByLogin{
+    "SELECT p.player_id, p.title_id, p.playfab_id, p.display_name, p.avatar_url, p.created_ms, "
+    "p.last_login_ms FROM logins l JOIN players p ON p.player_id = l.player_id "
+    "WHERE l.title_id = $1 AND l.kind = $2 AND l.login_key = $3"};
 constexpr SqlStatement recordLogin{"UPDATE players SET last_login_ms = $2 WHERE player_id = $1"};
 constexpr SqlStatement setDisplayName{
     "UPDATE players SET display_name = $2, display_name_key = $3 WHERE player_id = $1"};
@@ -37,6 +42,10 @@ constexpr SqlStatement setDisplayName{
 constexpr SqlStatement lockPlayer{"UPDATE players SET last_login_ms = last_login_ms WHERE player_id = $1"};
 
 constexpr SqlStatement insertSession{
+    "INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES ($1, $2, $3)"};
+// Both in one statement, one round trip (PostgreSQL only: SQLite has no UPDATE inside WITH).
+constexpr SqlStatement recordLoginAndInsertSession{
+    "WITH signed_in AS (UPDATE players SET last_login_ms = $4 WHERE player_id = $2) "
     "INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES ($1, $2, $3)"};
 constexpr SqlStatement findSession{"SELECT player_id, expires_ms FROM sessions WHERE ticket_hash = $1"};
 constexpr SqlStatement deleteExpiredSessions{"DELETE FROM sessions WHERE expires_ms <= $1"};
@@ -152,12 +161,15 @@ struct RankCountKey
 class SqlStorageTransaction final : public StorageTransaction
 {
 public:
-    explicit SqlStorageTransaction(std::unique_ptr<SqlTransaction> _transaction)
-        : owned(std::move(_transaction)), transaction(owned.get())
+    SqlStorageTransaction(std::unique_ptr<SqlTransaction> _transaction, SqlDialect _dialect)
+        : owned(std::move(_transaction)), transaction(owned.get()), dialect(_dialect)
     {
     }
-    // Over a transaction that the caller owns (SqlDatabase::Write's).
-    explicit SqlStorageTransaction(SqlTransaction& _transaction) : transaction(&_transaction) {}
+    // Over a transaction that the caller owns (SqlDatabase::WriteAsync's).
+    SqlStorageTransaction(SqlTransaction& _transaction, SqlDialect _dialect)
+        : transaction(&_transaction), dialect(_dialect)
+    {
+    }
 
     void Commit() override
     {
@@ -213,7 +225,11 @@ public:
         return FirstPlayer(Run(findPlayerByPlayFabId, {_playFabId, _titleId}));
     }
 
-    void RecordLogin(PlayerKey _player, TimeMs _now) override { Run(recordLogin, {_player, _now}); }
+    std::optional<PlayerRecord> FindPlayerByLogin(const std::string& _titleId, LoginKind _kind,
+                                                  const std::string& _loginKey) override
+    {
+        return FirstPlayer(Run(findPlayerByLogin, {_titleId, static_cast<std::int64_t>(_kind), _loginKey}));
+    }
 
     void SetDisplayName(PlayerKey _player, const std::string& _displayName,
                         const std::string& _uniqueKey) override
@@ -221,8 +237,12 @@ public:
         Run(setDisplayName, {_player, _displayName, _uniqueKey});
     }
 
-    void CreateSession(const std::string& _ticketHash, const SessionRecord& _session) override
+    void StartSession(const std::string& _ticketHash, const SessionRecord& _session, TimeMs _now) override
     {
+        if (dialect == SqlDialect::Postgres)
+            return static_cast<void>(
+                Run(recordLoginAndInsertSession, {_ticketHash, _session.player, _session.expires, _now}));
+        Run(recordLogin, {_session.player, _now});
         Run(insertSession, {_ticketHash, _session.player, _session.expires});
     }
 
@@ -404,6 +424,7 @@ private:
 
     std::unique_ptr<SqlTransaction> owned;
     SqlTransaction* transaction;
+    SqlDialect dialect;
     std::map<RankCountKey, std::int64_t> pendingCounts;
 };
 
@@ -416,18 +437,33 @@ SqlStorage::SqlStorage(std::unique_ptr<SqlDatabase> _database) : database(std::m
 
 std::unique_ptr<StorageTransaction> SqlStorage::Begin(TransactionMode _mode)
 {
-    return std::make_unique<SqlStorageTransaction>(database->Begin(_mode));
+    return std::make_unique<SqlStorageTransaction>(database->Begin(_mode), database->Dialect());
 }
 
-void SqlStorage::Write(const std::function<void(StorageTransaction&)>& _work)
+void SqlStorage::WriteAsync(WriteWork _work, WriteDone _done)
 {
-    database->Write(
-        [&](SqlTransaction& _transaction)
+    database->WriteAsync(
+        [work = std::move(_work), dialect = database->Dialect()](SqlTransaction& _transaction)
         {
-            SqlStorageTransaction transaction(_transaction);
-            _work(transaction);
+            SqlStorageTransaction transaction(_transaction, dialect);
+            work(transaction);
             transaction.Commit();
-        });
+        },
+        std::move(_done));
+}
+
+void Storage::Write(WriteWork _work)
+{
+    std::promise<void> committed;
+    WriteAsync(std::move(_work),
+               [&](std::exception_ptr _failure)
+               {
+                   if (_failure)
+                       committed.set_exception(_failure);
+                   else
+                       committed.set_value();
+               });
+    committed.get_future().get();
 }
 
 std::unique_ptr<Storage> Storage::OpenSqlite(const std::filesystem::path& _file)

@@ -14,7 +14,7 @@ public:
     explicit SqlStorage(std::unique_ptr<SqlDatabase> _database);
 
     std::unique_ptr<StorageTransaction> Begin(TransactionMode _mode) override;
-    void Write(const std::function<void(StorageTransaction&)>& _work) override;
+    void WriteAsync(WriteWork _work, WriteDone _done) override;
 
 private:
     std::unique_ptr<SqlDatabase> database;

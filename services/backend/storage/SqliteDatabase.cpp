@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <pthread.h>
-#include <semaphore>
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
@@ -52,6 +51,23 @@ struct SqliteDatabase::Connection
         const int code = sqlite3_exec(db, _sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK)
             Fail(db, code);
+    }
+
+    // A statement of the program's own text (BEGIN, COMMIT, savepoints), prepared once: parsing it
+    // at every transaction cost more than running it.
+    void Control(const char* _sql) { Query(SqlStatement{_sql}, {}); }
+
+    // Ends the open transaction undone, for destructors: a reader that never commits ends this way
+    // on every request. Nothing to end (an error already rolled it back) is no failure.
+    void RollBack() noexcept
+    {
+        try
+        {
+            Control("ROLLBACK");
+        }
+        catch (...)
+        {
+        }
     }
 
     Prepared& Prepare(const char* _text)
@@ -153,13 +169,13 @@ public:
     ReadTransaction(SqliteDatabase& _database, std::unique_ptr<SqliteDatabase::Connection> _connection)
         : database(_database), connection(std::move(_connection))
     {
-        connection->Execute("BEGIN");
+        connection->Control("BEGIN");
     }
 
     ~ReadTransaction() override
     {
         if (!finished)
-            sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            connection->RollBack();
         database.Return(std::move(connection));
     }
 
@@ -172,7 +188,7 @@ public:
 
     void Commit() override
     {
-        connection->Execute("COMMIT");
+        connection->Control("COMMIT");
         finished = true;
     }
 
@@ -190,13 +206,13 @@ public:
         : connection(_connection), turn(std::move(_turn))
     {
         // IMMEDIATE takes the write lock up front, so a writer never fails half-way on an upgrade.
-        connection.Execute("BEGIN IMMEDIATE");
+        connection.Control("BEGIN IMMEDIATE");
     }
 
     ~WriteTransaction() override
     {
         if (!finished)
-            sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            connection.RollBack();
     }
 
     std::vector<SqlRow> Query(SqlStatement _statement, std::span<const SqlValue> _parameters) override
@@ -208,7 +224,7 @@ public:
 
     void Commit() override
     {
-        connection.Execute("COMMIT");
+        connection.Control("COMMIT");
         finished = true;
     }
 
@@ -224,7 +240,7 @@ class BatchMember final : public SqlTransaction
 public:
     explicit BatchMember(SqliteDatabase::Connection& _connection) : connection(_connection)
     {
-        connection.Execute("SAVEPOINT member");
+        connection.Control("SAVEPOINT member");
     }
 
     ~BatchMember() override
@@ -245,7 +261,7 @@ public:
 
     void Commit() override
     {
-        connection.Execute("RELEASE member");
+        connection.Control("RELEASE member");
         released = true;
     }
 
@@ -258,31 +274,31 @@ private:
 
 struct SqliteDatabase::WriteJob
 {
-    const std::function<void(SqlTransaction&)>* work = nullptr;
+    std::function<void(SqlTransaction&)> work;
+    // Called once, when its batch is committed or has failed.
+    std::function<void(std::exception_ptr)> done;
     std::exception_ptr failure;
-    // Each caller is woken once, when its own batch is committed.
-    std::binary_semaphore done{0};
 };
 
-void SqliteDatabase::Write(const std::function<void(SqlTransaction&)>& _work)
+void SqliteDatabase::WriteAsync(std::function<void(SqlTransaction&)> _work,
+                                std::function<void(std::exception_ptr)> _done)
 {
-    WriteJob job;
-    job.work = &_work;
+    bool wake = false;
     {
         std::lock_guard lock(queueMutex);
-        queue.push_back(&job);
+        wake = queue.empty();
+        queue.push_back({std::move(_work), std::move(_done), nullptr});
     }
-    queueWake.notify_one();
-    job.done.acquire();
-    if (job.failure)
-        std::rethrow_exception(job.failure);
+    // The writer only sleeps on an empty queue.
+    if (wake)
+        queueWake.notify_one();
 }
 
 // Takes every queued job, runs each in a savepoint of one transaction, commits once and only then
 // tells the callers. A failed job undoes only its savepoint; a failed commit fails the whole batch.
 void SqliteDatabase::RunWriter()
 {
-    std::vector<WriteJob*> batch;
+    std::vector<WriteJob> batch;
     for (;;)
     {
         {
@@ -290,31 +306,30 @@ void SqliteDatabase::RunWriter()
             queueWake.wait(lock, [this] { return writerStopping || !queue.empty(); });
             if (queue.empty())
                 return;
-            batch.assign(queue.begin(), queue.end());
-            queue.clear();
+            std::swap(batch, queue);
         }
         {
             std::unique_lock turn(writerMutex);
             std::exception_ptr batchFailure;
             try
             {
-                writer->Execute("BEGIN IMMEDIATE");
-                for (WriteJob* job : batch)
+                writer->Control("BEGIN IMMEDIATE");
+                for (WriteJob& job : batch)
                 {
                     try
                     {
                         BatchMember member(*writer);
-                        (*job->work)(member);
+                        job.work(member);
                     }
                     catch (...)
                     {
-                        job->failure = std::current_exception();
+                        job.failure = std::current_exception();
                     }
                     // An error that rolled SQLite's transaction back has taken the batch with it.
                     if (sqlite3_get_autocommit(writer->db) != 0)
                         throw StorageError("sqlite: a write batch was rolled back by an error");
                 }
-                writer->Execute("COMMIT");
+                writer->Control("COMMIT");
             }
             catch (...)
             {
@@ -322,18 +337,24 @@ void SqliteDatabase::RunWriter()
                 sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
             }
             if (batchFailure)
-                for (WriteJob* job : batch)
-                    if (!job->failure)
-                        job->failure = batchFailure;
+                for (WriteJob& job : batch)
+                    if (!job.failure)
+                        job.failure = batchFailure;
         }
-        for (WriteJob* job : batch)
-            job->done.release();
+        for (WriteJob& job : batch)
+            job.done(std::move(job.failure));
+        // Now, not at the next batch: a caller may hold resources (an event loop's work) in its job.
+        batch.clear();
     }
 }
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
     : file(std::move(_file)), pool([this] { return Open(); })
 {
+    // SQLite's memory statistics take one process-wide mutex at every allocation, which threads
+    // reading on their own connections then queue on. Only possible before SQLite's first use.
+    static const int noStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noStatistics;
     // Opening the writer's connection up front reports a bad path here rather than at the first request.
     writer = Open();
     writerThread = std::thread(
@@ -390,8 +411,8 @@ std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Open() const
     connection->Execute("PRAGMA synchronous=NORMAL");
     connection->Execute("PRAGMA foreign_keys=ON");
     connection->Execute("PRAGMA wal_autocheckpoint=0"); // the checkpointer thread does it
-    // Pages read through a mapping and a larger cache, rather than a read call per page.
-    connection->Execute("PRAGMA mmap_size=1073741824");
+    // No memory mapping: SQLite unmaps and maps the whole file again at every read transaction
+    // that follows a write, and faults its pages back in, which cost more than reading them.
     connection->Execute("PRAGMA cache_size=-32768");
     return connection;
 }

@@ -14,11 +14,11 @@ namespace Tessik::Backend
 
 // SQLite file in WAL mode: readers on a pool of connections, writers on one connection of their own.
 // Interactive writers (Begin) queue on one mutex instead of spinning in SQLite's busy handler (the
-// busy timeout only covers another process on the same file). Write() jobs go to a writer thread
-// that runs every queued job in a savepoint of one transaction and commits them together: many
-// concurrent writes cost one commit and no hand-over between threads, and no job returns before
-// its commit is in the file. Checkpoints (which sync the file) run on a thread of their own, so no
-// request waits for a disk sync.
+// busy timeout only covers another process on the same file). WriteAsync() jobs go to a writer
+// thread that runs every queued job in a savepoint of one transaction and commits them together:
+// many concurrent writes cost one commit, their callers wait on no thread, and no job is told it is
+// done before its commit is in the file. Checkpoints (which sync the file) run on a thread of their own, so
+// no request waits for a disk sync.
 class SqliteDatabase final : public SqlDatabase
 {
 public:
@@ -29,7 +29,8 @@ public:
 
     SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
     std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) override;
-    void Write(const std::function<void(SqlTransaction&)>& _work) override;
+    void WriteAsync(std::function<void(SqlTransaction&)> _work,
+                    std::function<void(std::exception_ptr)> _done) override;
 
     void Return(std::unique_ptr<Connection> _connection);
 
@@ -45,7 +46,7 @@ private:
     void RunWriter();
     std::mutex queueMutex;
     std::condition_variable queueWake;
-    std::vector<WriteJob*> queue;
+    std::vector<WriteJob> queue;
     bool writerStopping = false;
     std::thread writerThread;
 

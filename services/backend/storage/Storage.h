@@ -3,6 +3,7 @@
 #include "services/backend/storage/StorageTransaction.h"
 #include "services/backend/storage/TransactionMode.h"
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,9 +18,14 @@ class Storage
 public:
     virtual ~Storage() = default;
     virtual std::unique_ptr<StorageTransaction> Begin(TransactionMode _mode) = 0;
-    // Runs _work in a write transaction and commits it; returns once it is committed. The engine
-    // may commit concurrent callers' work together. Throws what _work throws, its work undone.
-    virtual void Write(const std::function<void(StorageTransaction&)>& _work) = 0;
+    using WriteWork = std::function<void(StorageTransaction&)>;
+    using WriteDone = std::function<void(std::exception_ptr)>;
+    // Runs _work in a write transaction and commits it, then calls _done with what _work threw (its
+    // work undone) or with null: once the commit is in the file, on this thread or on the engine's
+    // writer thread, so a caller need not wait. The engine may commit concurrent callers' work together.
+    virtual void WriteAsync(WriteWork _work, WriteDone _done) = 0;
+    // The same, returning once committed; throws what _work threw.
+    void Write(WriteWork _work);
 
     // "sqlite:FILE" or a PostgreSQL URI ("postgres://..." / "postgresql://..."); migrates the schema.
     // Defined in tessik_backend_storage_postgres, which brings libpq: a program that only keeps a

@@ -25,15 +25,18 @@ public:
                           PlayerKey _player) = 0;
     virtual std::optional<std::string> FindLoginKey(PlayerKey _player, LoginKind _kind) = 0;
     virtual std::optional<PlayerRecord> FindPlayer(PlayerKey _player) = 0;
+    // FindLogin and FindPlayer in one query.
+    virtual std::optional<PlayerRecord> FindPlayerByLogin(const std::string& _titleId, LoginKind _kind,
+                                                          const std::string& _loginKey) = 0;
     virtual std::optional<PlayerRecord> FindPlayerByPlayFabId(const std::string& _titleId,
                                                               const std::string& _playFabId) = 0;
-    virtual void RecordLogin(PlayerKey _player, TimeMs _now) = 0;
     // _uniqueKey is the name folded for the per-title uniqueness rule.
     virtual void SetDisplayName(PlayerKey _player, const std::string& _displayName,
                                 const std::string& _uniqueKey) = 0;
 
     // Session tickets, by the hash of the ticket
-    virtual void CreateSession(const std::string& _ticketHash, const SessionRecord& _session) = 0;
+    // A sign-in at _now: the player's last sign-in becomes _now, and the session opens.
+    virtual void StartSession(const std::string& _ticketHash, const SessionRecord& _session, TimeMs _now) = 0;
     virtual std::optional<SessionRecord> FindSession(const std::string& _ticketHash) = 0;
     virtual void DeleteExpiredSessions(TimeMs _now) = 0;
 

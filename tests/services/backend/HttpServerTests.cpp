@@ -407,7 +407,11 @@ TEST_F(HttpServerTest, PipelinedRequestsAreAnsweredInOrder)
     const auto ticket = json::parse(signedIn.body)["data"]["SessionTicket"].get<std::string>();
     connection.Send(Post("/Client/GetAccountInfo", "{}",
                          std::string(HttpProtocol::ticketHeader) + ": " + ticket + "\r\n"));
-    EXPECT_EQ(connection.Read().status, 200);
+    const auto info = connection.Read();
+    EXPECT_EQ(info.status, 200);
+    // Byte for byte the envelope clients have always read.
+    EXPECT_EQ(info.body,
+              json({{"code", 200}, {"status", "OK"}, {"data", json::parse(info.body)["data"]}}).dump());
 }
 
 // Every player's games all count, however many play at once.

@@ -1,8 +1,11 @@
 #include "ServerProcess.h"
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <sched.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +70,21 @@ ServerProcess::~ServerProcess()
     if (pid > 0)
         KillHard();
     close(output);
+}
+
+double ServerProcess::CpuSeconds() const
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name (which may hold spaces) start with the state, field 3;
+    // utime and stime are fields 14 and 15.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 3; skipped < 14; ++skipped)
+        fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void ServerProcess::KillHard()

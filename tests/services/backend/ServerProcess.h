@@ -21,6 +21,8 @@ public:
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
     int Port() const { return port; }
+    // CPU time the process has used so far, in seconds (user and system, all threads).
+    double CpuSeconds() const;
     void KillHard();
     // SIGTERM, then the exit status.
     int Stop();

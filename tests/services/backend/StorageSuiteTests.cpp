@@ -63,6 +63,9 @@ TEST_F(StorageSuite, PlayersAreFoundByLoginAndAnUncommittedTransactionLeavesNoth
     EXPECT_FALSE(transaction->FindLogin(title, LoginKind::AndroidDevice, "alice"));
     EXPECT_FALSE(transaction->FindLogin("T2", LoginKind::CustomId, "alice"));
     EXPECT_FALSE(transaction->FindLogin(title, LoginKind::CustomId, "ghost"));
+    EXPECT_EQ(transaction->FindPlayerByLogin(title, LoginKind::CustomId, "alice")->playFabId, "id-alice");
+    EXPECT_FALSE(transaction->FindPlayerByLogin(title, LoginKind::AndroidDevice, "alice"));
+    EXPECT_FALSE(transaction->FindPlayerByLogin(title, LoginKind::CustomId, "ghost"));
     EXPECT_FALSE(transaction->FindPlayerByPlayFabId(title, "id-ghost"));
     const auto record = transaction->FindPlayerByPlayFabId(title, "id-alice");
     ASSERT_TRUE(record);
@@ -95,13 +98,13 @@ TEST_F(StorageSuite, UniquenessRulesThrowConflicts)
     EXPECT_FALSE(transaction->FindPlayer(bob)->displayName);
 }
 
-TEST_F(StorageSuite, SessionsAreFoundByHashUntilSwept)
+TEST_F(StorageSuite, SessionsAreFoundByHashUntilSweptAndRecordTheSignIn)
 {
     const auto alice = NewPlayer("alice");
     {
         auto transaction = storage->Begin(TransactionMode::Write);
-        transaction->CreateSession("old", {alice, 5000});
-        transaction->CreateSession("new", {alice, 9000});
+        transaction->StartSession("old", {alice, 5000}, 2000);
+        transaction->StartSession("new", {alice, 9000}, 3000);
         transaction->DeleteExpiredSessions(5000);
         transaction->Commit();
     }
@@ -111,6 +114,7 @@ TEST_F(StorageSuite, SessionsAreFoundByHashUntilSwept)
     ASSERT_TRUE(session);
     EXPECT_EQ(session->player, alice);
     EXPECT_EQ(session->expires, 9000);
+    EXPECT_EQ(transaction->FindPlayer(alice)->lastLogin, 3000); // the sign-in's time
 }
 
 TEST_F(StorageSuite, StatisticUpdatesAggregateAndANewVersionStartsAfresh)
