@@ -51,21 +51,25 @@ namespace Rooms = Tessik::Rooms;
 
 struct Options
 {
-    int rooms = 2000;
+    // The latency phases run once per room count: 10,000 and 20,000 clients.
+    std::vector<int> roomCounts{5000, 10000};
+    int rooms = 0; // of the latency phase running now
     int rate = 10;
     int seconds = 5;
     int idle = 10000;
     int throughputRooms = 200;
     int closedRooms = 90000; // of the random-join phase
-    // Client threads spin: a few leave the server its core even on a small machine.
-    int threads = static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 4u));
+    // Client threads spin. 0: one per client core when the server has cores of its own, else a few,
+    // which leave the server its cores even on a small machine.
+    int threads = 0;
     int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
     // The room service's (and the echo's) I/O threads in the latency phases; 0: tessik-rooms' own
     // default, one per core the server process may use.
     int serverThreads = 0;
-    // When set, the server process runs on the first N cores this tool may use and the clients on
-    // the others, so that neither measures the other's load.
-    int serverCores = 0;
+    // The server process runs on the first N cores this tool may use and the clients on the others,
+    // so that neither measures the other's load; 0 shares them. By default 8 when at least 4 are
+    // left for the clients.
+    int serverCores = Rooms::UsableCores() >= 12 ? 8 : 0;
 };
 
 std::int64_t NowNs()
@@ -653,7 +657,8 @@ double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _por
 {
     Samples samples;
     thread_local Rooms::RemoteCallEvent call;
-    auto all = FillRooms(_pool, _port, _options.rooms, "latency-" + std::to_string(_run) + "-",
+    auto all = FillRooms(_pool, _port, _options.rooms,
+                         "latency-" + std::to_string(_options.rooms) + "-" + std::to_string(_run) + "-",
                          [](Connection& _self, std::span<const std::uint8_t> _payload)
                          {
                              Rooms::ByteReader reader(_payload.subspan(1));
@@ -840,6 +845,43 @@ bool ParseInt(const char* _text, int& _value)
     return error == std::errc{} && *end == '\0' && _value > 0;
 }
 
+// A comma-separated list of positive numbers.
+bool ParseInts(const char* _text, std::vector<int>& _values)
+{
+    std::vector<int> parsed;
+    for (const char* at = _text;; ++at)
+    {
+        int value = 0;
+        const auto [end, error] = std::from_chars(at, _text + std::strlen(_text), value);
+        if (error != std::errc{} || value <= 0 || (*end != ',' && *end != '\0'))
+            return false;
+        parsed.push_back(value);
+        at = end;
+        if (*end == '\0')
+            break;
+    }
+    _values = std::move(parsed);
+    return true;
+}
+
+// "2-9" or "2,4,6": the cores of a set, for the output.
+std::string CoreList(const cpu_set_t& _set)
+{
+    std::string text;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    {
+        if (!CPU_ISSET(cpu, &_set))
+            continue;
+        int last = cpu;
+        while (last + 1 < CPU_SETSIZE && CPU_ISSET(last + 1, &_set))
+            ++last;
+        text +=
+            (text.empty() ? "" : ",") + std::to_string(cpu) + (last > cpu ? "-" + std::to_string(last) : "");
+        cpu = last;
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -851,8 +893,12 @@ int main(int argc, char** argv)
         const std::string_view flag = argv[i];
         if (flag.starts_with("--benchmark"))
             continue;
-        int* target = flag == "--rooms"              ? &options.rooms
-                      : flag == "--rate"             ? &options.rate
+        if (flag == "--rooms" && i + 1 < argc && ParseInts(argv[i + 1], options.roomCounts))
+        {
+            ++i;
+            continue;
+        }
+        int* target = flag == "--rate"               ? &options.rate
                       : flag == "--seconds"          ? &options.seconds
                       : flag == "--idle"             ? &options.idle
                       : flag == "--throughput-rooms" ? &options.throughputRooms
@@ -864,18 +910,21 @@ int main(int argc, char** argv)
                                                      : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[++i], *target))
         {
-            std::fprintf(stderr,
-                         "usage: %s [--rooms N] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
-                         "[--closed-rooms N] [--threads N] [--repeat N] [--server-threads N] "
-                         "[--server-cores N]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--rooms N[,N...]] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
+                "[--closed-rooms N] [--threads N] [--repeat N] [--server-threads N] "
+                "[--server-cores N]\n",
+                argv[0]);
             return 2;
         }
     }
 
-    // Both ends of every idle connection live on this machine: each process needs one descriptor
-    // per connection, beyond the usual default of 1024.
-    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * options.rooms) + 64);
+    // Both ends of every connection live on this machine: each process needs one descriptor per
+    // connection, beyond the usual default of 1024 (and this machine's hard limit of 20,000). The
+    // server process is forked from this one and inherits the limit.
+    const int mostRooms = *std::max_element(options.roomCounts.begin(), options.roomCounts.end());
+    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * mostRooms) + 64);
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
@@ -883,13 +932,23 @@ int main(int argc, char** argv)
         limit.rlim_max >= needed || setrlimit(RLIMIT_NOFILE, &raised) != 0)
         setrlimit(RLIMIT_NOFILE, &limit); // the hard limit only moves with the privilege to raise it
     getrlimit(RLIMIT_NOFILE, &limit);
+    // A room count that does not fit is measured smaller and counts as a missed goal.
+    std::vector<int> unmeasured;
     if (limit.rlim_cur < needed)
     {
         std::fprintf(stderr, "load: %llu descriptors allowed, %llu needed; lowering --idle and --rooms\n",
                      static_cast<unsigned long long>(limit.rlim_cur),
                      static_cast<unsigned long long>(needed));
-        options.idle = std::min(options.idle, static_cast<int>(limit.rlim_cur) - 64);
-        options.rooms = std::min(options.rooms, (static_cast<int>(limit.rlim_cur) - 64) / 2);
+        const int fits = static_cast<int>(limit.rlim_cur) - 64;
+        options.idle = std::min(options.idle, fits);
+        for (int& rooms : options.roomCounts)
+        {
+            if (2 * rooms > fits)
+            {
+                unmeasured.push_back(rooms);
+                rooms = fits / 2;
+            }
+        }
     }
 
     int pipeEnds[2];
@@ -923,6 +982,10 @@ int main(int argc, char** argv)
     }
     close(pipeEnds[1]);
     sched_setaffinity(0, sizeof clientCpus, &clientCpus);
+    if (options.threads == 0)
+        options.threads = CPU_COUNT(&serverCpus) == CPU_COUNT(&clientCpus)
+                              ? static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 4u))
+                              : CPU_COUNT(&clientCpus);
     serverProcess = server;
     std::uint16_t ports[3];
     if (read(pipeEnds[0], ports, sizeof ports) != sizeof ports)
@@ -938,56 +1001,66 @@ int main(int argc, char** argv)
         options.serverThreads == 0 ? "its default (one per core)"
                                    : std::to_string(options.serverThreads).c_str(),
         CPU_COUNT(&serverCpus), ports[1], ports[2], options.threads, CPU_COUNT(&clientCpus));
+    std::printf("cores:      server process pinned to %s, clients to %s%s; descriptors per process %llu\n",
+                CoreList(serverCpus).c_str(), CoreList(clientCpus).c_str(),
+                CPU_COUNT(&serverCpus) == CPU_COUNT(&clientCpus) ? " (shared)" : "",
+                static_cast<unsigned long long>(limit.rlim_cur));
 
-    int failures = 0;
+    std::vector<std::string> missed;
+    const auto goal = [&missed](bool _met, std::string _goal)
+    {
+        if (!_met)
+            missed.push_back(std::move(_goal));
+    };
     {
         const double idleBytes = IdlePhase(options, ports[0], server);
+        goal(idleBytes <= 16384, "idle: bytes per connection in the process <= 16384");
         ClientPool pool(options.threads);
-        std::vector<double> echoRuns;
-        std::vector<double> relayRuns;
-        for (int run = 0; run < options.repeat; ++run)
-        {
-            echoRuns.push_back(EchoPhase(options, pool, ports[1], server));
-            relayRuns.push_back(RelayPhase(options, pool, ports[0], server, run));
-            if (!ServerRunning())
-            {
-                std::fprintf(stderr, "load: the server process ended; stopping\n");
-                return 1;
-            }
-        }
         const auto median = [](std::vector<double> _values)
         {
             std::nth_element(_values.begin(), _values.begin() + _values.size() / 2, _values.end());
             return _values[_values.size() / 2];
         };
-        const double echoP99 = median(echoRuns);
-        const double relayP99 = median(relayRuns);
-        std::printf("latency:    median of %d runs: echo p99 %.0f us, relay p99 %.0f us (goal < 2000 us), "
-                    "relay / echo = %.2f (goal <= 1.5)\n",
-                    options.repeat, echoP99, relayP99, relayP99 / echoP99);
+        for (const int rooms : options.roomCounts)
+        {
+            Options sized = options;
+            sized.rooms = rooms;
+            std::vector<double> echoRuns;
+            std::vector<double> relayRuns;
+            for (int run = 0; run < options.repeat; ++run)
+            {
+                echoRuns.push_back(EchoPhase(sized, pool, ports[1], server));
+                relayRuns.push_back(RelayPhase(sized, pool, ports[0], server, run));
+                if (!ServerRunning())
+                {
+                    std::fprintf(stderr, "load: the server process ended; stopping\n");
+                    return 1;
+                }
+            }
+            const double echoP99 = median(echoRuns);
+            const double relayP99 = median(relayRuns);
+            std::printf(
+                "latency:    %d clients, median of %d runs: echo p99 %.0f us, relay p99 %.0f us (goal < "
+                "2000 us), relay / echo = %.2f (goal <= 1.5)\n",
+                2 * rooms, options.repeat, echoP99, relayP99, relayP99 / echoP99);
+            const std::string at = " at " + std::to_string(2 * rooms) + " clients";
+            goal(relayP99 < 2000, "latency: relay p99 < 2000 us" + at);
+            goal(relayP99 <= 1.5 * echoP99, "latency: relay p99 <= 1.5 x echo p99" + at);
+        }
+        for (const int rooms : unmeasured)
+            goal(false, "latency: " + std::to_string(2 * rooms) + " clients not measured (descriptor limit)");
         const double callsPerSecond = ThroughputPhase(options, pool, ports[2], server, 32);
         ThroughputPhase(options, pool, ports[2], server, 1); // as a game sends: reported, no goal
         std::printf("throughput: goal >= 100000 relayed calls/s at 32 calls per write\n");
+        goal(callsPerSecond >= 100000, "throughput: >= 100000 relayed calls/s on one core");
         const double randomJoinP99 = RandomJoinPhase(options, pool, ports[0], server);
-        const std::pair<bool, const char*> goals[] = {
-            {idleBytes <= 16384, "idle: bytes per connection in the process <= 16384"},
-            {relayP99 < 2000, "latency: relay p99 < 2000 us"},
-            {relayP99 <= 1.5 * echoP99, "latency: relay p99 <= 1.5 x echo p99"},
-            {callsPerSecond >= 100000, "throughput: >= 100000 relayed calls/s on one core"},
-            {randomJoinP99 < 2000, "random: an honest pair's p99 < 2000 us beside a lobby of closed rooms"},
-        };
-        for (const auto& [met, goal] : goals)
-        {
-            if (!met)
-            {
-                std::printf("goal missed: %s\n", goal);
-                ++failures;
-            }
-        }
+        goal(randomJoinP99 < 2000, "random: an honest pair's p99 < 2000 us beside a lobby of closed rooms");
     }
+    for (const std::string& text : missed)
+        std::printf("goal missed: %s\n", text.c_str());
     kill(server, SIGTERM);
     int status = 0;
     waitpid(server, &status, 0);
-    std::printf("%s\n", failures == 0 ? "all goals met" : "some goals missed");
-    return failures == 0 ? 0 : 1;
+    std::printf("%s\n", missed.empty() ? "all goals met" : "some goals missed");
+    return missed.empty() ? 0 : 1;
 }

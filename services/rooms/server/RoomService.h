@@ -46,6 +46,12 @@ public:
     void Drop(PeerId _peer, DisconnectCause _cause, std::string_view _message, TimePoint _now);
     // Time-outs of silent connections and of inactive places and empty rooms; call a few times a second.
     void Tick(TimePoint _now);
+    // Whether Tick would do anything at _now. Reads only what TryRelay leaves alone, so a transport
+    // may ask alongside relays and take its lock alone only when it must.
+    bool TickDue(TimePoint _now) const { return _now > nextPeerExpiry || _now >= nextRoomExpiry; }
+    // The creation number of the room the peer plays in (never reused), or 0: a transport keeps a
+    // room's connections together by it.
+    std::uint64_t RoomOf(PeerId _peer) const;
 
 private:
     struct Peer
