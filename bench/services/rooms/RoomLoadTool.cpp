@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -195,7 +196,26 @@ struct ProcessSample
 {
     long rssKiB = 0;
     double cpuSeconds = 0;
+    long contextSwitches = 0; // of all its threads: each wake-up of a sleeping thread is one
 };
+
+long ContextSwitches(pid_t _pid)
+{
+    long switches = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(_pid) + "/task", error))
+    {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+        {
+            if (line.starts_with("voluntary_ctxt_switches:") ||
+                line.starts_with("nonvoluntary_ctxt_switches:"))
+                switches += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return switches;
+}
 
 ProcessSample Sample(pid_t _pid)
 {
@@ -215,22 +235,31 @@ ProcessSample Sample(pid_t _pid)
     const long utime = std::stol(text.substr(at));
     const long stime = std::stol(text.substr(text.find(' ', at) + 1));
     sample.cpuSeconds = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    sample.contextSwitches = ContextSwitches(_pid);
     return sample;
 }
 
-// Waits out a paced phase and reports the server's CPU use over it, in percent of one core.
+// Waits out a paced phase and reports the server's CPU use over it, in percent of one core, and
+// its threads' context switches.
 struct ServerLoad
 {
     ServerLoad(pid_t _server, Clock::time_point _start, Clock::time_point _end)
     {
         std::this_thread::sleep_until(_start);
-        const double before = Sample(_server).cpuSeconds;
+        const ProcessSample before = Sample(_server);
         std::this_thread::sleep_until(_end);
-        percent = 100.0 * (Sample(_server).cpuSeconds - before) /
+        const ProcessSample after = Sample(_server);
+        percent = 100.0 * (after.cpuSeconds - before.cpuSeconds) /
                   std::chrono::duration<double>(_end - _start).count();
+        switches = after.contextSwitches - before.contextSwitches;
         std::this_thread::sleep_for(300ms); // the last calls in flight
     }
+    double SwitchesPer(std::size_t _calls) const
+    {
+        return static_cast<double>(switches) / static_cast<double>(std::max<std::size_t>(_calls, 1));
+    }
     double percent = 0;
+    long switches = 0;
 };
 
 // ---- clients ----
@@ -279,6 +308,16 @@ struct Samples
 };
 
 // One client connection: frames in through a decoder, frames out through a double buffer.
+// Closes with a reset instead of the usual goodbye: a closed connection would otherwise keep its
+// port in TIME_WAIT for a minute, and the loopback's 28,000 ephemeral ports do not hold 20,000
+// clients a phase for several phases.
+void Abandon(tcp::socket& _socket)
+{
+    asio::error_code ignored;
+    _socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    _socket.close(ignored);
+}
+
 class Connection : public std::enable_shared_from_this<Connection>
 {
 public:
@@ -315,9 +354,8 @@ public:
     bool Idle() const { return !writing && outbox.empty(); }
     void Close()
     {
-        asio::error_code ignored;
         timer.cancel();
-        socket.close(ignored);
+        Abandon(socket);
     }
 
     asio::steady_timer timer;
@@ -473,8 +511,8 @@ void CloseAll(std::vector<std::shared_ptr<Connection>>& _all, Samples* _samples)
 
 // Every connection sends a call-sized frame `rate` times a second, staggered over the period, for
 // the phase's time; then all are closed and their samples merged. Returns the server's CPU use.
-double PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Options& _options, pid_t _server,
-                    Samples& _samples)
+ServerLoad PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Options& _options,
+                        pid_t _server, Samples& _samples)
 {
     const auto period = std::chrono::nanoseconds(1s) / _options.rate;
     const auto start = Clock::now() + 100ms;
@@ -493,7 +531,7 @@ double PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Option
     }
     const ServerLoad load(_server, start, end);
     CloseAll(_all, &_samples);
-    return load.percent;
+    return load;
 }
 
 // The kernel's memory for sockets, in bytes: slab objects (socket, inode, file, TCP state) and the
@@ -545,6 +583,8 @@ double IdlePhase(const Options& _options, std::uint16_t _port, pid_t _server)
         "idle:       %d connections, server RSS %ld -> %ld KiB: %.0f bytes per connection in the process "
         "(goal <= 16384), %.0f with the kernel's socket memory\n",
         _options.idle, before, after, perConnection, perConnection + kernelPerConnection);
+    for (tcp::socket& socket : sockets)
+        Abandon(socket);
     return perConnection;
 }
 
@@ -576,12 +616,12 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
                    { connection->Open(endpoint, [&open](Connection&) { ++open; }); });
     }
     WaitFor([&] { return open == connections; }, 30s);
-    const double cpu = PaceAndClose(all, _options, _server, samples);
+    const ServerLoad load = PaceAndClose(all, _options, _server, samples);
     const double p99 = samples.PercentileUs(0.99);
     std::printf("echo:       %d connections x %d/s for %d s: %zu round trips, p50 %.0f us, p99 %.0f us, "
-                "server CPU %.0f%%\n",
+                "server CPU %.0f%%, %.2f context switches per call\n",
                 connections, _options.rate, _options.seconds, samples.nanoseconds.size(),
-                samples.PercentileUs(0.5), p99, cpu);
+                samples.PercentileUs(0.5), p99, load.percent, load.SwitchesPer(samples.nanoseconds.size()));
     return p99;
 }
 
@@ -666,13 +706,13 @@ double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _por
                              if (_self.measuring)
                                  _self.latencies.push_back(NowNs() - StampOf(call.arguments));
                          });
-    const double cpu = PaceAndClose(all, _options, _server, samples);
+    const ServerLoad load = PaceAndClose(all, _options, _server, samples);
     const double p99 = samples.PercentileUs(0.99);
     std::printf(
         "relay:      %d rooms x 2 clients x %d calls/s for %d s: %zu calls, p50 %.0f us, p99 %.0f us, "
-        "server CPU %.0f%%\n",
+        "server CPU %.0f%%, %.2f context switches per call\n",
         _options.rooms, _options.rate, _options.seconds, samples.nanoseconds.size(),
-        samples.PercentileUs(0.5), p99, cpu);
+        samples.PercentileUs(0.5), p99, load.percent, load.SwitchesPer(samples.nanoseconds.size()));
     return p99;
 }
 
@@ -932,13 +972,16 @@ int main(int argc, char** argv)
         limit.rlim_max >= needed || setrlimit(RLIMIT_NOFILE, &raised) != 0)
         setrlimit(RLIMIT_NOFILE, &limit); // the hard limit only moves with the privilege to raise it
     getrlimit(RLIMIT_NOFILE, &limit);
-    // A room count that does not fit is measured smaller and counts as a missed goal.
+    // A room count that does not fit is measured smaller and counts as a missed goal: the server
+    // process needs a descriptor per client and a few dozen of its own, so only a hard limit above
+    // the client count (raised as root with CAP_SYS_RESOURCE) measures that count exactly.
     std::vector<int> unmeasured;
     if (limit.rlim_cur < needed)
     {
-        std::fprintf(stderr, "load: %llu descriptors allowed, %llu needed; lowering --idle and --rooms\n",
-                     static_cast<unsigned long long>(limit.rlim_cur),
-                     static_cast<unsigned long long>(needed));
+        std::printf(
+            "load:       %llu descriptors allowed per process (the hard limit, which this process may "
+            "not raise), %llu needed; lowering --idle and --rooms to fit\n",
+            static_cast<unsigned long long>(limit.rlim_cur), static_cast<unsigned long long>(needed));
         const int fits = static_cast<int>(limit.rlim_cur) - 64;
         options.idle = std::min(options.idle, fits);
         for (int& rooms : options.roomCounts)
@@ -1048,7 +1091,8 @@ int main(int argc, char** argv)
             goal(relayP99 <= 1.5 * echoP99, "latency: relay p99 <= 1.5 x echo p99" + at);
         }
         for (const int rooms : unmeasured)
-            goal(false, "latency: " + std::to_string(2 * rooms) + " clients not measured (descriptor limit)");
+            goal(false, "latency: " + std::to_string(2 * rooms) +
+                            " clients not measured, only fewer (the descriptor limit)");
         const double callsPerSecond = ThroughputPhase(options, pool, ports[2], server, 32);
         ThroughputPhase(options, pool, ports[2], server, 1); // as a game sends: reported, no goal
         std::printf("throughput: goal >= 100000 relayed calls/s at 32 calls per write\n");
