@@ -255,11 +255,9 @@ void TcpServer::Received(TcpSession& _session, std::span<const std::uint8_t> _pa
     const ExclusiveCall call(*this, _session.Owner());
     service.Receive(_session.Id(), _payload, now);
     // Only a connection's own messages take it into a room. Rooms are dealt round the workers by
-    // their creation number, and their connections follow them there.
-    if (const std::uint64_t room = service.RoomOf(_session.Id()); room != 0)
-    {
-        _session.FollowRoom(*workers[room % workers.size()]);
-    }
+    // their creation number, and their connections follow them there; one in no room stays.
+    const std::uint64_t room = service.RoomOf(_session.Id());
+    _session.FollowRoom(room == 0 ? nullptr : workers[room % workers.size()].get());
 }
 
 void TcpServer::FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason)

@@ -34,8 +34,8 @@ public:
 
     // Owner thread: starts reading.
     void Start();
-    // Owner thread, during a read: the worker of the room the connection has entered.
-    void FollowRoom(IoWorker& _home) { home = &_home; }
+    // Owner thread, during a read: the worker of the room the connection is in, or null.
+    void FollowRoom(IoWorker* _home) { home = _home; }
     // Owner thread, between reads: hands the connection to its room's worker if that is another
     // one; true when it went. It stays where it is while the socket waits to be writable (an
     // operation on this worker) or closes: only slower.
