@@ -474,6 +474,25 @@ bool WaitFor(const std::function<bool()>& _done, std::chrono::seconds _limit)
     return true;
 }
 
+// Connects at most this many clients at once: thousands of connects at once overflow the listen
+// queue, and the handshakes it drops are retried for seconds while the clients already in wait.
+constexpr int ConnectBatch = 1000;
+
+// Calls _open(i) for every i below _count, a batch at a time, each once _opened() has reached the
+// end of the batch before; false at the time limit.
+bool OpenInBatches(int _count, const std::function<void(int)>& _open, const std::function<int()>& _opened)
+{
+    for (int first = 0; first < _count; first += ConnectBatch)
+    {
+        const int last = std::min(_count, first + ConnectBatch);
+        for (int i = first; i < last; ++i)
+            _open(i);
+        if (!WaitFor([&] { return _opened() >= last; }, 30s))
+            return false;
+    }
+    return true;
+}
+
 // Sends a call-sized frame every period, starting at a staggered offset, until the phase ends.
 void StartPacedSending(Connection& _connection, Clock::time_point _start, Clock::duration _period,
                        Clock::time_point _end, Rooms::RpcTarget _target)
@@ -595,7 +614,7 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
     Samples samples;
     std::vector<std::shared_ptr<Connection>> all;
     std::atomic<int> open{0};
-    for (int i = 0; i < connections; ++i)
+    const auto openOne = [&](int i)
     {
         auto connection =
             std::make_shared<Connection>(_pool.Io(static_cast<std::size_t>(i)),
@@ -614,8 +633,9 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
         all.push_back(connection);
         asio::post(_pool.Io(static_cast<std::size_t>(i)), [connection, endpoint, &open]
                    { connection->Open(endpoint, [&open](Connection&) { ++open; }); });
-    }
-    WaitFor([&] { return open == connections; }, 30s);
+    };
+    if (!OpenInBatches(connections, openOne, [&] { return open.load(); }))
+        std::fprintf(stderr, "load: only %d of %d echo clients connected\n", open.load(), connections);
     const ServerLoad load = PaceAndClose(all, _options, _server, samples);
     const double p99 = samples.PercentileUs(0.99);
     std::printf("echo:       %d connections x %d/s for %d s: %zu round trips, p50 %.0f us, p99 %.0f us, "
@@ -664,7 +684,7 @@ std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint1
     };
     for (int side = 0; side < 2; ++side)
     {
-        for (int room = 0; room < _rooms; ++room)
+        const auto openOne = [&](int room)
         {
             const std::size_t index = static_cast<std::size_t>(2 * room + side);
             auto connection = std::make_shared<Connection>(_pool.Io(index), onFrame);
@@ -685,10 +705,9 @@ std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint1
                                        _self.Send(Encode(Rooms::JoinRoom{name}));
                                });
                        });
-        }
-        const int expected = _rooms * (side + 1);
-        if (!WaitFor([&] { return joined == expected; }, 60s))
-            std::fprintf(stderr, "load: only %d of %d clients joined\n", joined.load(), expected);
+        };
+        if (!OpenInBatches(_rooms, openOne, [&] { return joined.load() - side * _rooms; }))
+            std::fprintf(stderr, "load: only %d of %d clients joined\n", joined.load(), _rooms * (side + 1));
     }
     return all;
 }
