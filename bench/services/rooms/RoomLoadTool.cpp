@@ -983,7 +983,10 @@ int main(int argc, char** argv)
     // connection, beyond the usual default of 1024 (and this machine's hard limit of 20,000). The
     // server process is forked from this one and inherits the limit.
     const int mostRooms = *std::max_element(options.roomCounts.begin(), options.roomCounts.end());
-    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * mostRooms) + 64);
+    // The server process's own: three listeners, and the epoll, wake-up and timer descriptors of
+    // each of its I/O threads (17 on 8 cores; the room services' have a readiness set too).
+    constexpr int ownDescriptors = 128;
+    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * mostRooms) + ownDescriptors);
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
@@ -1001,7 +1004,7 @@ int main(int argc, char** argv)
             "load:       %llu descriptors allowed per process (the hard limit, which this process may "
             "not raise), %llu needed; lowering --idle and --rooms to fit\n",
             static_cast<unsigned long long>(limit.rlim_cur), static_cast<unsigned long long>(needed));
-        const int fits = static_cast<int>(limit.rlim_cur) - 64;
+        const int fits = static_cast<int>(limit.rlim_cur) - ownDescriptors;
         options.idle = std::min(options.idle, fits);
         for (int& rooms : options.roomCounts)
         {
