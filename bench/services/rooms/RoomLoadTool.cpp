@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -51,21 +52,25 @@ namespace Rooms = Tessik::Rooms;
 
 struct Options
 {
-    int rooms = 2000;
+    // The latency phases run once per room count: 10,000 and 20,000 clients.
+    std::vector<int> roomCounts{5000, 10000};
+    int rooms = 0; // of the latency phase running now
     int rate = 10;
     int seconds = 5;
     int idle = 10000;
     int throughputRooms = 200;
     int closedRooms = 90000; // of the random-join phase
-    // Client threads spin: a few leave the server its core even on a small machine.
-    int threads = static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 4u));
+    // Client threads spin. 0: one per client core when the server has cores of its own, else a few,
+    // which leave the server its cores even on a small machine.
+    int threads = 0;
     int repeat = 3; // echo and relay alternate this often; medians damp a shared machine's stalls
     // The room service's (and the echo's) I/O threads in the latency phases; 0: tessik-rooms' own
     // default, one per core the server process may use.
     int serverThreads = 0;
-    // When set, the server process runs on the first N cores this tool may use and the clients on
-    // the others, so that neither measures the other's load.
-    int serverCores = 0;
+    // The server process runs on the first N cores this tool may use and the clients on the others,
+    // so that neither measures the other's load; 0 shares them. By default 8 when at least 4 are
+    // left for the clients.
+    int serverCores = Rooms::UsableCores() >= 12 ? 8 : 0;
 };
 
 std::int64_t NowNs()
@@ -191,7 +196,26 @@ struct ProcessSample
 {
     long rssKiB = 0;
     double cpuSeconds = 0;
+    long contextSwitches = 0; // of all its threads: each wake-up of a sleeping thread is one
 };
+
+long ContextSwitches(pid_t _pid)
+{
+    long switches = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(_pid) + "/task", error))
+    {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+        {
+            if (line.starts_with("voluntary_ctxt_switches:") ||
+                line.starts_with("nonvoluntary_ctxt_switches:"))
+                switches += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return switches;
+}
 
 ProcessSample Sample(pid_t _pid)
 {
@@ -211,22 +235,31 @@ ProcessSample Sample(pid_t _pid)
     const long utime = std::stol(text.substr(at));
     const long stime = std::stol(text.substr(text.find(' ', at) + 1));
     sample.cpuSeconds = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    sample.contextSwitches = ContextSwitches(_pid);
     return sample;
 }
 
-// Waits out a paced phase and reports the server's CPU use over it, in percent of one core.
+// Waits out a paced phase and reports the server's CPU use over it, in percent of one core, and
+// its threads' context switches.
 struct ServerLoad
 {
     ServerLoad(pid_t _server, Clock::time_point _start, Clock::time_point _end)
     {
         std::this_thread::sleep_until(_start);
-        const double before = Sample(_server).cpuSeconds;
+        const ProcessSample before = Sample(_server);
         std::this_thread::sleep_until(_end);
-        percent = 100.0 * (Sample(_server).cpuSeconds - before) /
+        const ProcessSample after = Sample(_server);
+        percent = 100.0 * (after.cpuSeconds - before.cpuSeconds) /
                   std::chrono::duration<double>(_end - _start).count();
+        switches = after.contextSwitches - before.contextSwitches;
         std::this_thread::sleep_for(300ms); // the last calls in flight
     }
+    double SwitchesPer(std::size_t _calls) const
+    {
+        return static_cast<double>(switches) / static_cast<double>(std::max<std::size_t>(_calls, 1));
+    }
     double percent = 0;
+    long switches = 0;
 };
 
 // ---- clients ----
@@ -275,6 +308,16 @@ struct Samples
 };
 
 // One client connection: frames in through a decoder, frames out through a double buffer.
+// Closes with a reset instead of the usual goodbye: a closed connection would otherwise keep its
+// port in TIME_WAIT for a minute, and the loopback's 28,000 ephemeral ports do not hold 20,000
+// clients a phase for several phases.
+void Abandon(tcp::socket& _socket)
+{
+    asio::error_code ignored;
+    _socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    _socket.close(ignored);
+}
+
 class Connection : public std::enable_shared_from_this<Connection>
 {
 public:
@@ -311,9 +354,8 @@ public:
     bool Idle() const { return !writing && outbox.empty(); }
     void Close()
     {
-        asio::error_code ignored;
         timer.cancel();
-        socket.close(ignored);
+        Abandon(socket);
     }
 
     asio::steady_timer timer;
@@ -432,6 +474,25 @@ bool WaitFor(const std::function<bool()>& _done, std::chrono::seconds _limit)
     return true;
 }
 
+// Connects at most this many clients at once: thousands of connects at once overflow the listen
+// queue, and the handshakes it drops are retried for seconds while the clients already in wait.
+constexpr int ConnectBatch = 1000;
+
+// Calls _open(i) for every i below _count, a batch at a time, each once _opened() has reached the
+// end of the batch before; false at the time limit.
+bool OpenInBatches(int _count, const std::function<void(int)>& _open, const std::function<int()>& _opened)
+{
+    for (int first = 0; first < _count; first += ConnectBatch)
+    {
+        const int last = std::min(_count, first + ConnectBatch);
+        for (int i = first; i < last; ++i)
+            _open(i);
+        if (!WaitFor([&] { return _opened() >= last; }, 30s))
+            return false;
+    }
+    return true;
+}
+
 // Sends a call-sized frame every period, starting at a staggered offset, until the phase ends.
 void StartPacedSending(Connection& _connection, Clock::time_point _start, Clock::duration _period,
                        Clock::time_point _end, Rooms::RpcTarget _target)
@@ -469,8 +530,8 @@ void CloseAll(std::vector<std::shared_ptr<Connection>>& _all, Samples* _samples)
 
 // Every connection sends a call-sized frame `rate` times a second, staggered over the period, for
 // the phase's time; then all are closed and their samples merged. Returns the server's CPU use.
-double PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Options& _options, pid_t _server,
-                    Samples& _samples)
+ServerLoad PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Options& _options,
+                        pid_t _server, Samples& _samples)
 {
     const auto period = std::chrono::nanoseconds(1s) / _options.rate;
     const auto start = Clock::now() + 100ms;
@@ -489,7 +550,7 @@ double PaceAndClose(std::vector<std::shared_ptr<Connection>>& _all, const Option
     }
     const ServerLoad load(_server, start, end);
     CloseAll(_all, &_samples);
-    return load.percent;
+    return load;
 }
 
 // The kernel's memory for sockets, in bytes: slab objects (socket, inode, file, TCP state) and the
@@ -541,6 +602,8 @@ double IdlePhase(const Options& _options, std::uint16_t _port, pid_t _server)
         "idle:       %d connections, server RSS %ld -> %ld KiB: %.0f bytes per connection in the process "
         "(goal <= 16384), %.0f with the kernel's socket memory\n",
         _options.idle, before, after, perConnection, perConnection + kernelPerConnection);
+    for (tcp::socket& socket : sockets)
+        Abandon(socket);
     return perConnection;
 }
 
@@ -551,7 +614,7 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
     Samples samples;
     std::vector<std::shared_ptr<Connection>> all;
     std::atomic<int> open{0};
-    for (int i = 0; i < connections; ++i)
+    const auto openOne = [&](int i)
     {
         auto connection =
             std::make_shared<Connection>(_pool.Io(static_cast<std::size_t>(i)),
@@ -570,14 +633,15 @@ double EchoPhase(const Options& _options, ClientPool& _pool, std::uint16_t _port
         all.push_back(connection);
         asio::post(_pool.Io(static_cast<std::size_t>(i)), [connection, endpoint, &open]
                    { connection->Open(endpoint, [&open](Connection&) { ++open; }); });
-    }
-    WaitFor([&] { return open == connections; }, 30s);
-    const double cpu = PaceAndClose(all, _options, _server, samples);
+    };
+    if (!OpenInBatches(connections, openOne, [&] { return open.load(); }))
+        std::fprintf(stderr, "load: only %d of %d echo clients connected\n", open.load(), connections);
+    const ServerLoad load = PaceAndClose(all, _options, _server, samples);
     const double p99 = samples.PercentileUs(0.99);
     std::printf("echo:       %d connections x %d/s for %d s: %zu round trips, p50 %.0f us, p99 %.0f us, "
-                "server CPU %.0f%%\n",
+                "server CPU %.0f%%, %.2f context switches per call\n",
                 connections, _options.rate, _options.seconds, samples.nanoseconds.size(),
-                samples.PercentileUs(0.5), p99, cpu);
+                samples.PercentileUs(0.5), p99, load.percent, load.SwitchesPer(samples.nanoseconds.size()));
     return p99;
 }
 
@@ -620,7 +684,7 @@ std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint1
     };
     for (int side = 0; side < 2; ++side)
     {
-        for (int room = 0; room < _rooms; ++room)
+        const auto openOne = [&](int room)
         {
             const std::size_t index = static_cast<std::size_t>(2 * room + side);
             auto connection = std::make_shared<Connection>(_pool.Io(index), onFrame);
@@ -641,10 +705,9 @@ std::vector<std::shared_ptr<Connection>> FillRooms(ClientPool& _pool, std::uint1
                                        _self.Send(Encode(Rooms::JoinRoom{name}));
                                });
                        });
-        }
-        const int expected = _rooms * (side + 1);
-        if (!WaitFor([&] { return joined == expected; }, 60s))
-            std::fprintf(stderr, "load: only %d of %d clients joined\n", joined.load(), expected);
+        };
+        if (!OpenInBatches(_rooms, openOne, [&] { return joined.load() - side * _rooms; }))
+            std::fprintf(stderr, "load: only %d of %d clients joined\n", joined.load(), _rooms * (side + 1));
     }
     return all;
 }
@@ -653,7 +716,8 @@ double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _por
 {
     Samples samples;
     thread_local Rooms::RemoteCallEvent call;
-    auto all = FillRooms(_pool, _port, _options.rooms, "latency-" + std::to_string(_run) + "-",
+    auto all = FillRooms(_pool, _port, _options.rooms,
+                         "latency-" + std::to_string(_options.rooms) + "-" + std::to_string(_run) + "-",
                          [](Connection& _self, std::span<const std::uint8_t> _payload)
                          {
                              Rooms::ByteReader reader(_payload.subspan(1));
@@ -661,13 +725,13 @@ double RelayPhase(const Options& _options, ClientPool& _pool, std::uint16_t _por
                              if (_self.measuring)
                                  _self.latencies.push_back(NowNs() - StampOf(call.arguments));
                          });
-    const double cpu = PaceAndClose(all, _options, _server, samples);
+    const ServerLoad load = PaceAndClose(all, _options, _server, samples);
     const double p99 = samples.PercentileUs(0.99);
     std::printf(
         "relay:      %d rooms x 2 clients x %d calls/s for %d s: %zu calls, p50 %.0f us, p99 %.0f us, "
-        "server CPU %.0f%%\n",
+        "server CPU %.0f%%, %.2f context switches per call\n",
         _options.rooms, _options.rate, _options.seconds, samples.nanoseconds.size(),
-        samples.PercentileUs(0.5), p99, cpu);
+        samples.PercentileUs(0.5), p99, load.percent, load.SwitchesPer(samples.nanoseconds.size()));
     return p99;
 }
 
@@ -840,6 +904,43 @@ bool ParseInt(const char* _text, int& _value)
     return error == std::errc{} && *end == '\0' && _value > 0;
 }
 
+// A comma-separated list of positive numbers.
+bool ParseInts(const char* _text, std::vector<int>& _values)
+{
+    std::vector<int> parsed;
+    for (const char* at = _text;; ++at)
+    {
+        int value = 0;
+        const auto [end, error] = std::from_chars(at, _text + std::strlen(_text), value);
+        if (error != std::errc{} || value <= 0 || (*end != ',' && *end != '\0'))
+            return false;
+        parsed.push_back(value);
+        at = end;
+        if (*end == '\0')
+            break;
+    }
+    _values = std::move(parsed);
+    return true;
+}
+
+// "2-9" or "2,4,6": the cores of a set, for the output.
+std::string CoreList(const cpu_set_t& _set)
+{
+    std::string text;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    {
+        if (!CPU_ISSET(cpu, &_set))
+            continue;
+        int last = cpu;
+        while (last + 1 < CPU_SETSIZE && CPU_ISSET(last + 1, &_set))
+            ++last;
+        text +=
+            (text.empty() ? "" : ",") + std::to_string(cpu) + (last > cpu ? "-" + std::to_string(last) : "");
+        cpu = last;
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -851,8 +952,12 @@ int main(int argc, char** argv)
         const std::string_view flag = argv[i];
         if (flag.starts_with("--benchmark"))
             continue;
-        int* target = flag == "--rooms"              ? &options.rooms
-                      : flag == "--rate"             ? &options.rate
+        if (flag == "--rooms" && i + 1 < argc && ParseInts(argv[i + 1], options.roomCounts))
+        {
+            ++i;
+            continue;
+        }
+        int* target = flag == "--rate"               ? &options.rate
                       : flag == "--seconds"          ? &options.seconds
                       : flag == "--idle"             ? &options.idle
                       : flag == "--throughput-rooms" ? &options.throughputRooms
@@ -864,18 +969,24 @@ int main(int argc, char** argv)
                                                      : nullptr;
         if (target == nullptr || i + 1 >= argc || !ParseInt(argv[++i], *target))
         {
-            std::fprintf(stderr,
-                         "usage: %s [--rooms N] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
-                         "[--closed-rooms N] [--threads N] [--repeat N] [--server-threads N] "
-                         "[--server-cores N]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--rooms N[,N...]] [--rate HZ] [--seconds S] [--idle N] [--throughput-rooms N] "
+                "[--closed-rooms N] [--threads N] [--repeat N] [--server-threads N] "
+                "[--server-cores N]\n",
+                argv[0]);
             return 2;
         }
     }
 
-    // Both ends of every idle connection live on this machine: each process needs one descriptor
-    // per connection, beyond the usual default of 1024.
-    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * options.rooms) + 64);
+    // Both ends of every connection live on this machine: each process needs one descriptor per
+    // connection, beyond the usual default of 1024 (and this machine's hard limit of 20,000). The
+    // server process is forked from this one and inherits the limit.
+    const int mostRooms = *std::max_element(options.roomCounts.begin(), options.roomCounts.end());
+    // The server process's own: three listeners, and the epoll, wake-up and timer descriptors of
+    // each of its I/O threads (17 on 8 cores; the room services' have a readiness set too).
+    constexpr int ownDescriptors = 128;
+    const auto needed = static_cast<rlim_t>(std::max(options.idle, 2 * mostRooms) + ownDescriptors);
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
@@ -883,13 +994,26 @@ int main(int argc, char** argv)
         limit.rlim_max >= needed || setrlimit(RLIMIT_NOFILE, &raised) != 0)
         setrlimit(RLIMIT_NOFILE, &limit); // the hard limit only moves with the privilege to raise it
     getrlimit(RLIMIT_NOFILE, &limit);
+    // A room count that does not fit is measured smaller and counts as a missed goal: the server
+    // process needs a descriptor per client and a few dozen of its own, so only a hard limit above
+    // the client count (raised as root with CAP_SYS_RESOURCE) measures that count exactly.
+    std::vector<int> unmeasured;
     if (limit.rlim_cur < needed)
     {
-        std::fprintf(stderr, "load: %llu descriptors allowed, %llu needed; lowering --idle and --rooms\n",
-                     static_cast<unsigned long long>(limit.rlim_cur),
-                     static_cast<unsigned long long>(needed));
-        options.idle = std::min(options.idle, static_cast<int>(limit.rlim_cur) - 64);
-        options.rooms = std::min(options.rooms, (static_cast<int>(limit.rlim_cur) - 64) / 2);
+        std::printf(
+            "load:       %llu descriptors allowed per process (the hard limit, which this process may "
+            "not raise), %llu needed; lowering --idle and --rooms to fit\n",
+            static_cast<unsigned long long>(limit.rlim_cur), static_cast<unsigned long long>(needed));
+        const int fits = static_cast<int>(limit.rlim_cur) - ownDescriptors;
+        options.idle = std::min(options.idle, fits);
+        for (int& rooms : options.roomCounts)
+        {
+            if (2 * rooms > fits)
+            {
+                unmeasured.push_back(rooms);
+                rooms = fits / 2;
+            }
+        }
     }
 
     int pipeEnds[2];
@@ -923,6 +1047,10 @@ int main(int argc, char** argv)
     }
     close(pipeEnds[1]);
     sched_setaffinity(0, sizeof clientCpus, &clientCpus);
+    if (options.threads == 0)
+        options.threads = CPU_COUNT(&serverCpus) == CPU_COUNT(&clientCpus)
+                              ? static_cast<int>(std::clamp(Rooms::UsableCores() / 4, 1u, 4u))
+                              : CPU_COUNT(&clientCpus);
     serverProcess = server;
     std::uint16_t ports[3];
     if (read(pipeEnds[0], ports, sizeof ports) != sizeof ports)
@@ -938,56 +1066,67 @@ int main(int argc, char** argv)
         options.serverThreads == 0 ? "its default (one per core)"
                                    : std::to_string(options.serverThreads).c_str(),
         CPU_COUNT(&serverCpus), ports[1], ports[2], options.threads, CPU_COUNT(&clientCpus));
+    std::printf("cores:      server process pinned to %s, clients to %s%s; descriptors per process %llu\n",
+                CoreList(serverCpus).c_str(), CoreList(clientCpus).c_str(),
+                CPU_COUNT(&serverCpus) == CPU_COUNT(&clientCpus) ? " (shared)" : "",
+                static_cast<unsigned long long>(limit.rlim_cur));
 
-    int failures = 0;
+    std::vector<std::string> missed;
+    const auto goal = [&missed](bool _met, std::string _goal)
+    {
+        if (!_met)
+            missed.push_back(std::move(_goal));
+    };
     {
         const double idleBytes = IdlePhase(options, ports[0], server);
+        goal(idleBytes <= 16384, "idle: bytes per connection in the process <= 16384");
         ClientPool pool(options.threads);
-        std::vector<double> echoRuns;
-        std::vector<double> relayRuns;
-        for (int run = 0; run < options.repeat; ++run)
-        {
-            echoRuns.push_back(EchoPhase(options, pool, ports[1], server));
-            relayRuns.push_back(RelayPhase(options, pool, ports[0], server, run));
-            if (!ServerRunning())
-            {
-                std::fprintf(stderr, "load: the server process ended; stopping\n");
-                return 1;
-            }
-        }
         const auto median = [](std::vector<double> _values)
         {
             std::nth_element(_values.begin(), _values.begin() + _values.size() / 2, _values.end());
             return _values[_values.size() / 2];
         };
-        const double echoP99 = median(echoRuns);
-        const double relayP99 = median(relayRuns);
-        std::printf("latency:    median of %d runs: echo p99 %.0f us, relay p99 %.0f us (goal < 2000 us), "
-                    "relay / echo = %.2f (goal <= 1.5)\n",
-                    options.repeat, echoP99, relayP99, relayP99 / echoP99);
+        for (const int rooms : options.roomCounts)
+        {
+            Options sized = options;
+            sized.rooms = rooms;
+            std::vector<double> echoRuns;
+            std::vector<double> relayRuns;
+            for (int run = 0; run < options.repeat; ++run)
+            {
+                echoRuns.push_back(EchoPhase(sized, pool, ports[1], server));
+                relayRuns.push_back(RelayPhase(sized, pool, ports[0], server, run));
+                if (!ServerRunning())
+                {
+                    std::fprintf(stderr, "load: the server process ended; stopping\n");
+                    return 1;
+                }
+            }
+            const double echoP99 = median(echoRuns);
+            const double relayP99 = median(relayRuns);
+            std::printf(
+                "latency:    %d clients, median of %d runs: echo p99 %.0f us, relay p99 %.0f us (goal < "
+                "2000 us), relay / echo = %.2f (goal <= 1.5)\n",
+                2 * rooms, options.repeat, echoP99, relayP99, relayP99 / echoP99);
+            const std::string at = " at " + std::to_string(2 * rooms) + " clients";
+            goal(relayP99 < 2000, "latency: relay p99 < 2000 us" + at);
+            goal(relayP99 <= 1.5 * echoP99, "latency: relay p99 <= 1.5 x echo p99" + at);
+        }
+        for (const int rooms : unmeasured)
+            goal(false, "latency: " + std::to_string(2 * rooms) +
+                            " clients not measured, only fewer (the descriptor limit)");
         const double callsPerSecond = ThroughputPhase(options, pool, ports[2], server, 32);
         ThroughputPhase(options, pool, ports[2], server, 1); // as a game sends: reported, no goal
         std::printf("throughput: goal >= 100000 relayed calls/s at 32 calls per write\n");
+        goal(callsPerSecond >= 100000, "throughput: >= 100000 relayed calls/s on one core");
         const double randomJoinP99 = RandomJoinPhase(options, pool, ports[0], server);
-        const std::pair<bool, const char*> goals[] = {
-            {idleBytes <= 16384, "idle: bytes per connection in the process <= 16384"},
-            {relayP99 < 2000, "latency: relay p99 < 2000 us"},
-            {relayP99 <= 1.5 * echoP99, "latency: relay p99 <= 1.5 x echo p99"},
-            {callsPerSecond >= 100000, "throughput: >= 100000 relayed calls/s on one core"},
-            {randomJoinP99 < 2000, "random: an honest pair's p99 < 2000 us beside a lobby of closed rooms"},
-        };
-        for (const auto& [met, goal] : goals)
-        {
-            if (!met)
-            {
-                std::printf("goal missed: %s\n", goal);
-                ++failures;
-            }
-        }
+        goal(randomJoinP99 < 2000, "random: an honest pair's p99 < 2000 us beside a lobby of closed rooms");
     }
+    for (const std::string& text : missed)
+        std::printf("goal missed: %s\n", text.c_str());
     kill(server, SIGTERM);
     int status = 0;
     waitpid(server, &status, 0);
-    std::printf("%s\n", failures == 0 ? "all goals met" : "some goals missed");
-    return failures == 0 ? 0 : 1;
+    std::printf("%s\n", missed.empty() ? "all goals met" : "some goals missed");
+    return missed.empty() ? 0 : 1;
 }

@@ -6,6 +6,13 @@
 namespace Tessik::Rooms
 {
 
+namespace
+{
+
+thread_local const IoWorker* current = nullptr;
+
+} // namespace
+
 IoWorker::IoWorker()
     : readBuffer(Limits::MaxFramePayload + 4),
       poller(io, [this](PeerId _peer, bool _hungUp) { return ReadFrom(_peer, _hungUp); })
@@ -19,7 +26,12 @@ IoWorker::~IoWorker()
 
 void IoWorker::Start()
 {
-    thread = std::thread([this] { io.run(); });
+    thread = std::thread(
+        [this]
+        {
+            current = this;
+            io.run();
+        });
 }
 
 void IoWorker::Join()
@@ -37,6 +49,17 @@ bool IoWorker::Adopt(std::shared_ptr<TcpSession> _session, int _descriptor)
     return poller.Add(_descriptor, peer);
 }
 
+void IoWorker::Release(PeerId _peer, int _descriptor)
+{
+    poller.Remove(_descriptor);
+    sessions.erase(_peer);
+}
+
+bool IoWorker::IsCurrent() const
+{
+    return current == this;
+}
+
 bool IoWorker::ReadFrom(PeerId _peer, bool _hungUp)
 {
     const auto it = sessions.find(_peer);
@@ -52,6 +75,11 @@ bool IoWorker::ReadFrom(PeerId _peer, bool _hungUp)
     // once per pass instead, the first relay of a pass over many connections would wait for all of
     // them.
     FlushQueued();
+    // Between reads, so that the frames of one read are all handled on one thread, in order.
+    if (session->MoveToRoom())
+    {
+        return false; // its new worker's poller reports what is still waiting
+    }
     return more;
 }
 

@@ -35,6 +35,10 @@ public:
     // Takes a new connection's read side; false when it cannot be watched.
     bool Adopt(std::shared_ptr<TcpSession> _session, int _descriptor);
     void Forget(PeerId _peer) { sessions.erase(_peer); }
+    // Gives up a connection that moves to another worker: its socket stays open.
+    void Release(PeerId _peer, int _descriptor);
+    // Whether the calling thread is this worker's.
+    bool IsCurrent() const;
     void StopPolling() { poller.Stop(); }
     // Every session reads into this one buffer, so an idle connection holds no read buffer.
     std::span<std::uint8_t> ReadBuffer() { return readBuffer; }

@@ -38,6 +38,11 @@ bool ReadPoller::Add(int _descriptor, PeerId _peer)
     return epoll_ctl(epoll.native_handle(), EPOLL_CTL_ADD, _descriptor, &event) == 0;
 }
 
+void ReadPoller::Remove(int _descriptor)
+{
+    epoll_ctl(epoll.native_handle(), EPOLL_CTL_DEL, _descriptor, nullptr);
+}
+
 void ReadPoller::Stop()
 {
     stopped = true;

@@ -33,6 +33,9 @@ public:
     // Watches a connected socket until it is closed (closing it removes it from the set); false
     // when the system refuses (say, out of epoll watches): that connection cannot be served.
     bool Add(int _descriptor, PeerId _peer);
+    // Stops watching a socket that stays open (it moves to another poller); an event of it already
+    // taken in this pass still comes.
+    void Remove(int _descriptor);
     void Stop();
 
 private:

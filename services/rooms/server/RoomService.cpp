@@ -182,6 +182,12 @@ void RoomService::Tick(TimePoint _now)
     }
 }
 
+std::uint64_t RoomService::RoomOf(PeerId _peer) const
+{
+    const auto it = peers.find(_peer);
+    return it == peers.end() || it->second.room == nullptr ? 0 : it->second.room->sequence;
+}
+
 void RoomService::ExpirePeers(TimePoint _now)
 {
     expiredPeers.clear();

@@ -52,6 +52,12 @@ public:
     void Tick(TimePoint _now);
     // What the directory answered to a request this service made.
     void Answered(DirectoryAnswer _answer, TimePoint _now);
+    // Whether Tick would do anything at _now. Reads only what TryRelay leaves alone, so a transport
+    // may ask alongside relays and take its lock alone only when it must.
+    bool TickDue(TimePoint _now) const { return _now > nextPeerExpiry || _now >= nextRoomExpiry; }
+    // The creation number of the room the peer plays in (never reused), or 0: a transport keeps a
+    // room's connections together by it.
+    std::uint64_t RoomOf(PeerId _peer) const;
 
 private:
     // A create or join the directory has yet to answer; the peer can start no other meanwhile.

@@ -166,13 +166,20 @@ void TcpServer::ScheduleTick()
             {
                 return;
             }
+            const auto now = RoomService::Clock::now();
+            bool due = false;
+            {
+                // Taken alone, the lock stops every worker's relays: only when there is work.
+                const RelayCall call(*this, Acceptor());
+                due = stopping || !closing.empty() || service.TickDue(now);
+            }
+            if (due)
             {
                 const ExclusiveCall call(*this, Acceptor());
                 if (stopping)
                 {
                     return;
                 }
-                const auto now = RoomService::Clock::now();
                 service.Tick(now);
                 AbortStaleClosings(now);
             }
@@ -272,6 +279,10 @@ void TcpServer::Received(TcpSession& _session, std::span<const std::uint8_t> _pa
     }
     const ExclusiveCall call(*this, _session.Owner());
     service.Receive(_session.Id(), _payload, now);
+    // Only a connection's own messages take it into a room. Rooms are dealt round the workers by
+    // their creation number, and their connections follow them there; one in no room stays.
+    const std::uint64_t room = service.RoomOf(_session.Id());
+    _session.FollowRoom(room == 0 ? nullptr : workers[room % workers.size()].get());
 }
 
 void TcpServer::FrameRefused(TcpSession& _session, DisconnectCause _cause, const char* _reason)

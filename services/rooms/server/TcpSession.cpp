@@ -21,7 +21,7 @@ constexpr int ReadsPerTurn = 4;
 } // namespace
 
 TcpSession::TcpSession(TcpServer& _server, IoWorker& _owner, asio::ip::tcp::socket _socket, PeerId _id)
-    : server(_server), owner(_owner), socket(std::move(_socket)), descriptor(socket.native_handle()), id(_id)
+    : server(_server), owner(&_owner), socket(std::move(_socket)), descriptor(socket.native_handle()), id(_id)
 {
     asio::error_code ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
@@ -30,22 +30,73 @@ TcpSession::TcpSession(TcpServer& _server, IoWorker& _owner, asio::ip::tcp::sock
 
 template <typename Action> void TcpSession::OnOwner(Action&& _action)
 {
-    asio::post(owner.Io(),
-               [self = shared_from_this(), action = std::forward<Action>(_action)] { action(*self); });
+    asio::post(Owner().Io(),
+               [self = shared_from_this(), action = std::forward<Action>(_action)]() mutable
+               {
+                   if (!self->Owner().IsCurrent())
+                   {
+                       self->OnOwner(std::move(action)); // it moved after this was posted
+                       return;
+                   }
+                   action(*self);
+               });
 }
 
 void TcpSession::Start()
 {
-    if (!owner.Adopt(shared_from_this(), descriptor))
+    if (!Owner().Adopt(shared_from_this(), descriptor))
     {
         server.Lost(*this);
     }
 }
 
+bool TcpSession::MoveToRoom()
+{
+    IoWorker* const to = std::exchange(home, nullptr);
+    IoWorker& from = Owner();
+    if (to == nullptr || to == &from)
+    {
+        return false;
+    }
+    const std::lock_guard lock(writeMutex);
+    if (closing || closed || waitingWritable)
+    {
+        return false;
+    }
+    asio::error_code error;
+    const auto protocol = socket.local_endpoint(error).protocol();
+    if (error)
+    {
+        return false;
+    }
+    socket.release(error);
+    if (error)
+    {
+        return false;
+    }
+    from.Release(id, descriptor);
+    // Posted before the owner changes: whatever is posted to the new owner afterwards finds the
+    // socket there.
+    asio::post(to->Io(),
+               [self = shared_from_this(), to, protocol]
+               {
+                   {
+                       // Once the mover lets go of the lock, the owner is this worker.
+                       const std::lock_guard arrived(self->writeMutex);
+                       asio::error_code ignored;
+                       self->socket = asio::ip::tcp::socket(to->Io(), protocol, self->descriptor);
+                       self->socket.non_blocking(true, ignored); // asio's own record starts afresh
+                   }
+                   self->Start();
+               });
+    owner.store(to, std::memory_order_release);
+    return true;
+}
+
 bool TcpSession::ReadAvailable(bool _hungUp)
 {
     hungUp = hungUp || _hungUp;
-    const auto buffer = owner.ReadBuffer();
+    const auto buffer = Owner().ReadBuffer();
     for (int i = 0; i < ReadsPerTurn; ++i)
     {
         if (closing || closed)
@@ -192,7 +243,7 @@ void TcpSession::Abort()
         socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
     }
-    owner.Forget(id);
+    Owner().Forget(id);
     server.Closed(*this);
 }
 

@@ -22,16 +22,24 @@ class TcpServer;
 // handler is done, writes the queue to the socket itself, so a relay never waits for another
 // thread. What the socket does not take waits for the owner to see it writable. Only the owner
 // closes the socket, and it does so under the write lock, so no write meets a reused descriptor.
+// A connection that enters a room moves to the room's worker, so that a room's relays run on one
+// thread and touch no other core's connections.
 class TcpSession : public std::enable_shared_from_this<TcpSession>
 {
 public:
     TcpSession(TcpServer& _server, IoWorker& _owner, asio::ip::tcp::socket _socket, PeerId _id);
 
     PeerId Id() const { return id; }
-    IoWorker& Owner() const { return owner; }
+    IoWorker& Owner() const { return *owner.load(std::memory_order_acquire); }
 
     // Owner thread: starts reading.
     void Start();
+    // Owner thread, during a read: the worker of the room the connection is in, or null.
+    void FollowRoom(IoWorker* _home) { home = _home; }
+    // Owner thread, between reads: hands the connection to its room's worker if that is another
+    // one; true when it went. It stays where it is while the socket waits to be writable (an
+    // operation on this worker) or closes: only slower.
+    bool MoveToRoom();
     // Owner thread: reads what the socket holds and hands every whole frame on; true when it
     // stopped with bytes still waiting (a burst larger than one turn's share). `_hungUp`: the poller
     // saw the peer close its side, so the end of the stream must be read even after a short read.
@@ -55,8 +63,11 @@ private:
     template <typename Action> void OnOwner(Action&& _action);
 
     TcpServer& server;
-    IoWorker& owner;
-    asio::ip::tcp::socket socket;
+    // Changed by the owner under writeMutex when the connection moves; read from any thread to
+    // post to it, so every handler checks that it runs on the owner still.
+    std::atomic<IoWorker*> owner;
+    IoWorker* home = nullptr;     // owner thread only
+    asio::ip::tcp::socket socket; // owner thread only
     const int descriptor;
     const PeerId id;
     FrameDecoder decoder; // owner thread only

@@ -1,6 +1,7 @@
 // The end-to-end cases over real loopback TCP: a server on an ephemeral port and clients serviced
 // from the test thread, as a game's main loop would. The server runs three I/O threads, so
-// consecutive connections land on different threads and every relay crosses between them.
+// consecutive connections land on different threads and most move to their room's thread as they
+// enter it.
 #include "TestPlayer.h"
 #include "services/rooms/client/TcpTransport.h"
 #include "services/rooms/protocol/ServerMessages.h"
@@ -209,6 +210,55 @@ TEST_F(TcpLoopbackTest, CallsThroughTheServerReachEveryClientInOneOrder)
         }));
     EXPECT_EQ(ann.events.Calls(), bo.events.Calls());
     EXPECT_EQ(bo.events.Calls(), cy.events.Calls());
+}
+
+// The calls that arrive in the same read as the join are taken on the connection's first thread,
+// what follows on its room's: none is lost or overtaken, whichever thread the room lives on.
+TEST_F(TcpLoopbackTest, CallsSentWithTheJoinKeepTheirOrderWhileTheConnectionMovesToItsRoom)
+{
+    constexpr int rooms = 6; // every pairing of accepting and room threads of three
+    constexpr int calls = 40;
+    const auto step = [](ByteWriter& _writer, int _n)
+    {
+        const Argument n{std::int32_t{_n}};
+        EncodeFrame(_writer, RemoteCall{RpcTarget::Others, 999, "Step", std::span(&n, 1), {}});
+    };
+    std::vector<std::unique_ptr<RawSocket>> guests;
+    for (int i = 0; i < rooms; ++i)
+    {
+        const std::string room = "hall-" + std::to_string(i);
+        Create("Host", room);
+        ByteWriter burst;
+        EncodeFrame(burst, Hello{Limits::ProtocolVersion, "tessik", "1.0", "Guest", 60000});
+        EncodeFrame(burst, JoinRoom{room});
+        for (int n = 0; n < calls / 2; ++n)
+        {
+            step(burst, n);
+        }
+        auto& guest = *guests.emplace_back(std::make_unique<RawSocket>(server.Port()));
+        guest.Write(burst.Bytes());
+        for (int n = calls / 2; n < calls; ++n)
+        {
+            ByteWriter one;
+            step(one, n);
+            guest.Write(one.Bytes());
+        }
+    }
+    std::vector<std::string> expected;
+    for (int n = 0; n < calls; ++n)
+    {
+        expected.push_back("call Step(i32:" + std::to_string(n) + ") on 999 from 2");
+    }
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return std::all_of(players.begin(), players.end(),
+                               [](const auto& _host) { return _host->events.Calls().size() >= calls; });
+        }));
+    for (const auto& host : players)
+    {
+        EXPECT_EQ(host->events.Calls(), expected);
+    }
 }
 
 TEST_F(TcpLoopbackTest, ClientKilledWithoutClosingIsReportedAsLeftWithinItsTimeOut)
