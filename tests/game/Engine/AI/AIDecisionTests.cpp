@@ -133,14 +133,16 @@ TEST_F(AIDecisionTest, DeploySearchBeyondTheTimeOutFallsBackToARandomFreePoint)
     snapshot.previousPlayer = 0;
     snapshot.previousPlayerLastPlayedCell = 12;
     AISettings settings;
-    settings.timeout = 30;
+    // Short enough that the time-out, not the byte cap, ends the search: on many cores the tree
+    // filled its 192 MiB in 13 ms.
+    settings.timeout = 5;
     settings.maxTreeBytes = std::int64_t{192} << 20;
     const auto clock = std::make_shared<AISimulatedClock>();
     AIComputerPlayer computer(settings, 1, clock);
     const auto start = clock->Now();
     const auto move = computer.Decide(snapshot, true);
     ASSERT_TRUE(move);
-    EXPECT_GE(clock->Now() - start, std::chrono::milliseconds(30));
+    EXPECT_GE(clock->Now() - start, std::chrono::milliseconds(5));
     EXPECT_NE(move->target, 12);
     EXPECT_GE(move->target, 0);
 }
