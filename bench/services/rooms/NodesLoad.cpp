@@ -18,6 +18,7 @@
 #include "services/rooms/protocol/ClientMessages.h"
 #include "services/rooms/protocol/FrameDecoder.h"
 #include "services/rooms/protocol/ServerMessages.h"
+#include "tests/support/ProcessCpu.h"
 #include "tests/support/RedisServer.h"
 #include "tests/support/RoomNodeProcess.h"
 
@@ -109,20 +110,6 @@ CorePlan PlanCores(int _nodeCores)
     next += 2;
     plan.clients.assign(cores.begin() + static_cast<std::ptrdiff_t>(next), cores.end());
     return plan;
-}
-
-// CPU time a process has used so far, in seconds.
-double CpuSeconds(pid_t _pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(_pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    // After the parenthesised command: utime and stime are fields 14 and 15.
-    std::size_t at = text.rfind(')') + 2;
-    for (int field = 3; field < 14; ++field)
-        at = text.find(' ', at) + 1;
-    const long utime = std::stol(text.substr(at));
-    const long stime = std::stol(text.substr(text.find(' ', at) + 1));
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // A few threads, each running an io_context that many clients share.
@@ -387,12 +374,12 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
         processes.push_back(node->Pid());
     std::vector<double> cpuBefore;
     for (pid_t pid : processes)
-        cpuBefore.push_back(CpuSeconds(pid));
+        cpuBefore.push_back(Tessik::Testing::ProcessCpuSeconds(pid));
     std::this_thread::sleep_for(std::chrono::seconds{_options.seconds});
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const double rate = static_cast<double>(count() - before) / elapsed;
     const auto busy = [&](std::size_t _index)
-    { return 100.0 * (CpuSeconds(processes[_index]) - cpuBefore[_index]) / elapsed; };
+    { return 100.0 * (Tessik::Testing::ProcessCpuSeconds(processes[_index]) - cpuBefore[_index]) / elapsed; };
     std::printf("joins: CPU in %% of a core: Redis %.0f, clients %.0f, nodes", busy(0), busy(1));
     for (std::size_t i = 2; i < processes.size(); ++i)
         std::printf(" %.0f", busy(i));

@@ -21,6 +21,7 @@
 #include "services/rooms/protocol/ServerMessages.h"
 #include "services/rooms/server/TcpServer.h"
 #include "services/rooms/server/UsableCores.h"
+#include "tests/support/ProcessCpu.h"
 
 #include <algorithm>
 #include <asio.hpp>
@@ -226,15 +227,7 @@ ProcessSample Sample(pid_t _pid)
         if (line.starts_with("VmRSS:"))
             sample.rssKiB = std::stol(line.substr(6));
     }
-    std::ifstream stat("/proc/" + std::to_string(_pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    // Fields after the parenthesised command: state is field 3, utime 14 and stime 15.
-    std::size_t at = text.rfind(')') + 2;
-    for (int field = 3; field < 14; ++field)
-        at = text.find(' ', at) + 1;
-    const long utime = std::stol(text.substr(at));
-    const long stime = std::stol(text.substr(text.find(' ', at) + 1));
-    sample.cpuSeconds = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    sample.cpuSeconds = Tessik::Testing::ProcessCpuSeconds(_pid);
     sample.contextSwitches = ContextSwitches(_pid);
     return sample;
 }

@@ -1,5 +1,7 @@
 #include "ServerProcess.h"
 
+#include "tests/support/ProcessCpu.h"
+
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -74,17 +76,7 @@ ServerProcess::~ServerProcess()
 
 double ServerProcess::CpuSeconds() const
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command name (which may hold spaces) start with the state, field 3;
-    // utime and stime are fields 14 and 15.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int skipped = 3; skipped < 14; ++skipped)
-        fields >> field;
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return Testing::ProcessCpuSeconds(pid);
 }
 
 void ServerProcess::KillHard()
