@@ -18,13 +18,17 @@ function(tessik_add_test name)
                        PROPERTIES TIMEOUT 300)
 endfunction()
 
-# tessik_add_benchmark(NAME SOURCES... LIBS...): a Google Benchmark program run by scripts/bench.
+# tessik_add_benchmark(NAME [NO_PRECOMPILED_HEADERS] SOURCES... LIBS...): a Google Benchmark program run
+# by scripts/bench; NO_PRECOMPILED_HEADERS for one whose libraries' flags differ from the shared header's.
 function(tessik_add_benchmark name)
   if(TESSIK_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_PRECOMPILED_HEADERS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_NO_PRECOMPILED_HEADERS)
+    set_target_properties(${name} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY TESSIK_BENCHMARKS ${name})
 endfunction()
