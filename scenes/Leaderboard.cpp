@@ -12,6 +12,7 @@
 #include "runtime/ui/Scrollbar.h"
 #include "scenes/GameModes.h"
 #include "scenes/MenuKit.h"
+#include "scenes/parts/LeaderboardStatusLabel.h"
 #include "scenes/parts/SceneParts.h"
 
 namespace Quorvel::Game::Tessik::Scenes
@@ -83,6 +84,37 @@ Runtime::ScrollRect& AddRowsView(GameObject& _parent, GameObject*& _content)
     return scroll;
 }
 
+struct Tab
+{
+    const char* text;
+    std::function<bool()> choose; // whether the choice was taken
+};
+
+// Two tabs side by side; the chosen one keeps the accent colour, the first is chosen at start.
+void AddTabPair(GameObject& _parent, float _x, Tab _first, Tab _second)
+{
+    auto& first = MakeButton(_parent, _first.text, _x, 0, 130, 44, Accent);
+    auto& second = MakeButton(_parent, _second.text, _x + 140, 0, 130, 44, Muted);
+    auto* firstImage = static_cast<Runtime::Image*>(first.TargetGraphic());
+    auto* secondImage = static_cast<Runtime::Image*>(second.TargetGraphic());
+    first.onClick.AddListener(
+        [firstImage, secondImage, choose = std::move(_first.choose)]
+        {
+            if (!choose())
+                return;
+            firstImage->Color(Accent);
+            secondImage->Color(Muted);
+        });
+    second.onClick.AddListener(
+        [firstImage, secondImage, choose = std::move(_second.choose)]
+        {
+            if (!choose())
+                return;
+            firstImage->Color(Muted);
+            secondImage->Color(Accent);
+        });
+}
+
 void BuildLeaderboard(Runtime::World& _world)
 {
     ComposedScene scene = AddEngineRoot(_world, SystemSetUp::Game);
@@ -137,19 +169,17 @@ void BuildLeaderboard(Runtime::World& _world)
     keys.scrollAxisName = "Vertical";
     keys.joystickScrollRate = 0.02f;
 
+    // The empty list's explanation, inside the list's box; rows cover it once there are any.
+    auto& status = board.AddComponent<LeaderboardStatusLabel>();
+    status.label = &Label(board, "", 24, 200, ListWidth - 24, 60, 20);
+    status.label->Color(SubtleText);
+
     auto& choices = canvas.CreateChild("Choices");
     Centre(choices, 0, -260, ListWidth + 24, 48);
-    const struct
-    {
-        const char* text;
-        float x;
-        std::function<void()> choose;
-    } buttons[] = {{"Wins", 0, [&selection] { selection.ShowStatistic("wins"); }},
-                   {"Weekly", 140, [&selection] { selection.ShowStatistic("weeklyWins"); }},
-                   {"Top", 324, [&selection] { selection.ShowAroundPlayer(false); }},
-                   {"Around me", 464, [&selection] { selection.ShowAroundPlayer(true); }}};
-    for (const auto& choice : buttons)
-        MakeButton(choices, choice.text, choice.x, 0, 130, 44).onClick.AddListener(choice.choose);
+    AddTabPair(choices, 0, {"Wins", [&selection] { return selection.ShowStatistic("wins"); }},
+               {"Weekly", [&selection] { return selection.ShowStatistic("weeklyWins"); }});
+    AddTabPair(choices, 324, {"Top", [&selection] { return selection.ShowAroundPlayer(false); }},
+               {"Around me", [&selection] { return selection.ShowAroundPlayer(true); }});
 
     auto& back = MakeButton(canvas, "Back", 0, 0, 160, 44, Muted);
     back.Owner().GetComponent<Runtime::RectTransform>()->Place({0, 0}, {16, 16}, {160, 44}, {0, 0});

@@ -134,10 +134,11 @@ void BuildModesPanel(ComposedScene& _scene, Runtime::GameObject& _panel, Runtime
     load.loadingString = "Loading...";
     y += 90;
 
-    PanelButton(_panel, "Options", 80, y, 128, _panel, _options);
-    PanelButton(_panel, "How to play", 216, y, 128, _panel, _howToPlay);
+    // The middle button is wider: its label does not fit on one line in 128 units.
+    PanelButton(_panel, "Options", 80, y, 120, _panel, _options);
+    PanelButton(_panel, "How to play", 208, y, 144, _panel, _howToPlay);
     // The lobby of the chosen board size: automatic matchmaking against a player on another device.
-    auto& online = MakeButton(_panel, "Online", 352, y, 128, 44, Accent);
+    auto& online = MakeButton(_panel, "Online", 360, y, 120, 44, Accent);
     auto& lobby = online.Owner().AddComponent<UI::UIButtonOnlineLobbyBehaviour>();
     lobby.uiController = _scene.uiController;
     lobby.sceneName = OnlineLobbySceneName(BoardSizes[0]);

@@ -3,9 +3,11 @@
 #include "core/Online/Multiplayer/Photon/Matchmaking/MultiplayerPhotonGameLoaderManager.h"
 #include "core/Online/Multiplayer/Photon/Matchmaking/PhotonMatchMakingAutoRoomBehaviour.h"
 #include "core/System/Scene/Menu/UICommonButtonLoadSceneBehaviour.h"
+#include "core/UI-Online/UIMultiplayerLanLobbyBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyCreateRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomStatusBehaviour.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonEnterFlowBehaviour.h"
 #include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "core/UI-Online/UIMultiplayerPhotonLoginStatusBehaviour.h"
 #include "game/UI/Online/UIGameMultiplayerPlayerDisconnected.h"
@@ -25,6 +27,9 @@ namespace
 {
 
 constexpr float PanelWidth = 560;
+constexpr float LobbyHeight = 700;
+// The games on the local network the lobby offers a button for.
+constexpr std::size_t HostedGameButtons = 3;
 
 Runtime::GameObject& AddOnlinePanel(ComposedScene& _scene, const char* _title, float _height)
 {
@@ -37,9 +42,9 @@ Runtime::GameObject& AddOnlinePanel(ComposedScene& _scene, const char* _title, f
     return panel;
 }
 
-void AddBackToMenuButton(ComposedScene& _scene, Runtime::GameObject& _panel, float _y)
+void AddBackToMenuButton(ComposedScene& _scene, Runtime::GameObject& _panel, float _x, float _y)
 {
-    auto& back = MakeButton(_panel, "Main Menu", (PanelWidth - 200) / 2, _y, 200, 48, Muted);
+    auto& back = MakeButton(_panel, "Main Menu", _x, _y, 230, 48, Muted);
     auto& load = back.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
     load.uiController = _scene.uiController;
     load.sceneName = MainMenuSceneName;
@@ -75,6 +80,26 @@ Runtime::InputField& AddTextEntry(Runtime::GameObject& _parent, const char* _pla
     return field;
 }
 
+// Playing on the local network: host here, join a typed address, or join a game a beacon announced.
+void AddLanPlay(Runtime::GameObject& _panel, float _y)
+{
+    Label(_panel, "On this network", 40, _y, PanelWidth - 80, 28, 18, Runtime::TextAnchor::MiddleLeft)
+        .Color(SubtleText);
+    auto& lan = _panel.AddComponent<Core::UIOnline::UIMultiplayerLanLobbyBehaviour>();
+    lan.hostButton = &MakeButton(_panel, "Host on this computer", 40, _y + 34, PanelWidth - 80, 48);
+    lan.lanStatusText = &Label(_panel, "", 40, _y + 86, PanelWidth - 80, 28, 16);
+    lan.statusColor = Text;
+    lan.failedColor = Red;
+    // An IPv6 address in brackets with its port takes 47 characters.
+    lan.addressField = &AddTextEntry(_panel, "Host address", 40, _y + 120, PanelWidth - 220, 48);
+    lan.joinButton = &MakeButton(_panel, "Join", PanelWidth - 170, _y + 120, 130, 48);
+    for (std::size_t i = 0; i < HostedGameButtons; ++i)
+    {
+        lan.hostedGameButtons.push_back(
+            &MakeButton(_panel, "", 40, _y + 180 + 50 * static_cast<float>(i), PanelWidth - 80, 44, Green));
+    }
+}
+
 } // namespace
 
 std::string OnlineGameSceneName(std::string_view _boardSize)
@@ -104,7 +129,7 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
     scene.root.CreateChild("AutoRoom")
         .AddComponent<Core::Online::Multiplayer::PhotonMatchMakingAutoRoomBehaviour>();
 
-    auto& panel = AddOnlinePanel(scene, ("Online " + std::string(_boardSize)).c_str(), 400);
+    auto& panel = AddOnlinePanel(scene, ("Online " + std::string(_boardSize)).c_str(), LobbyHeight);
     auto& icon = Panel(panel, "StatusIcon", 40, 100, 28, 28, Text);
     auto& status = panel.AddComponent<Core::UIOnline::UIMultiplayerPhotonLoginStatusBehaviour>();
     status.uiController = scene.uiController;
@@ -119,7 +144,14 @@ void BuildOnlineLobby(Runtime::World& _world, std::string_view _boardSize)
     join.lobbyNameText->Color(Muted);
     join.opponentStatusText = &Label(panel, "Waiting for an opponent...", 0, 240, PanelWidth, 36, 22);
     join.opponentStatusText->Color(Gold);
-    AddBackToMenuButton(scene, panel, 320);
+    AddLanPlay(panel, 290);
+
+    // Create or join a room by name: a new entry into the online flow, with that screen as its lobby.
+    auto& rooms = MakeButton(panel, "Rooms by name", 40, LobbyHeight - 80, 230, 48, Muted);
+    auto& enter = rooms.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonEnterFlowBehaviour>();
+    enter.uiController = scene.uiController;
+    enter.sceneName = OnlineRoomsSceneName;
+    AddBackToMenuButton(scene, panel, PanelWidth - 270, LobbyHeight - 80);
 }
 
 void BuildOnlineRooms(Runtime::World& _world)
@@ -162,10 +194,7 @@ void BuildOnlineRooms(Runtime::World& _world)
     load.sceneName = OnlineGameSceneName(BoardSizes[0]);
     load.useObjectSceneName = true;
     load.reloadScene = true;
-    auto& back = MakeButton(panel, "Main Menu", PanelWidth - 270, 400, 230, 48, Muted);
-    auto& menu = back.Owner().AddComponent<Core::UI::UICommonButtonLoadSceneBehaviour>();
-    menu.uiController = scene.uiController;
-    menu.sceneName = MainMenuSceneName;
+    AddBackToMenuButton(scene, panel, PanelWidth - 270, 400);
 }
 
 void BuildOnlineLoader(Runtime::World& _world)
@@ -190,7 +219,7 @@ void BuildOnlineGameScene(Runtime::World& _world, std::string_view _boardSize)
     AddSession(scene, SingleRoundsSession(), false);
     AddEffects(scene);
     AddHud(scene, false);
-    AddOnlineGameOverPanel(scene);
+    AddOnlineGameOverPanel(scene, OnlineGameSceneName(_boardSize));
     AddDisconnectNotice(scene);
     AddMusic(scene);
 }

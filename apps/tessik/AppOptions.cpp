@@ -1,6 +1,7 @@
 #include "apps/tessik/AppOptions.h"
 
 #include "apps/tessik/RoomServiceAddress.h"
+#include "core/Online/Multiplayer/Lan/LanPlay.h"
 #include "core/Online/PlayFab/Client/BackendLocation.h"
 
 #include <charconv>
@@ -10,6 +11,8 @@
 
 namespace Tessik
 {
+
+using Quorvel::Core::Online::Multiplayer::LanSettings;
 
 namespace
 {
@@ -88,6 +91,33 @@ void AppOptions::Declare(CommandLine& commandLine)
                 throw std::invalid_argument("needs HOST:PORT, got '" + std::string(value) + "'");
             rooms = std::string(value);
         });
+    commandLine.AddValue("--lan", "host|found|HOST[:PORT]",
+                         "with --autoplay from a lobby: host on this computer, join the first game a "
+                         "beacon announces, or join that address",
+                         [this](std::string_view value)
+                         {
+                             if (value != "host" && value != "found" &&
+                                 !Rooms::HostPort::Parse(value, LanSettings{}.listen.port))
+                                 throw std::invalid_argument("needs host, found or HOST[:PORT], got '" +
+                                                             std::string(value) + "'");
+                             lan = std::string(value);
+                         });
+    const auto numericHostPort = [](std::string_view value)
+    {
+        if (!Rooms::HostPort::ParseListen(value))
+            throw std::invalid_argument("needs ADDRESS:PORT with a numeric address, got '" +
+                                        std::string(value) + "'");
+        return std::string(value);
+    };
+    commandLine.AddValue(
+        "--lan-listen", "ADDRESS:PORT",
+        "where a game hosted on this computer listens (default 0.0.0.0:5056; port 0 picks one)",
+        [this, numericHostPort](std::string_view value) { lanListen = numericHostPort(value); });
+    commandLine.AddValue("--lan-beacon", "ADDRESS:PORT",
+                         "where hosted games are announced and heard (default 255.255.255.255:5057, every "
+                         "network; a loopback address keeps them on this computer)",
+                         [this, numericHostPort](std::string_view value)
+                         { lanBeacon = numericHostPort(value); });
 }
 
 } // namespace Tessik

@@ -24,6 +24,11 @@ struct AppOptions
     int height = 720;
     std::string backend; // "embedded" or http://HOST:PORT; empty: the environment's or the stored one
     std::string rooms;   // HOST:PORT of the room service; empty: the environment, the stored one, the default
+    // With --autoplay from a lobby, play on the local network: "host", "found" (the first game a beacon
+    // announces) or HOST[:PORT] to join; empty: the room service.
+    std::string lan;
+    std::string lanListen; // HOST:PORT a hosted game listens on; empty: every address, port 5056
+    std::string lanBeacon; // HOST:PORT beacons go to and are heard on; empty: broadcast, port 5057
 
     void Declare(CommandLine& commandLine);
 };

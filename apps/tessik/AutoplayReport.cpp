@@ -242,14 +242,14 @@ void AutoplayReport::HandleGameOverServerUpdated(
     std::fflush(stdout);
 }
 
-bool StartAutoplay(Runtime::World& _world)
+bool StartAutoplay(Runtime::World& _world, const std::string& _lan)
 {
     // Each line as it happens, also into a file or a pipe, for whoever follows the run.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (Quorvel::Core::Online::Multiplayer::MultiplayerCommonManager::Instance() != nullptr &&
         Engine::PlayersTurnManager::Instance() == nullptr)
     {
-        _world.CreateGameObject("OnlineAutoplay").AddComponent<OnlineAutoplay>();
+        _world.CreateGameObject("OnlineAutoplay").AddComponent<OnlineAutoplay>().lan = _lan;
         return true;
     }
     if (Engine::PlayersTurnManager::Instance() == nullptr ||

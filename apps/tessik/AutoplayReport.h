@@ -10,6 +10,7 @@
 #include "runtime/object/Ref.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -76,8 +77,9 @@ private:
             { HandleGameOverServerUpdated(_sender, _args); }};
 };
 
-// Hands every local seat of the loaded round to the computer and reports the round. False, with a
-// message, when the scene is not a round.
-bool StartAutoplay(Runtime::World& _world);
+// Hands every local seat of the loaded round to the computer and reports the round; from an online
+// lobby, plays through the online flow (on the local network as _lan says: see OnlineAutoplay). False,
+// with a message, when the scene is neither.
+bool StartAutoplay(Runtime::World& _world, const std::string& _lan);
 
 } // namespace Tessik

@@ -18,7 +18,8 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
             Runtime::InputSource* input)
 {
     // Before the world, so that it outlives every component that talks to it.
-    const RoomServiceInstallation roomService(RoomServiceAddress::Resolve(options.rooms));
+    const RoomServiceInstallation roomService(RoomServiceAddress::Resolve(options.rooms), options.lanListen,
+                                              options.lanBeacon);
     Runtime::World world;
     // A scene that fails (a part it needs is missing) has said why in the log. Headless runs are checks,
     // so they stop with exit code 1; a player gets the main menu, unless that is what failed.
@@ -37,7 +38,7 @@ int RunGame(const AppOptions& options, Runtime::Clock& clock, Runtime::FramePres
     world.Scenes().SceneFailedEvent.Subscribe(onSceneFailed);
     if (!StartScene(world, options.scene))
         return 1;
-    if (options.autoplay && !StartAutoplay(world))
+    if (options.autoplay && !StartAutoplay(world, options.lan))
         return 1;
     Runtime::FrameLoop loop(world, clock);
     loop.SetPresenter(presenter);

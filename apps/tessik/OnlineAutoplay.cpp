@@ -2,6 +2,7 @@
 
 #include "apps/tessik/AutoplayReport.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
+#include "core/UI-Online/UIMultiplayerLanLobbyBehaviour.h"
 #include "game/Engine/AI/AISettings.h"
 #include "game/Engine/Players/PlayerController.h"
 #include "game/Engine/Players/PlayerOneManager.h"
@@ -33,9 +34,13 @@ void OnlineAutoplay::OnDestroy()
 
 void OnlineAutoplay::Update()
 {
-    // A connection that ended with a reason before any room was reached: nothing more will happen.
+    PressLan();
+    // A connection that ended with a reason outside a round (a round shows its notice and goes on to
+    // its end or the lobby), and no local-network game still to look for: nothing more will happen.
     const auto* network = PhotonNetwork::Instance();
-    if (network == nullptr || failed || network->LastDisconnectReason().empty() ||
+    const bool waiting = !lan.empty() && !lanPressed;
+    if (network == nullptr || failed || waiting || Engine::PlayersTurnManager::Instance() != nullptr ||
+        network->LastDisconnectReason().empty() ||
         PhotonNetwork::Client()->State() !=
             Quorvel::Core::Online::Multiplayer::RoomService::ClientState::Disconnected)
     {
@@ -47,10 +52,48 @@ void OnlineAutoplay::Update()
     World().RequestQuit();
 }
 
+void OnlineAutoplay::PressLan()
+{
+    auto* lobby = World().FindObjectOfType<Quorvel::Core::UIOnline::UIMultiplayerLanLobbyBehaviour>();
+    auto* network = PhotonNetwork::Instance();
+    if (lan.empty() || lanPressed || lobby == nullptr || network == nullptr)
+    {
+        return;
+    }
+    Quorvel::Core::Online::Multiplayer::LanPlay& play = network->Lan();
+    if (lan == "host")
+    {
+        lobby->Host();
+        for (const auto& address : play.HostingAddresses())
+        {
+            std::printf("lan: hosting on %s\n", address.ToString().c_str());
+        }
+    }
+    else if (lan == "found")
+    {
+        const auto& games = play.HostedGames().Games();
+        if (games.empty())
+        {
+            return;
+        }
+        std::printf("lan: joining %s at %s\n", games.front().hostName.c_str(),
+                    games.front().address.ToString().c_str());
+        lobby->JoinHostedGame(0);
+    }
+    else if (auto* field = lobby->addressField.Get())
+    {
+        field->Text(lan);
+        lobby->JoinTypedAddress();
+    }
+    lanPressed = true;
+    std::fflush(stdout);
+}
+
 void OnlineAutoplay::HandleSceneLoaded(const Runtime::Scene& _scene)
 {
     std::printf("scene: %s\n", _scene.name.c_str());
     std::fflush(stdout);
+    PressLan();
     const auto* playerOne = Engine::PlayerOneManager::Instance();
     if (Engine::PlayersTurnManager::Instance() == nullptr || playerOne == nullptr)
     {

@@ -4,7 +4,6 @@
 #include "runtime/prefs/PreferenceStore.h"
 #include "services/rooms/client/TcpTransport.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,19 +15,10 @@ namespace RoomService = Quorvel::Core::Online::Multiplayer::RoomService;
 
 std::optional<RoomServiceAddress> RoomServiceAddress::Parse(std::string_view _text)
 {
-    const auto colon = _text.rfind(':');
-    if (colon == std::string_view::npos || colon == 0)
+    const auto address = RoomService::HostPort::Parse(_text);
+    if (!address)
         return std::nullopt;
-    std::string_view host = _text.substr(0, colon);
-    const std::string_view portText = _text.substr(colon + 1);
-    if (host.front() == '[' && host.back() == ']')
-        host = host.substr(1, host.size() - 2);
-    unsigned port = 0;
-    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-    if (host.empty() || error != std::errc() || end != portText.data() + portText.size() || port == 0 ||
-        port > 65535)
-        return std::nullopt;
-    return RoomServiceAddress{std::string(host), static_cast<std::uint16_t>(port)};
+    return RoomServiceAddress{address->host, address->port};
 }
 
 RoomServiceAddress RoomServiceAddress::Resolve(const std::string& _commandLine)
@@ -54,12 +44,20 @@ RoomServiceAddress RoomServiceAddress::Resolve(const std::string& _commandLine)
     return *Parse(defaultAddress);
 }
 
-RoomServiceInstallation::RoomServiceInstallation(const RoomServiceAddress& _address)
+RoomServiceInstallation::RoomServiceInstallation(const RoomServiceAddress& _address,
+                                                 const std::string& _lanListen, const std::string& _lanBeacon)
 {
+    using Quorvel::Core::Online::Multiplayer::PhotonNetwork;
     auto client = std::make_unique<RoomService::RoomClient>(
         std::make_unique<RoomService::TcpTransport>(_address.host, _address.port));
     client->AppId("tessik");
-    Quorvel::Core::Online::Multiplayer::PhotonNetwork::Install(std::move(client));
+    PhotonNetwork::Install(std::move(client));
+    auto& settings = PhotonNetwork::Instance()->Lan().settings;
+    // Both checked when the command line was read.
+    if (!_lanListen.empty())
+        settings.listen = *RoomService::HostPort::ParseListen(_lanListen);
+    if (!_lanBeacon.empty())
+        settings.beacon = *RoomService::HostPort::ParseListen(_lanBeacon);
 }
 
 RoomServiceInstallation::~RoomServiceInstallation()

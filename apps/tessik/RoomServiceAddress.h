@@ -26,11 +26,14 @@ struct RoomServiceAddress
     static RoomServiceAddress Resolve(const std::string& _commandLine);
 };
 
-// This run's room-service client (application id "tessik") at that address, installed while it lives.
+// This run's room-service client (application id "tessik") at that address, installed while it lives,
+// with where a game hosted on the local network listens and where its beacons go (ADDRESS:PORT each;
+// empty: the defaults of LanSettings).
 class RoomServiceInstallation
 {
 public:
-    explicit RoomServiceInstallation(const RoomServiceAddress& _address);
+    RoomServiceInstallation(const RoomServiceAddress& _address, const std::string& _lanListen,
+                            const std::string& _lanBeacon);
     ~RoomServiceInstallation();
     RoomServiceInstallation(const RoomServiceInstallation&) = delete;
     RoomServiceInstallation& operator=(const RoomServiceInstallation&) = delete;

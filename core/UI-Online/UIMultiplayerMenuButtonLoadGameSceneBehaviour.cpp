@@ -41,14 +41,14 @@ void UIMultiplayerMenuButtonLoadGameSceneBehaviour::DoOnClick()
     }
     if (auto* client = PhotonNetwork::Client(); client != nullptr && client->IsConnectedAndReady())
     {
-        client->LeaveRoom(true);
+        leaving = client->LeaveRoom(true);
     }
 }
 
 void UIMultiplayerMenuButtonLoadGameSceneBehaviour::HandlePlayerLeftRoom(Runtime::EventSender,
                                                                          PhotonLeftRoomEventArgs&)
 {
-    if (const auto* manager = PhotonManager::Instance())
+    if (const auto* manager = PhotonManager::Instance(); manager != nullptr && leaving)
     {
         World().Scenes().LoadScene(manager->LobbySceneName());
     }

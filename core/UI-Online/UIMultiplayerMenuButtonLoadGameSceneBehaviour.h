@@ -9,7 +9,7 @@ namespace Quorvel::Core::UIOnline
 
 // A load-scene button of the online screens: with reloadScene it asks the master to load the room's
 // game scene for everyone; otherwise it leaves the room (keeping an inactive place) and the device
-// goes back to the lobby.
+// goes back to the lobby once it has left. A room lost otherwise is the disconnect notice's to tell.
 class UIMultiplayerMenuButtonLoadGameSceneBehaviour : public UI::UICommonButtonLoadSceneBehaviour
 {
 public:
@@ -27,6 +27,8 @@ protected:
     void Awake() override;
 
 private:
+    // This button asked to leave the room.
+    bool leaving = false;
     Runtime::EventHandler<Online::Multiplayer::PhotonLeftRoomEventArgs>* playerLeftRoomEventHandlerToken =
         nullptr;
 };

@@ -1,6 +1,7 @@
 #include "core/UI-Online/UIOnlineDisplayNameBehaviour.h"
 
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
+#include "core/Online/PlayFab/Login/PlayFabLoginBehaviour.h"
 #include "core/Online/Profile/PlayerOneOnlineManager.h"
 
 namespace Quorvel::Core::UIOnline
@@ -25,6 +26,20 @@ void UIOnlineDisplayNameBehaviour::OnEnable()
     {
         field->Text(playerOne->OnlinePlayerProfile()->DisplayName);
     }
+    // A name that the sign-in brings back to the account's at every start is not the player's to
+    // change: a change would hold only until the next start.
+    const auto source = NameSource();
+    if (auto* field = nameField.Get())
+        field->Interactable(!source);
+    if (auto* button = changeButton.Get())
+        button->Interactable(!source);
+    Show(source ? "Your online name follows " + *source : std::string());
+}
+
+std::optional<std::string> UIOnlineDisplayNameBehaviour::NameSource()
+{
+    const auto* login = Online::PlayFabLoginBehaviour::Instance();
+    return login ? login->DisplayNameSource() : std::nullopt;
 }
 
 void UIOnlineDisplayNameBehaviour::OnDestroy()
@@ -57,6 +72,11 @@ void UIOnlineDisplayNameBehaviour::ChangeDisplayName()
     if (!Online::PlayFabClientAPI::IsClientLoggedIn())
     {
         Show("Sign in first (the log-in button on the main menu)");
+        return;
+    }
+    if (const auto source = NameSource())
+    {
+        Show("Your online name follows " + *source);
         return;
     }
     Show("Changing...");

@@ -8,6 +8,7 @@
 #include "runtime/ui/TextLabel.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Quorvel::Core::UIOnline
@@ -16,6 +17,8 @@ namespace Quorvel::Core::UIOnline
 // Lets the player change their display name at the backend (Options): the name typed in nameField,
 // sent by the button or Enter; statusText tells the outcome, the backend's refusal in its own words
 // (3-25 printable characters, unique in the title). A new name is fetched into the profile at once.
+// Offered only where the player's choice lasts: a player signed in with an account whose name the
+// sign-in follows (Google) sees the name and where it comes from, with the field and button off.
 class UIOnlineDisplayNameBehaviour : public Runtime::Component
 {
 public:
@@ -32,6 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static std::optional<std::string> NameSource();
     void Show(const std::string& _status);
     void HandleUpdated(const std::string& _displayName);
     void HandleRefused(const Online::PlayFabError& _error);

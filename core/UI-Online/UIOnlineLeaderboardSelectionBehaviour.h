@@ -18,17 +18,28 @@ public:
     Runtime::Ref<UIOnlineLeaderboardRetrieveLeaderboardBehaviour> pageRequest;
     Runtime::Ref<UIOnlineLeaderboardRetrieveLeaderboardAroundPlayerBehaviour> aroundPlayerRequest;
 
-    void ShowStatistic(const std::string& _statsName)
+    // Each returns whether the choice was taken: its request went out, or is kept until the player is
+    // online. A choice the one-at-a-time guard refuses changes nothing, so what the screen says it
+    // shows stays what it shows.
+    bool ShowStatistic(const std::string& _statsName)
     {
-        for (UIOnlineLeaderboardRetrieveLeaderboardBase* request : Requests())
-            if (request)
-                request->statsName = _statsName;
-        Retrieve();
+        auto* request = Current();
+        if (request == nullptr)
+            return false;
+        const std::string shown = request->statsName;
+        SetStatsName(_statsName);
+        if (Taken(*request))
+            return true;
+        SetStatsName(shown);
+        return false;
     }
-    void ShowAroundPlayer(bool _aroundPlayer)
+    bool ShowAroundPlayer(bool _aroundPlayer)
     {
+        auto* request = Requests()[_aroundPlayer ? 1 : 0];
+        if (request == nullptr || !Taken(*request))
+            return false;
         aroundPlayer = _aroundPlayer;
-        Retrieve();
+        return true;
     }
     bool AroundPlayer() const { return aroundPlayer; }
 
@@ -37,10 +48,16 @@ private:
     {
         return {pageRequest.Get(), aroundPlayerRequest.Get()};
     }
-    void Retrieve()
+    static bool Taken(UIOnlineLeaderboardRetrieveLeaderboardBase& _request)
     {
-        if (auto* request = Requests()[aroundPlayer ? 1 : 0])
-            request->RetrieveLeaderboard();
+        return _request.RetrieveLeaderboard() || _request.pendingRequest;
+    }
+    UIOnlineLeaderboardRetrieveLeaderboardBase* Current() const { return Requests()[aroundPlayer ? 1 : 0]; }
+    void SetStatsName(const std::string& _statsName)
+    {
+        for (UIOnlineLeaderboardRetrieveLeaderboardBase* request : Requests())
+            if (request)
+                request->statsName = _statsName;
     }
 
     bool aroundPlayer = false;

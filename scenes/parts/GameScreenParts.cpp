@@ -121,7 +121,7 @@ void AddPlayerRank(ComposedScene& _scene, GameObject& _banner)
     rank.uiController = _scene.uiController;
     rank.statsName = "wins";
     rank.playerProfileGameObject = &profiles->Owner();
-    Label(_banner, "Online", 200, 66, 56, 24, 14, TextAnchor::MiddleRight).Color(SubtleText);
+    Label(_banner, "Online wins", 150, 66, 106, 24, 14, TextAnchor::MiddleRight).Color(SubtleText);
     rank.rankValueText = &Label(_banner, "-", 258, 66, 32, 24, 16, TextAnchor::MiddleRight);
 }
 
@@ -274,7 +274,7 @@ void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
     LoadButton(_scene, panel, "Main Menu", 70, 260, MainMenuSceneName);
 }
 
-void AddOnlineGameOverPanel(ComposedScene& _scene)
+void AddOnlineGameOverPanel(ComposedScene& _scene, const std::string& _sceneName)
 {
     auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
     auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
@@ -293,6 +293,8 @@ void AddOnlineGameOverPanel(ComposedScene& _scene)
         auto& load =
             button.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>();
         load.uiController = _scene.uiController;
+        // The master takes the room's scene; the other device has none of its own to name.
+        load.sceneName = _sceneName;
         load.reloadScene = _reloadScene;
     };
     addLoadButton("Play Again", 40, true);

@@ -17,14 +17,17 @@
 #include "core/Online/Stats/PlayFab/StatsPlayFabController.h"
 #include "core/Online/Stats/PlayFab/StatsPlayFabGameOverServerUpdateBehaviour.h"
 #include "core/Online/Stats/PlayFab/StatsPlayFabGetPlayerStatisticsBehaviour.h"
+#include "core/Online/Stats/PlayerOneOnlineStatsController.h"
 #include "core/Online/Tracking/PlayFabCloudScriptHelperBehaviour.h"
 #include "core/Online/Tracking/PlayFabPlayerEventHelperBehaviour.h"
 #include "core/Online/Tracking/PlayFabTitleEventHelperBehaviour.h"
+#include "core/Online/Tracking/PlayerOneOnlineTrackingController.h"
 #include "core/Online/Tracking/TrackingPlayFabController.h"
 #include "core/Online/Tracking/TrackingPlayFabGlobalSceneChangedBehaviour.h"
 #include "core/Online/Tracking/TrackingPlayFabPlayerGameOverBehaviour.h"
 #include "core/System/Scene/WorldMetaData.h"
 #include "game/Engine/Preferences/PlayerPrefManager.h"
+#include "game/Engine/Preferences/PlayerPrefs.h"
 #include "game/Online/Stats/StatPlayFabGameTimeBehaviour.h"
 #include "game/Online/Stats/StatPlayFabGameWinBehaviour.h"
 #include "game/Online/Stats/StatPlayFabSessionWinsBehaviour.h"
@@ -53,7 +56,10 @@ void AddOnlineRoot(ComposedScene& _scene)
     auto& playFab = root.CreateChild("PlayFab");
     playFab.AddComponent<PlayFabController>();
     playFab.AddComponent<PlayFabManager>();
-    playFab.AddComponent<PlayFabLoginBehaviour>();
+    auto& login = playFab.AddComponent<PlayFabLoginBehaviour>();
+    const auto& settings = Engine::PlayerPrefs::Store();
+    login.prodTitleID = settings.GetString(PlayFabLoginBehaviour::prodTitleIDSettingKey, login.prodTitleID);
+    login.devTitleID = settings.GetString(PlayFabLoginBehaviour::devTitleIDSettingKey, login.devTitleID);
     playFab.AddComponent<PlayFabCloudScriptHelperBehaviour>();
     playFab.AddComponent<PlayFabPlayerEventHelperBehaviour>();
     playFab.AddComponent<PlayFabTitleEventHelperBehaviour>();
@@ -93,6 +99,7 @@ void AddOnlineRoot(ComposedScene& _scene)
     auto& trackingController = tracking.AddComponent<TrackingPlayFabController>();
     tracking.AddComponent<TrackingPlayFabGlobalSceneChangedBehaviour>().trackingPlayFabController =
         &trackingController;
+    tracking.AddComponent<PlayerOneOnlineTrackingController>();
 }
 
 void AddOnlineGame(ComposedScene& _scene, const std::string& _levelName)
@@ -103,6 +110,8 @@ void AddOnlineGame(ComposedScene& _scene, const std::string& _levelName)
     auto& upload = online.AddComponent<StatsPlayFabGameOverServerUpdateBehaviour>();
     upload.statsPlayFabController = controller;
     const auto& stats = _scene.playerOneStats;
+    online.AddComponent<PlayerOneOnlineStatsController>().statsManagerObject =
+        stats.gameTime->statsManagerGameObject;
     auto addStat = [&]<class TUpload>(const char* _name) -> TUpload&
     {
         auto& stat = online.CreateChild(_name).AddComponent<TUpload>();

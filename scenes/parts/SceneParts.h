@@ -161,9 +161,9 @@ void AddBoardMarks(ComposedScene& _scene);
 void AddHud(ComposedScene& _scene, bool _sessionTimer);
 // The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.
 void AddGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
-// The online round's end: the same texts, Play Again (the master reloads the room's game scene for
-// both devices) and Lobby (this device leaves the room).
-void AddOnlineGameOverPanel(ComposedScene& _scene);
+// The online round's end: the same texts, Play Again (the master reloads _sceneName, the room's game
+// scene, for both devices; the other device asks it to) and Lobby (this device leaves the room).
+void AddOnlineGameOverPanel(ComposedScene& _scene, const std::string& _sceneName);
 // A session round's end: the same texts for a few seconds, then _sceneName loads the next round.
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName);
 // Taking moves back (one move between two people, back to the person's previous turn against the

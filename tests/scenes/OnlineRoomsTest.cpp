@@ -3,6 +3,7 @@
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
 #include "core/UI-Online/UIMultiplayerLobbyCreateRoomBehaviour.h"
 #include "core/UI-Online/UIMultiplayerLobbyJoinRoomBehaviour.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonEnterFlowBehaviour.h"
 #include "runtime/ui/TextLabel.h"
 #include "scenes/OnlineScenes.h"
 #include "tests/core/Online/Multiplayer/RoomTestPeer.h"
@@ -19,10 +20,10 @@ using Core::Online::Multiplayer::PhotonNetwork;
 class OnlineRoomsTest : public HeadlessPlayFixture
 {
 protected:
-    OnlineRoomsTest() : HeadlessPlayFixture(300)
+    explicit OnlineRoomsTest(const char* _firstScene = OnlineRoomsSceneName) : HeadlessPlayFixture(300)
     {
         Core::Tests::InstallRoomClient(host);
-        world.Scenes().LoadScene(OnlineRoomsSceneName);
+        world.Scenes().LoadScene(_firstScene);
         world.Scenes().ApplyPendingLoad();
         create = world.FindObjectOfType<Core::UIOnline::UIMultiplayerLobbyCreateRoomBehaviour>();
         join = world.FindObjectOfType<Core::UIOnline::UIMultiplayerLobbyJoinRoomBehaviour>();
@@ -30,15 +31,7 @@ protected:
     }
 
     // Player one's profile arrives (the tests run without a backend for the sign-in).
-    static void RetrieveProfile()
-    {
-        auto* profiles = Core::Engine::PlayerOneProfileManager::Instance();
-        auto profile = std::make_shared<Core::Engine::PlayerProfile>();
-        profile->DisplayName = "Alice";
-        Core::Engine::PlayerProfileRetrievedEventArgs args(nullptr, profiles, std::move(profile),
-                                                           Core::Engine::RetrievalSource::Local);
-        profiles->PlayerProfileController()->PlayerProfileRetrieved(nullptr, args);
-    }
+    static void RetrieveProfile() { Core::Tests::AnnounceProfile("Alice"); }
     ~OnlineRoomsTest() override { PhotonNetwork::Uninstall(); }
 
     static std::string LabelOf(const Runtime::Button& _button)
@@ -82,6 +75,28 @@ TEST_F(OnlineRoomsTest, AJoinThatFailsLeavesTheButtonJoiningAndPressable)
     EXPECT_EQ(LabelOf(*join->joinRoomButton), "Joining...");
     EXPECT_TRUE(join->joinRoomButton->Interactable());
     EXPECT_FALSE(PhotonManager::Instance()->IsInARoom());
+}
+
+class OnlineRoomsFromTheLobbyTest : public OnlineRoomsTest
+{
+protected:
+    OnlineRoomsFromTheLobbyTest() : OnlineRoomsTest("OnlineLobby") {}
+};
+
+TEST_F(OnlineRoomsFromTheLobbyTest, TheLobbysRoomsButtonLeavesTheAutomaticRoomAndMakesTheRoomsScreenTheLobby)
+{
+    RetrieveProfile();
+    ASSERT_TRUE(RunUntil([&] { return PhotonNetwork::Client()->InRoom(); }));
+    auto* rooms = world.FindObjectOfType<Core::UIOnline::UIMultiplayerMenuButtonEnterFlowBehaviour>();
+    ASSERT_NE(rooms, nullptr);
+    rooms->DoOnClick();
+    ASSERT_TRUE(RunUntil([&] { return world.Scenes().ActiveScene().name == OnlineRoomsSceneName; }));
+    ASSERT_NE(PhotonManager::Instance(), nullptr);
+    EXPECT_EQ(PhotonManager::Instance()->LobbySceneName(), OnlineRoomsSceneName);
+    // Logged in again, in no room: the player names one.
+    join = world.FindObjectOfType<Core::UIOnline::UIMultiplayerLobbyJoinRoomBehaviour>();
+    ASSERT_TRUE(RunUntil([&] { return join->joinRoomButton->Interactable(); }));
+    EXPECT_FALSE(PhotonNetwork::Client()->InRoom());
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "core/Engine/GameState/GameStateController.h"
 #include "core/Engine/GameState/GameStateManager.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
+#include "core/UI-Online/UIMultiplayerMenuButtonLoadGameSceneBehaviour.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
 #include "game/Engine/Gameplay/EndGame/EndGameBase.h"
 #include "game/Online/Multiplayer/EndGameBoardsDifferModel.h"
 #include "runtime/log/LogCapture.h"
+#include "scenes/GameModes.h"
 #include "scenes/parts/RoomServiceRoot.h"
 #include "scenes/parts/SceneParts.h"
 #include "tests/core/Online/Multiplayer/RoomTestPeer.h"
@@ -26,6 +28,7 @@ using RoomService::Argument;
 using RoomService::RpcTarget;
 
 constexpr const char* RoomName = "table";
+constexpr const char* PlayListScene = "Online3x3";
 
 // This device and a peer in one room, then the networked round on this device. The room's creator is
 // its master: this device when _deviceIsMaster, else the peer.
@@ -54,11 +57,13 @@ protected:
         ComposedScene scene = AddEngineRoot(world, SystemSetUp::Game);
         AddOnlineRoot(scene);
         Core::Online::Multiplayer::PhotonConfig config;
+        config.PlayList = {PlayListScene};
         AddRoomServiceRoot(scene, config);
         VersusSceneSettings round = VersusSettings(3, 3, 3, 2.0f);
         round.startingPlayerIndex = 0;
         round.gameSettings.enablePlayerTurnTime = false;
         AddRound(scene, round, {Seat{SeatKind::Network, {}}, Seat{SeatKind::Network, {}}});
+        AddOnlineGameOverPanel(scene, PlayListScene);
         seats = scene.seats;
     }
     ~OnlineRoundTest() override { PhotonNetwork::Uninstall(); }
@@ -178,6 +183,7 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
         TurnCycle,
         OwnPlayer,
         OtherPlayer,
+        LoadLevel,
     };
     struct HostileCall
     {
@@ -188,13 +194,15 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
     };
     const auto viewOf = [&](Through _view)
     {
-        return _view == Through::TurnCycle   ? TurnCycleViewId
-               : _view == Through::OwnPlayer ? peerView
-                                             : deviceView;
+        return _view == Through::TurnCycle     ? TurnCycleViewId
+               : _view == Through::OwnPlayer   ? peerView
+               : _view == Through::OtherPlayer ? deviceView
+                                               : LoadLevelViewId;
     };
     constexpr Through turnCycle = Through::TurnCycle;
     constexpr Through own = Through::OwnPlayer;
     constexpr Through others = Through::OtherPlayer;
+    constexpr Through loadLevel = Through::LoadLevel;
     const std::vector<HostileCall> calls = {
         {"ends this device's turn",
          turnCycle,
@@ -209,6 +217,8 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
         {"presses a point for this device", others, "SelectedTile", {std::uint8_t{4}}},
         {"presses its own piece out of turn", own, "SelectGamePiece", {std::uint8_t{0}}},
         {"presses a point out of turn", own, "SelectedTile", {std::uint8_t{4}}},
+        {"calls the round off as a draw", turnCycle, "NetworkEndGameByBoardMismatch", {}},
+        {"loads the main menu for the room", loadLevel, "LoadLevel", {std::string(MainMenuSceneName)}},
     };
     const auto boardBefore = Board();
     for (const HostileCall& call : calls)
@@ -224,10 +234,19 @@ TEST_F(OnlineRoundTest, AHostilePeerMovesNoPieceAndEndsNoTurnNorTheRound)
         EXPECT_EQ(ActivePlayer(), seats[0]) << call.what;
         EXPECT_EQ(Core::Engine::GameStateManager::Instance()->State(), Core::Engine::GameState::Started)
             << call.what;
+        EXPECT_FALSE(world.Scenes().HasPendingLoad()) << call.what;
     }
     // The round goes on: this device still plays its turn.
     Place({1, -1, 0});
     EXPECT_EQ(ActivePlayer(), seats[1]);
+}
+
+TEST_F(OnlineRoundTest, TheOtherPlayersPlayAgainLoadsTheRoomsGameForBoth)
+{
+    JoinAsPeer();
+    PeerCalls(LoadLevelViewId, "LoadLevel", RpcTarget::MasterClient, {std::string(PlayListScene)});
+    ASSERT_TRUE(RunWithPeerUntil([&] { return !peer.scenes.empty(); }));
+    EXPECT_EQ(peer.scenes, std::vector<std::string>{PlayListScene});
 }
 
 TEST_F(OnlineRoundTest, ThePlayersOutliveTheNetworkedObjectsOfAPeerThatLeft)
@@ -274,7 +293,22 @@ TEST_F(OnlineRoundAsOtherDeviceTest, AMoveEndsOnlyWhenTheMasterSaysSo)
     EXPECT_FALSE(PeerReceived("NetworkEndTurn"));
 }
 
-TEST_F(OnlineRoundAsOtherDeviceTest, ABoardThatDiffersFromTheMastersEndsTheRoundAsADrawOnBoth)
+TEST_F(OnlineRoundAsOtherDeviceTest, PlayAgainHereAsksTheMasterForTheRoomsGame)
+{
+    StartAsMaster();
+    auto buttons = world.FindObjectsOfType<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>(
+        true); // hidden while the round is played
+    const auto playAgain =
+        std::ranges::find_if(buttons, [](const auto* _button) { return _button->reloadScene; });
+    ASSERT_NE(playAgain, buttons.end());
+    (*playAgain)->DoOnClick();
+    ASSERT_TRUE(RunWithPeerUntil([&] { return PeerReceived("LoadLevel"); }));
+    const auto call =
+        std::ranges::find_if(peer.calls, [](const auto& _call) { return _call.method == "LoadLevel"; });
+    EXPECT_EQ(std::get<std::string>(call->arguments.at(0)), PlayListScene);
+}
+
+TEST_F(OnlineRoundAsOtherDeviceTest, ABoardThatDiffersFromTheMastersEndsTheRoundAsADrawAndLeavesTheRoom)
 {
     StartAsMaster();
     Runtime::LogCapture log;
@@ -283,7 +317,8 @@ TEST_F(OnlineRoundAsOtherDeviceTest, ABoardThatDiffersFromTheMastersEndsTheRound
               {deviceView, std::uint8_t{0}, RoomService::Vector3{1, -1, 0}, std::int32_t{12345}});
     ASSERT_TRUE(RoundOver());
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "differs from the master's"));
-    EXPECT_TRUE(PeerReceived("NetworkEndGameByBoardMismatch"));
+    ASSERT_TRUE(RunWithPeerUntil([&] { return peer.client.CurrentRoom()->PlayerCount() == 1; }));
+    EXPECT_FALSE(PeerReceived("NetworkEndGameByBoardMismatch"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,12 +19,28 @@ struct PlayerProfileProgressionData
     std::int32_t ProgressionVersion = 0;
 };
 
+// The playable characters of the maker's library; this game has one.
+enum class CharacterSelect : std::int32_t
+{
+    Default = 0,
+};
+
+struct CharacterProfile
+{
+    CharacterSelect characterName = CharacterSelect::Default;
+    std::int32_t characterLevel = 1;
+};
+
 // The local player profile the rest of the game reads: built from the online profile and its
 // read-only player data.
 struct PlayerProfile
 {
     std::string DisplayName;
     std::int32_t playerLevel = 0;
+    // Built empty: no server-side function of this game records characters.
+    std::map<CharacterSelect, CharacterProfile> characterProfiles;
+    // Item name to count; nothing in this game fills it.
+    std::map<std::string, std::int32_t> playerInventory;
     PlayerProfileProgressionData progressionData;
 };
 

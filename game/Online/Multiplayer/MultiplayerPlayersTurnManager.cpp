@@ -186,26 +186,6 @@ void MultiplayerPlayersTurnManager::RegisterRemoteCalls()
                               NetworkEndGameByTimeout();
                           }
                       });
-    view->RegisterRpc(
-        "NetworkEndGameByBoardMismatch",
-        [this](const RemoteCallEvent& _call)
-        {
-            // Only a player of the round may call it off.
-            const bool fromPlayer =
-                std::any_of(InstantiatedPlayers.begin(), InstantiatedPlayers.end(),
-                            [&](const auto& _entry)
-                            {
-                                const auto* objectView = PhotonNetwork::Instance()->FindView(_entry.first);
-                                return objectView != nullptr && objectView->ownerActorNr == _call.sender;
-                            });
-            if (!fromPlayer)
-            {
-                Logging::Live()->LogWarning("{0}.{1} - dropped a call from actor {2}, who plays no side",
-                                            ClassName(), _call.method, _call.sender);
-                return;
-            }
-            NetworkEndGameByBoardMismatch();
-        });
 }
 
 bool MultiplayerPlayersTurnManager::IsMasterClient() const
@@ -405,24 +385,20 @@ void MultiplayerPlayersTurnManager::NetworkEndTurn(std::int32_t _photonViewId, s
     }
     if (NetworkBoardDigest(InstantiatedPlayers) != _boardDigest)
     {
+        // Only the master ends the round for both, so a player cannot call off a round it is losing:
+        // this device ends its own and leaves, and the master's disconnect notice takes it from there.
         Logging::Live()->LogError(
             "{0}.NetworkEndTurn - this board differs from the master's after the move of view {1}; "
-            "the round ends as a draw",
+            "the round ends as a draw and this device leaves the room",
             ClassName(), _photonViewId);
-        Send("NetworkEndGameByBoardMismatch", RpcTarget::Others);
         EndGameAsDraw();
+        if (auto* client = PhotonNetwork::Client())
+        {
+            client->LeaveRoom(false);
+        }
         return;
     }
     EndTurn(player, piece);
-}
-
-void MultiplayerPlayersTurnManager::NetworkEndGameByBoardMismatch()
-{
-    Logging::Live()->LogError(
-        "{0}.NetworkEndGameByBoardMismatch - the other device's board differs from this one; "
-        "the round ends as a draw",
-        ClassName());
-    EndGameAsDraw();
 }
 
 void MultiplayerPlayersTurnManager::EndGameAsDraw()

@@ -42,8 +42,6 @@ public:
     void NetworkEndTurn(std::int32_t _photonViewId, std::uint8_t _gamePieceId, Runtime::Vector3 _cellPosition,
                         std::int32_t _boardDigest);
     void NetworkEndGameByTimeout();
-    // Either device that finds its board differing from the master's ends the round as a draw.
-    void NetworkEndGameByBoardMismatch();
 
 protected:
     void OnSingletonAwake() override;

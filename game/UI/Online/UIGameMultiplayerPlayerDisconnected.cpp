@@ -61,11 +61,30 @@ void UIGameMultiplayerPlayerDisconnected::HandleActiveTimeTimerCompleted(
 {
     if (auto* client = PhotonNetwork::Client(); client != nullptr && client->IsConnectedAndReady())
     {
-        client->LeaveRoom(true);
+        if (client->InRoom())
+        {
+            client->LeaveRoom(true);
+            return;
+        }
     }
+    // The room is gone already (below): nothing to leave.
+    LoadLobby();
 }
 
 void UIGameMultiplayerPlayerDisconnected::HandlePlayerLeftRoom(Runtime::EventSender, PhotonLeftRoomEventArgs&)
+{
+    // The room lost while the round is played (the hosting game quit, the connection dropped): the
+    // notice says so for its activeTime before the lobby.
+    const auto* state = Core::Engine::GameStateManager::Instance();
+    if (!Owner().ActiveSelf() && (state == nullptr || state->State() != Core::Engine::GameState::Ended))
+    {
+        Owner().SetActive(true);
+        return;
+    }
+    LoadLobby();
+}
+
+void UIGameMultiplayerPlayerDisconnected::LoadLobby()
 {
     if (const auto* manager = PhotonManager::Instance())
     {

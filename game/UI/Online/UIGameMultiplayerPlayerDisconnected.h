@@ -11,7 +11,8 @@ namespace Quorvel::Game::Tessik::UI
 
 // The game scene's notice that the opponent has disconnected: shown when the other player leaves the
 // room before the game has ended (or from the first frame when the opponent is already gone); after
-// activeTime seconds this device leaves the room, and leaving it loads the lobby.
+// activeTime seconds this device leaves the room, and leaving it loads the lobby. A room lost before
+// the game has ended (the hosting game quit) shows it too, and the lobby loads after activeTime.
 class UIGameMultiplayerPlayerDisconnected : public Core::UI::UIGameTimedMenuBehaviour
 {
 public:
@@ -30,6 +31,8 @@ protected:
                                         Core::CoreSystem::CountDownTimerCompletedEventArgs& _args) override;
 
 private:
+    void LoadLobby();
+
     Runtime::EventHandler<Core::Online::Multiplayer::PhotonPlayerLeftEventArgs>* playerLeftEventHandlerToken =
         nullptr;
     Runtime::EventHandler<Core::Online::Multiplayer::PhotonLeftRoomEventArgs>*

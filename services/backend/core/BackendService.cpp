@@ -185,7 +185,9 @@ nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json&
     login.titleId = reader.String("TitleId", maxIdLength);
     login.createAccount = reader.Bool("CreateAccount", false);
     login.infoRequestParameters = reader.Object("InfoRequestParameters");
-    std::string serverAuthCode;
+    // The proof an outside account gives: the verifier turns it into the account's id.
+    std::string identityProof;
+    std::string gameCenterPlayerId;
     switch (_operation)
     {
     case Operation::LoginWithCustomID:
@@ -196,9 +198,20 @@ nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json&
         login.kind = LoginKind::AndroidDevice;
         login.loginKey = reader.String("AndroidDeviceId", maxIdLength);
         break;
+    case Operation::LoginWithIOSDeviceID:
+        login.kind = LoginKind::IOSDevice;
+        login.loginKey = reader.String("DeviceId", maxIdLength);
+        break;
+    case Operation::LoginWithGameCenter:
+        // A player id alone would let anyone sign in as anyone: the platform's signed identity
+        // must name the same player.
+        login.kind = LoginKind::GameCenter;
+        gameCenterPlayerId = reader.String("PlayerId", maxIdLength);
+        identityProof = reader.String("IdentityToken", 4096);
+        break;
     default:
         login.kind = LoginKind::Google;
-        serverAuthCode = reader.String("ServerAuthCode", 4096);
+        identityProof = reader.String("ServerAuthCode", 4096);
         break;
     }
     reader.Finish();
@@ -207,8 +220,11 @@ nlohmann::json BackendService::Login(Operation _operation, const nlohmann::json&
     if (title == nullptr)
         throw BackendError(ErrorCode::InvalidTitleId, "This server does not serve the title",
                            {{"TitleId", {"is not a title of this server"}}});
-    if (login.kind == LoginKind::Google)
-        login.loginKey = settings.verifier->Verify(serverAuthCode);
+    if (login.kind == LoginKind::Google || login.kind == LoginKind::GameCenter)
+        login.loginKey = settings.verifier->Verify(identityProof);
+    if (login.kind == LoginKind::GameCenter && login.loginKey != gameCenterPlayerId)
+        throw BackendError(ErrorCode::InvalidServerAuthCode, "The Game Center identity names another player",
+                           {{"PlayerId", {"is not the player the identity token names"}}});
 
     // A conflict means another sign-in created the same account at the same moment: the retry finds it.
     for (int attempt = 1;; ++attempt)
@@ -359,6 +375,10 @@ nlohmann::json BackendService::AccountInfo(StorageTransaction& _transaction, con
         info["AndroidDeviceInfo"] = {{"AndroidDeviceId", *key}};
     if (auto key = _transaction.FindLoginKey(_player.key, LoginKind::Google))
         info["GoogleInfo"] = {{"GoogleId", *key}};
+    if (auto key = _transaction.FindLoginKey(_player.key, LoginKind::IOSDevice))
+        info["IosDeviceInfo"] = {{"IosDeviceId", *key}};
+    if (auto key = _transaction.FindLoginKey(_player.key, LoginKind::GameCenter))
+        info["GameCenterInfo"] = {{"GameCenterId", *key}};
     return info;
 }
 

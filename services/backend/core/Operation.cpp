@@ -8,10 +8,12 @@ namespace Tessik::Backend
 namespace
 {
 
-constexpr std::array<std::pair<Operation, std::string_view>, 13> names = {{
+constexpr std::array<std::pair<Operation, std::string_view>, 15> names = {{
     {Operation::LoginWithCustomID, "LoginWithCustomID"},
     {Operation::LoginWithAndroidDeviceID, "LoginWithAndroidDeviceID"},
     {Operation::LoginWithGoogleAccount, "LoginWithGoogleAccount"},
+    {Operation::LoginWithIOSDeviceID, "LoginWithIOSDeviceID"},
+    {Operation::LoginWithGameCenter, "LoginWithGameCenter"},
     {Operation::GetAccountInfo, "GetAccountInfo"},
     {Operation::UpdateUserTitleDisplayName, "UpdateUserTitleDisplayName"},
     {Operation::GetPlayerProfile, "GetPlayerProfile"},
@@ -41,8 +43,17 @@ std::optional<Operation> OperationNamed(std::string_view _name)
 
 bool IsLogin(Operation _operation)
 {
-    return _operation == Operation::LoginWithCustomID || _operation == Operation::LoginWithAndroidDeviceID ||
-           _operation == Operation::LoginWithGoogleAccount;
+    switch (_operation)
+    {
+    case Operation::LoginWithCustomID:
+    case Operation::LoginWithAndroidDeviceID:
+    case Operation::LoginWithGoogleAccount:
+    case Operation::LoginWithIOSDeviceID:
+    case Operation::LoginWithGameCenter:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace Tessik::Backend

@@ -12,6 +12,8 @@ enum class Operation
     LoginWithCustomID,
     LoginWithAndroidDeviceID,
     LoginWithGoogleAccount,
+    LoginWithIOSDeviceID,
+    LoginWithGameCenter,
     GetAccountInfo,
     UpdateUserTitleDisplayName,
     GetPlayerProfile,

@@ -15,7 +15,9 @@ enum class LoginKind : std::int64_t
 {
     CustomId = 1,
     AndroidDevice = 2,
-    Google = 3
+    Google = 3,
+    IOSDevice = 4,
+    GameCenter = 5
 };
 
 struct PlayerRecord

@@ -3,6 +3,7 @@
 #include "services/rooms/protocol/ProtocolError.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Tessik::Rooms
 {
@@ -48,6 +49,16 @@ bool RoomClient::IsConnected() const
 }
 
 // ---- connection ----
+
+std::unique_ptr<Transport> RoomClient::ReplaceTransport(std::unique_ptr<Transport> _transport)
+{
+    if (state != ClientState::Disconnected)
+    {
+        throw std::logic_error("RoomClient::ReplaceTransport while connected");
+    }
+    std::swap(transport, _transport);
+    return _transport;
+}
 
 bool RoomClient::Connect()
 {

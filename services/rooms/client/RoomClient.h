@@ -44,6 +44,9 @@ public:
     void DisconnectTimeout(std::chrono::milliseconds _timeout) { disconnectTimeout = _timeout; }
 
     // Connection.
+    // Connects through _transport from now on (another service); only while disconnected, else it
+    // throws std::logic_error. Returns the transport used until now.
+    std::unique_ptr<Transport> ReplaceTransport(std::unique_ptr<Transport> _transport);
     bool Connect();
     void Disconnect();
     // Reads what arrived, delivers notifications, keeps the connection alive. Once per frame.

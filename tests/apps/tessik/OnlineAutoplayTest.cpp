@@ -1,9 +1,12 @@
 // Two games on this machine meet through a tessik-rooms on loopback and autoplay a round: directly,
-// through a proxy that delays every chunk, with one of them killed mid-round, and with a third arriving
-// after the start.
+// started at the same instant, through a proxy that delays every chunk, with one of them killed
+// mid-round, and with a third arriving after the start; and on the local network, one hosting the room
+// service in its process and the other joining it by address or by its beacon.
 #include "tests/apps/tessik/ChildProcess.h"
 #include "tests/apps/tessik/DelayingProxy.h"
 
+#include <algorithm>
+#include <asio.hpp>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,16 +32,62 @@ std::vector<std::string> Lines(const std::string& _output, std::initializer_list
     return lines;
 }
 
-class OnlineAutoplayTest : public ::testing::Test
+// Games autoplaying from the lobby, each on its own user data folder, and what they print.
+// The lines up to the first result line.
+std::vector<std::string> UpToTheResult(std::vector<std::string> _lines)
+{
+    const auto result =
+        std::ranges::find_if(_lines, [](const std::string& _line) { return _line.starts_with("result: "); });
+    _lines.erase(result == _lines.end() ? result : result + 1, _lines.end());
+    return _lines;
+}
+
+class AutoplayGamesTest : public ::testing::Test
 {
 protected:
-    OnlineAutoplayTest()
+    AutoplayGamesTest()
     {
         folder = std::filesystem::temp_directory_path() /
                  ("tessik-online-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+    }
+    ~AutoplayGamesTest() override { std::filesystem::remove_all(folder); }
+
+    std::unique_ptr<ChildProcess> StartGame(const std::string& _name, std::vector<std::string> _options)
+    {
+        const std::filesystem::path home = folder / _name;
+        std::filesystem::create_directories(home);
+        std::vector<std::string> arguments = {"--headless", "--autoplay", "--scene", "OnlineLobby"};
+        arguments.insert(arguments.end(), _options.begin(), _options.end());
+        return std::make_unique<ChildProcess>(TESSIK_BINARY, arguments, (folder / (_name + ".out")).string(),
+                                              std::vector<std::string>{"HOME=" + home.string()});
+    }
+
+    // Both play to the end and report the same round.
+    static void ExpectTheSameRound(ChildProcess& _first, ChildProcess& _second)
+    {
+        EXPECT_EQ(_first.Wait(180s), 0) << _first.Output();
+        EXPECT_EQ(_second.Wait(60s), 0) << _second.Output();
+        const auto first = UpToTheResult(Lines(_first.Output(), {"scene: Online", "move ", "result: "}));
+        const auto second = Lines(_second.Output(), {"scene: Online", "move ", "result: "});
+        ASSERT_GE(first.size(), 4u) << _first.Output();
+        EXPECT_EQ(first.front(), "scene: OnlineLobby");
+        EXPECT_EQ(first[1], "scene: Online3x3");
+        EXPECT_TRUE(first.back().starts_with("result: ")) << _first.Output();
+        // The one that ends last may see the other quit, and load its lobby, after the result.
+        EXPECT_EQ(first, UpToTheResult(second)) << _second.Output();
+    }
+
+    std::filesystem::path folder;
+};
+
+class OnlineAutoplayTest : public AutoplayGamesTest
+{
+protected:
+    OnlineAutoplayTest()
+    {
         rooms = std::make_unique<ChildProcess>(TESSIK_ROOMS_BINARY,
                                                std::vector<std::string>{"--port", "0", "--host", "127.0.0.1"},
                                                (folder / "rooms.out").string());
@@ -54,22 +103,14 @@ protected:
         }();
         roomsPort = found.size() > 1 ? static_cast<std::uint16_t>(std::stoi(found[1].str())) : 0;
     }
-    ~OnlineAutoplayTest() override { std::filesystem::remove_all(folder); }
 
-    // A player's game on its own user data folder, autoplaying from the lobby.
+    // A player's game against the room service at _port.
     std::unique_ptr<ChildProcess> StartPlayer(const std::string& _name, std::uint16_t _port)
     {
-        const std::filesystem::path home = folder / _name;
-        std::filesystem::create_directories(home);
-        return std::make_unique<ChildProcess>(
-            TESSIK_BINARY,
-            std::vector<std::string>{"--headless", "--autoplay", "--scene", "OnlineLobby", "--rooms",
-                                     "127.0.0.1:" + std::to_string(_port)},
-            (folder / (_name + ".out")).string(), std::vector<std::string>{"HOME=" + home.string()});
+        return StartGame(_name, {"--rooms", "127.0.0.1:" + std::to_string(_port)});
     }
 
-    // The first creates the room the second then joins (started together, both could find no room and
-    // create one each, as the matchmaking does for two devices that log in at the same instant).
+    // The first creates the room the second then joins, so the first is the master.
     std::pair<std::unique_ptr<ChildProcess>, std::unique_ptr<ChildProcess>> StartPair(std::uint16_t _port)
     {
         auto first = StartPlayer("first", _port);
@@ -77,21 +118,6 @@ protected:
         return {std::move(first), StartPlayer("second", _port)};
     }
 
-    // Both play to the end and report the same round.
-    void ExpectTheSameRound(ChildProcess& _first, ChildProcess& _second)
-    {
-        EXPECT_EQ(_first.Wait(180s), 0) << _first.Output();
-        EXPECT_EQ(_second.Wait(60s), 0) << _second.Output();
-        const auto first = Lines(_first.Output(), {"scene: Online", "move ", "result: "});
-        const auto second = Lines(_second.Output(), {"scene: Online", "move ", "result: "});
-        ASSERT_GE(first.size(), 4u) << _first.Output();
-        EXPECT_EQ(first.front(), "scene: OnlineLobby");
-        EXPECT_EQ(first[1], "scene: Online3x3");
-        EXPECT_TRUE(first.back().starts_with("result: ")) << _first.Output();
-        EXPECT_EQ(first, second) << _second.Output();
-    }
-
-    std::filesystem::path folder;
     std::unique_ptr<ChildProcess> rooms;
     std::uint16_t roomsPort = 0;
 };
@@ -100,6 +126,15 @@ TEST_F(OnlineAutoplayTest, TwoGamesMeetAndPlayTheSameRound)
 {
     ASSERT_NE(roomsPort, 0);
     auto [first, second] = StartPair(roomsPort);
+    ExpectTheSameRound(*first, *second);
+}
+
+TEST_F(OnlineAutoplayTest, TwoGamesStartedAtTheSameInstantMeetToo)
+{
+    ASSERT_NE(roomsPort, 0);
+    // Both may find no room and make one each; the one alone looks again and joins the other's.
+    auto first = StartPlayer("first", roomsPort);
+    auto second = StartPlayer("second", roomsPort);
     ExpectTheSameRound(*first, *second);
 }
 
@@ -139,6 +174,79 @@ TEST_F(OnlineAutoplayTest, AThirdPlayerArrivingAfterTheStartGetsARoomOfItsOwn)
     EXPECT_NE(third->Output().find("] Created"), std::string::npos) << third->Output();
     ExpectTheSameRound(*first, *second);
     EXPECT_TRUE(Lines(third->Output(), {"scene: Online3x3"}).empty()) << third->Output();
+}
+
+// Two games on the local network without a room service: one hosts it in its process, the other
+// joins by address or by the beacon. Everything stays on loopback: the host listens there and the
+// beacon goes to a loopback port.
+class LanAutoplayTest : public AutoplayGamesTest
+{
+protected:
+    LanAutoplayTest()
+    {
+        asio::io_context io;
+        // A room service nobody runs (its connection is refused at once) and a free beacon port.
+        asio::ip::tcp::acceptor closed(io, {asio::ip::address_v4::loopback(), 0});
+        noRoomService = "127.0.0.1:" + std::to_string(closed.local_endpoint().port());
+        asio::ip::udp::socket beacon(io, {asio::ip::address_v4::loopback(), 0});
+        beaconAddress = "127.0.0.1:" + std::to_string(beacon.local_endpoint().port());
+    }
+
+    std::unique_ptr<ChildProcess> StartLanGame(const std::string& _name, const std::string& _lan)
+    {
+        return StartGame(_name, {"--rooms", noRoomService, "--lan", _lan, "--lan-listen", "127.0.0.1:0",
+                                 "--lan-beacon", beaconAddress});
+    }
+
+    // The host, once it says where it listens.
+    std::unique_ptr<ChildProcess> StartHost()
+    {
+        auto host = StartLanGame("host", "host");
+        EXPECT_TRUE(host->WaitForLine("lan: hosting on 127.0.0.1:", 30s)) << host->Output();
+        static const std::regex hosting("lan: hosting on (127\\.0\\.0\\.1:[0-9]+)");
+        std::smatch match;
+        const std::string output = host->Output();
+        hostAddress = std::regex_search(output, match, hosting) ? match[1].str() : "";
+        return host;
+    }
+
+    std::string noRoomService;
+    std::string beaconAddress;
+    std::string hostAddress;
+};
+
+TEST_F(LanAutoplayTest, AGameHostedHereIsJoinedByAddressAndTheyPlayARound)
+{
+    auto host = StartHost();
+    ASSERT_FALSE(hostAddress.empty()) << host->Output();
+    auto guest = StartLanGame("guest", hostAddress);
+    ExpectTheSameRound(*host, *guest);
+}
+
+TEST_F(LanAutoplayTest, AGameHostedHereIsJoinedThroughItsBeaconAndTheyPlayARound)
+{
+    auto host = StartHost();
+    ASSERT_FALSE(hostAddress.empty()) << host->Output();
+    auto guest = StartLanGame("guest", "found");
+    EXPECT_TRUE(guest->WaitForLine("lan: joining ", 30s)) << guest->Output();
+    EXPECT_NE(guest->Output().find(" at " + hostAddress), std::string::npos) << guest->Output();
+    ExpectTheSameRound(*host, *guest);
+}
+
+TEST_F(LanAutoplayTest, AHostThatQuitsMidRoundEndsTheRoomAndTheOtherIsBackInTheLobby)
+{
+    auto host = StartHost();
+    ASSERT_FALSE(hostAddress.empty()) << host->Output();
+    auto guest = StartLanGame("guest", hostAddress);
+    ASSERT_TRUE(guest->WaitForLine("move 1:", 60s)) << guest->Output();
+    host->Kill(SIGTERM);
+    EXPECT_EQ(host->Wait(10s), 0) << host->Output();
+    // The disconnect notice for its 3 s, then the lobby, where the service is gone for good.
+    EXPECT_EQ(guest->Wait(15s), 1) << guest->Output();
+    EXPECT_EQ(Lines(guest->Output(), {"scene: OnlineLobby"}).size(), 2u) << guest->Output();
+    EXPECT_TRUE(Lines(guest->Output(), {"result: "}).empty()) << guest->Output();
+    EXPECT_NE(guest->Output().find("online autoplay stopped: the room service shut down"), std::string::npos)
+        << guest->Output();
 }
 
 } // namespace

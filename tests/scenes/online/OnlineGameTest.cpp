@@ -1,4 +1,6 @@
 #include "core/Engine/GameState/GameStateManager.h"
+#include "core/Engine/Stats/PlayerOneStatsManager.h"
+#include "core/Online/Stats/PlayerOneOnlineStatsController.h"
 #include "game/Engine/Players/PlayerOneManager.h"
 #include "game/Engine/Preferences/PlayerNamesPreference.h"
 #include "game/UI/HUD/UIHUDPlayerNameBehaviour.h"
@@ -56,6 +58,10 @@ protected:
 TEST_F(OnlineGameTest, TheGameOverUploadIsRecordedAndItsValuesReachTheHudAndTheGameOverPanel)
 {
     PlayARoundOnline();
+    const auto* onlineStats = Core::Online::PlayerOneOnlineStatsController::Instance();
+    ASSERT_NE(onlineStats, nullptr);
+    EXPECT_EQ(onlineStats->StatsManager,
+              static_cast<Core::Engine::IStatsManager*>(Core::Engine::PlayerOneStatsManager::Instance()));
     const auto uploads = backend->RequestsOf(Operation::ExecuteCloudScript);
     ASSERT_EQ(uploads.size(), 2u); // the statistics and the game-over tracking
     const auto record = uploads[0]["FunctionName"] == "RecordGameOver" ? uploads[0] : uploads[1];

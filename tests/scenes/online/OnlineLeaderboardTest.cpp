@@ -54,6 +54,13 @@ protected:
                            row->StatValue()->Text());
         return rows;
     }
+    bool AnyLabelStartsWith(std::string_view _start)
+    {
+        for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
+            if (label->Text().starts_with(_start))
+                return true;
+        return false;
+    }
     std::size_t RowObjects()
     {
         std::size_t count = 0;
@@ -97,20 +104,35 @@ TEST_F(OnlineLeaderboardTest, TheWeeklyRankingAroundThePlayerTellsWhenItResets)
     ASSERT_TRUE(WaitFor([&] { return List().leaderboardEntries.size() == 2; }));
     ASSERT_TRUE(WaitUntilIdle());
     auto& selection = *world.FindObjectOfType<Core::UIOnline::UIOnlineLeaderboardSelectionBehaviour>();
-    selection.ShowAroundPlayer(true);
-    selection.ShowStatistic("weeklyWins"); // refused: the first request is still fetching
+    EXPECT_TRUE(selection.ShowAroundPlayer(true));
+    // Refused, the first request still fetching: the choice stays "wins", as its tab says.
+    EXPECT_FALSE(selection.ShowStatistic("weeklyWins"));
+    EXPECT_EQ(
+        world.FindObjectOfType<Core::UIOnline::UIOnlineLeaderboardRetrieveLeaderboardAroundPlayerBehaviour>()
+            ->statsName,
+        "wins");
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ(backend->RequestsOf(Operation::GetLeaderboardAroundPlayer).size(), 1u);
     EXPECT_TRUE(backend->RequestsOf(Operation::GetLeaderboardAroundPlayer)[0]["StatisticName"] == "wins");
-    selection.ShowStatistic("weeklyWins");
+    EXPECT_TRUE(selection.ShowStatistic("weeklyWins"));
     ASSERT_TRUE(WaitUntilIdle());
     const auto around = backend->RequestsOf(Operation::GetLeaderboardAroundPlayer);
     ASSERT_EQ(around.size(), 2u);
     EXPECT_EQ(around[1]["StatisticName"], "weeklyWins");
-    bool resets = false;
-    for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
-        resets = resets || label->Text().starts_with("Resets in ");
-    EXPECT_TRUE(resets);
+    EXPECT_TRUE(AnyLabelStartsWith("Resets in "));
+}
+
+TEST_F(OnlineLeaderboardTest, AnEmptyBoardSaysSoUntilItHasRows)
+{
+    Load(LeaderboardSceneName);
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(List().leaderboardEntries.empty());
+    EXPECT_TRUE(AnyLabelStartsWith("Nobody has won a round yet"));
+
+    AddRivals({2});
+    Load(LeaderboardSceneName);
+    ASSERT_TRUE(WaitFor([&] { return !List().leaderboardEntries.empty(); }));
+    EXPECT_FALSE(AnyLabelStartsWith("Nobody has won"));
 }
 
 } // namespace

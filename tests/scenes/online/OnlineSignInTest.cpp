@@ -1,4 +1,6 @@
+#include "core/Online/PlayFab/Login/PlayFabLoginBehaviour.h"
 #include "core/Online/Tracking/PlayFabPlayerEventHelperBehaviour.h"
+#include "core/System/Platform/SystemPlatform.h"
 #include "core/UI-Online/UIOnlinePlayFabOnlineStatusBehaviour.h"
 #include "runtime/ui/InputField.h"
 #include "scenes/GameModes.h"
@@ -159,6 +161,64 @@ TEST_F(OnlineSignInTest, OptionsChangeTheDisplayNameAndShowTheBackendsRefusalInW
     Click("Change");
     ASSERT_TRUE(WaitFor([] { return LocalProfileName() == "Ann the Bold"; }));
     EXPECT_TRUE(Shows("Your name is now Ann the Bold"));
+}
+
+TEST_F(OnlineSignInTest, AGooglePlayersNameFollowsTheGoogleAccountSoOptionsShowItWithoutTheChange)
+{
+    auto platform = std::make_shared<FakeSocialPlatform>();
+    platform->codeAtOnce =
+        ::Tessik::Backend::SharedSecretIdentityVerifier::Issue(TestBackend::googleSecret, "ann");
+    Core::Online::SocialPlatform::Use(platform);
+    Load(MainMenuSceneName);
+    ASSERT_TRUE(WaitFor([] { return LocalProfileName() == "Google Ann"; }));
+    ASSERT_TRUE(WaitUntilIdle());
+    Click("Options");
+    auto* field = world.FindObjectOfType<Runtime::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->Text(), "Google Ann");
+    EXPECT_FALSE(field->Interactable());
+    EXPECT_TRUE(Shows("Your online name follows your Google account"));
+    // Enter in the field changes nothing either.
+    const auto before = backend->RequestsOf(Operation::UpdateUserTitleDisplayName).size();
+    field->onSubmit.Invoke("Someone Else");
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(backend->RequestsOf(Operation::UpdateUserTitleDisplayName).size(), before);
+}
+
+TEST_F(OnlineSignInTest, TheStoredTitleIdsAreUsedWhenTheyAreFourHexDigitsElseTheDefaultWithAWarning)
+{
+    using Core::Online::PlayFabLoginBehaviour;
+    const struct
+    {
+        const char* stored;
+        const char* used;
+    } cases[] = {{"BEEF", "BEEF"}, {"beef", "BEEF"}, {"BEE", "7A51"}, {"BEEFS", "7A51"},
+                 {"BEEG", "7A51"}, {" BEE", "7A51"}, {"", "7A51"}};
+    // The build's own kind does not matter: each half sets the one it is about.
+    const auto device = Core::CoreSystem::SystemPlatform::Device();
+    auto release = device;
+    release.isDebugBuild = false;
+    Core::CoreSystem::SystemPlatform::Device(release);
+    for (const auto& test : cases)
+    {
+        Engine::PlayerPrefs::Store().SetString(PlayFabLoginBehaviour::prodTitleIDSettingKey, test.stored);
+        Restart();
+        ASSERT_TRUE(WaitFor([] { return IsOnline(); })) << test.stored;
+        EXPECT_EQ(Core::Online::PlayFabClientAPI::TitleId(), test.used) << test.stored;
+        const bool warned =
+            log.Contains(Runtime::LogLevel::Warning, std::string("The title id setting ProdTitleID is '") +
+                                                         test.stored + "', not four hexadecimal digits");
+        EXPECT_EQ(warned, std::string(test.used) != "BEEF") << test.stored;
+    }
+    // A debug build takes the development id.
+    auto debug = device;
+    debug.isDebugBuild = true;
+    Core::CoreSystem::SystemPlatform::Device(debug);
+    Engine::PlayerPrefs::Store().SetString(PlayFabLoginBehaviour::devTitleIDSettingKey, "d00d");
+    Restart();
+    Core::CoreSystem::SystemPlatform::Device(device);
+    ASSERT_TRUE(WaitFor([] { return IsOnline(); }));
+    EXPECT_EQ(Core::Online::PlayFabClientAPI::TitleId(), "D00D");
 }
 
 } // namespace

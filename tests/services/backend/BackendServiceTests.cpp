@@ -68,6 +68,51 @@ TEST_F(Service, GoogleSignInChecksTheServerAuthCode)
     }
 }
 
+TEST_F(Service, GameCenterSignInNeedsTheSignedIdentityOfThatVeryPlayer)
+{
+    const auto request = [&](const char* _playerId, const std::string& _token)
+    {
+        return json{{"TitleId", titleId},
+                    {"PlayerId", _playerId},
+                    {"IdentityToken", _token},
+                    {"CreateAccount", true}};
+    };
+    const auto result = Call(Operation::LoginWithGameCenter,
+                             request("gc-7", SharedSecretIdentityVerifier::Issue(googleSecret, "gc-7")));
+    const auto info = Call(Operation::GetAccountInfo, json::object(), result["SessionTicket"]);
+    EXPECT_EQ(info["AccountInfo"]["GameCenterInfo"]["GameCenterId"], "gc-7");
+    const struct
+    {
+        const char* what;
+        json request;
+        ErrorCode code;
+    } refused[] = {
+        {"another player's identity",
+         request("gc-7", SharedSecretIdentityVerifier::Issue(googleSecret, "gc-8")),
+         ErrorCode::InvalidServerAuthCode},
+        {"a forged identity", request("gc-7", SharedSecretIdentityVerifier::Issue("guessed", "gc-7")),
+         ErrorCode::InvalidServerAuthCode},
+        {"no identity",
+         {{"TitleId", titleId}, {"PlayerId", "gc-7"}, {"CreateAccount", true}},
+         ErrorCode::InvalidParams},
+    };
+    for (const auto& test : refused)
+        EXPECT_EQ(ErrorOf(Operation::LoginWithGameCenter, test.request).Code(), test.code) << test.what;
+
+    // An iPhone's device id is a sign-in of its own kind: the same text from an Android phone is
+    // another account.
+    const json iPhone = {{"TitleId", titleId}, {"DeviceId", "device-9"}, {"CreateAccount", true}};
+    const auto ios = Call(Operation::LoginWithIOSDeviceID, iPhone);
+    EXPECT_EQ(Call(Operation::GetAccountInfo, json::object(),
+                   ios["SessionTicket"])["AccountInfo"]["IosDeviceInfo"]["IosDeviceId"],
+              "device-9");
+    EXPECT_NE(
+        Call(Operation::LoginWithAndroidDeviceID,
+             {{"TitleId", titleId}, {"AndroidDeviceId", "device-9"}, {"CreateAccount", true}})["PlayFabId"],
+        ios["PlayFabId"]);
+    EXPECT_EQ(Call(Operation::LoginWithIOSDeviceID, iPhone)["PlayFabId"], ios["PlayFabId"]);
+}
+
 TEST_F(Service, TicketsAreRandomStoredHashedAndExpire)
 {
     const auto alice = SignIn("alice");

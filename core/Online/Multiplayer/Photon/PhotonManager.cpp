@@ -149,10 +149,14 @@ void PhotonManager::HandlePlayerProfileRetrieved(Runtime::EventSender,
 
 void PhotonManager::HandleSceneLoaded(const Runtime::Scene&)
 {
-    if (World().FindObjectOfType<MultiplayerCommonManager>() != nullptr)
+    if (World().FindObjectOfType<MultiplayerCommonManager>() == nullptr)
     {
-        return;
+        LeaveOnlineFlow();
     }
+}
+
+void PhotonManager::LeaveOnlineFlow()
+{
     if (auto* client = PhotonNetwork::Client();
         client != nullptr && client->State() != RoomService::ClientState::Disconnected)
     {
@@ -162,6 +166,8 @@ void PhotonManager::HandleSceneLoaded(const Runtime::Scene&)
     Unsubscribe();
     if (auto* network = PhotonNetwork::Instance())
     {
+        // A hosted game ends and a joined one's address is forgotten with the online flow.
+        network->Lan().Reset();
         network->Detach(World());
     }
     World().DestroyImmediate(Owner());

@@ -43,6 +43,9 @@ public:
     void HandlePlayerProfileRetrieved(Runtime::EventSender _sender,
                                       Engine::PlayerProfileRetrievedEventArgs& _args);
     void HandleSceneLoaded(const Runtime::Scene& _scene);
+    // Disconnects and destroys this manager at once: the next online scene enters the flow anew (it is
+    // the new lobby) and logs in again.
+    void LeaveOnlineFlow();
 
 protected:
     void OnSingletonAwake() override;

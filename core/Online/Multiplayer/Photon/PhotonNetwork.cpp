@@ -56,7 +56,7 @@ RoomService::RoomClient* PhotonNetwork::Client()
 }
 
 PhotonNetwork::PhotonNetwork(std::unique_ptr<RoomService::RoomClient> _client)
-    : client(std::move(_client)),
+    : client(std::move(_client)), lan(*client),
       sceneLoaded([this](Runtime::EventSender, Runtime::SceneLoadedEventArgs&) { resumeMessageQueue = true; })
 {
     client->AddListener(*this);
@@ -104,6 +104,7 @@ void PhotonNetwork::Service()
         client->IsMessageQueueRunning(true);
     }
     client->Service();
+    lan.Poll();
 }
 
 void PhotonNetwork::LoadRoomScene(const std::string& _scene)

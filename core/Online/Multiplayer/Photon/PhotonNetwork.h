@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Online/Multiplayer/Lan/LanPlay.h"
 #include "core/Online/Multiplayer/Photon/RoomService.h"
 #include "core/System/Events/EventArgs.h"
 #include "runtime/events/Event.h"
@@ -45,6 +46,8 @@ public:
     PhotonNetwork& operator=(const PhotonNetwork&) = delete;
 
     RoomService::RoomClient& RoomClient() { return *client; }
+    // Hosting and joining on the local network, through this client.
+    LanPlay& Lan() { return lan; }
 
     // Why the last connection ended, in words for the player; empty while none has ended.
     std::string_view LastDisconnectReason() const { return lastDisconnectReason; }
@@ -52,7 +55,7 @@ public:
     // The world whose scenes follow the room's scene loads; none until attached.
     void Attach(Runtime::World& _world);
     void Detach(const Runtime::World& _world);
-    // Reads what arrived and delivers it. Once per frame.
+    // Reads what arrived and delivers it, and the local network's beacons. Once per frame.
     void Service();
 
     // Network views, by view id. A second view with the same id replaces the first.
@@ -88,6 +91,7 @@ private:
     };
 
     std::unique_ptr<RoomService::RoomClient> client;
+    LanPlay lan; // after the client it points elsewhere, before it in destruction
     Runtime::World* world = nullptr;
     // Set when a room scene has loaded; the held room messages go out at the next Service.
     bool resumeMessageQueue = false;

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace Quorvel::Core::Online
 {
@@ -21,6 +23,9 @@ public:
     virtual void UpdateDisplayName(const nlohmann::json& _accountInfo, ResultCallback _resultCallback,
                                    ErrorCallback _errorCallback) = 0;
     virtual void Update() = 0;
+    // What the display name is brought back to at every sign-in ("your Google account"), or none when
+    // the name, once set, is the player's to change (Options offers the change only then).
+    virtual std::optional<std::string> DisplayNameSource() const = 0;
 };
 
 } // namespace Quorvel::Core::Online

@@ -17,8 +17,9 @@ struct SocialPlatformConfiguration
     std::vector<std::string> oauthScopes{"profile"};
 };
 
-// The device's social platform (Google Play Games on a phone): authenticates the local user and
-// hands out a server auth code that the backend can verify. Its answers may come at once, inside the
+// The device's social platform (Google Play Games on an Android phone, Game Center on an iPhone):
+// authenticates the local user and hands out a server auth code (Game Center: its signed identity)
+// that the backend can verify. Its answers may come at once, inside the
 // call; the provider takes them through its own queue either way.
 class ISocialPlatform
 {

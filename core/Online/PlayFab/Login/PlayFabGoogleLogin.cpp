@@ -2,15 +2,10 @@
 
 #include "core/Online/Common/DeviceUniqueIdentifier.h"
 #include "core/Online/Common/OnlineDataFolder.h"
-#include "core/Online/Common/OnlineManager.h"
 #include "core/Online/PlayFab/Client/PlayFabClientAPI.h"
 #include "core/System/Logging/Logging.h"
 #include "runtime/object/ClassName.h"
 #include "services/backend/core/TimeFormat.h"
-
-#include <algorithm>
-#include <cctype>
-#include <random>
 
 namespace Quorvel::Core::Online
 {
@@ -18,34 +13,6 @@ namespace
 {
 
 using CoreSystem::Logging;
-
-nlohmann::json InfoRequestParameters()
-{
-    return {{"GetPlayerProfile", true}, {"ProfileConstraints", {{"ShowDisplayName", true}}}};
-}
-
-std::optional<std::string> TitleDisplayName(const nlohmann::json& _accountInfo)
-{
-    const auto titleInfo = _accountInfo.find("TitleInfo");
-    if (titleInfo == _accountInfo.end() || !titleInfo->is_object())
-        return std::nullopt;
-    const auto name = titleInfo->find("DisplayName");
-    if (name == titleInfo->end() || !name->is_string())
-        return std::nullopt;
-    return name->get<std::string>();
-}
-
-bool IsBlank(const std::string& _text)
-{
-    return std::ranges::all_of(_text,
-                               [](char _c) { return std::isspace(static_cast<unsigned char>(_c)) != 0; });
-}
-
-int RandomNameNumber()
-{
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(10000, 99998)(generator);
-}
 
 } // namespace
 
@@ -64,8 +31,7 @@ PlayFabGoogleLogin::PlayFabGoogleLogin(std::shared_ptr<ISocialPlatform> _socialP
 
 void PlayFabGoogleLogin::Login(ResultCallback _resultCallback, ErrorCallback _errorCallback)
 {
-    resultCallback = std::move(_resultCallback);
-    errorCallback = std::move(_errorCallback);
+    KeepCallbacks(std::move(_resultCallback), std::move(_errorCallback));
     socialPlatform->Authenticate(
         [this](bool _success)
         {
@@ -157,11 +123,10 @@ void PlayFabGoogleLogin::LoginWithGoogleAccount(const std::string& _serverAuthCo
     Logging::Live()->Log("{0}.LoginWithGoogleAccount - Loggin into PlayFab with Google Play games",
                          Runtime::ClassNameOf(*this));
     usingGoogleAccountLogin = true;
-    PlayFabClientAPI::Call(PlayFabClientAPI::Operation::LoginWithGoogleAccount,
-                           {{"CreateAccount", true},
-                            {"ServerAuthCode", _serverAuthCode},
-                            {"InfoRequestParameters", InfoRequestParameters()}},
-                           resultCallback, errorCallback);
+    SignIn(PlayFabClientAPI::Operation::LoginWithGoogleAccount,
+           {{"CreateAccount", true},
+            {"ServerAuthCode", _serverAuthCode},
+            {"InfoRequestParameters", InfoRequestParameters()}});
 }
 
 void PlayFabGoogleLogin::LoginWithDeviceId()
@@ -171,38 +136,24 @@ void PlayFabGoogleLogin::LoginWithDeviceId()
         log->Log("{0}.LoginWithDeviceId - Logging into PlayFab with the Android device id",
                  Runtime::ClassNameOf(*this));
     }
-    PlayFabClientAPI::Call(PlayFabClientAPI::Operation::LoginWithAndroidDeviceID,
-                           {{"AndroidDeviceId", DeviceUniqueIdentifier::Get(OnlineDataFolder::Path())},
-                            {"CreateAccount", true},
-                            {"InfoRequestParameters", InfoRequestParameters()}},
-                           resultCallback, errorCallback);
+    SignIn(PlayFabClientAPI::Operation::LoginWithAndroidDeviceID,
+           {{"AndroidDeviceId", DeviceUniqueIdentifier::Get(OnlineDataFolder::Path())},
+            {"CreateAccount", true},
+            {"InfoRequestParameters", InfoRequestParameters()}});
 }
 
 void PlayFabGoogleLogin::UpdateDisplayName(const nlohmann::json& _accountInfo, ResultCallback _resultCallback,
                                            ErrorCallback _errorCallback)
 {
-    const auto* online = OnlineManager::Instance();
-    std::string candidate = fmt::format(
-        "{0}_{1}", online ? online->defaultDisplayname : std::string("nameless"), RandomNameNumber());
-    const auto current = TitleDisplayName(_accountInfo);
+    UpdateDisplayNameFollowing(usingGoogleAccountLogin, socialPlatform->LocalUserName(), _accountInfo,
+                               std::move(_resultCallback), std::move(_errorCallback));
+}
+
+std::optional<std::string> PlayFabGoogleLogin::DisplayNameSource() const
+{
     if (usingGoogleAccountLogin)
-    {
-        candidate = socialPlatform->LocalUserName();
-        if (current && *current == candidate)
-            return;
-    }
-    else if (current && !IsBlank(*current))
-    {
-        return;
-    }
-    if (auto* log = Logging::Instance())
-    {
-        log->Log("{0}.UpdateDisplayname - Updating the Display name to: {1}", Runtime::ClassNameOf(*this),
-                 candidate);
-    }
-    PlayFabClientAPI::Call(PlayFabClientAPI::Operation::UpdateUserTitleDisplayName,
-                           {{"DisplayName", candidate}}, std::move(_resultCallback),
-                           std::move(_errorCallback));
+        return "your Google account";
+    return std::nullopt;
 }
 
 } // namespace Quorvel::Core::Online

@@ -24,12 +24,9 @@ public:
                            ErrorCallback _errorCallback) override;
     // Also fires the server-auth timer once it is due.
     void Update() override;
+    std::optional<std::string> DisplayNameSource() const override;
 
 private:
-    struct SocialAuthenticatedEventArgs : CoreSystem::EventArgs
-    {
-        bool success = false;
-    };
     struct TokensFetchedEventArgs : CoreSystem::EventArgs
     {
         int resultCode = 0;
@@ -48,8 +45,6 @@ private:
     void LoginWithGoogleAccount(const std::string& _serverAuthCode);
     void LoginWithDeviceId();
 
-    ResultCallback resultCallback;
-    ErrorCallback errorCallback;
     bool usingGoogleAccountLogin = false;
     DelayedServerAuthTimer delayedServerAuthTimer;
     float delayedServerAuthTimeDelay = 1;

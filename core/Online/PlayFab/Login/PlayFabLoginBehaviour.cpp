@@ -7,6 +7,9 @@
 #include "core/System/Logging/Logging.h"
 #include "core/System/Platform/SystemManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Quorvel::Core::Online
 {
 namespace
@@ -35,12 +38,42 @@ void PlayFabLoginBehaviour::OnSingletonAwake()
                          { HandleUpdateDisplayname(_sender, _args); });
 }
 
+std::string PlayFabLoginBehaviour::CheckedTitleID(const std::string& _titleID, const char* _setting,
+                                                  const char* _default)
+{
+    const bool fourHexDigits =
+        _titleID.size() == 4 &&
+        std::ranges::all_of(_titleID,
+                            [](char _c) { return std::isxdigit(static_cast<unsigned char>(_c)) != 0; });
+    if (!fourHexDigits)
+    {
+        Logging::Live()->LogWarning(
+            "PlayFabLoginBehaviour.CheckedTitleID - The title id setting {0} is '{1}', not four hexadecimal "
+            "digits; using the default {2}",
+            _setting, _titleID, _default);
+        return _default;
+    }
+    // Data is kept per title id: "7a51" is the same title as "7A51".
+    std::string upper = _titleID;
+    std::ranges::transform(upper, upper.begin(),
+                           [](char _c)
+                           { return static_cast<char>(std::toupper(static_cast<unsigned char>(_c))); });
+    return upper;
+}
+
 void PlayFabLoginBehaviour::Start()
 {
+    prodTitleID = CheckedTitleID(prodTitleID, prodTitleIDSettingKey, defaultProdTitleID);
+    devTitleID = CheckedTitleID(devTitleID, devTitleIDSettingKey, defaultDevTitleID);
     loginProvider = std::make_unique<PlayFabGoogleLogin>(socialPlatform);
     const auto* system = CoreSystem::SystemManager::Instance();
     PlayFabClientAPI::TitleId(system != nullptr && system->IsDebugBuild() ? devTitleID : prodTitleID);
     Login();
+}
+
+std::optional<std::string> PlayFabLoginBehaviour::DisplayNameSource() const
+{
+    return loginProvider ? loginProvider->DisplayNameSource() : std::nullopt;
 }
 
 void PlayFabLoginBehaviour::BehaviourUpdate()

@@ -6,6 +6,7 @@
 #include "core/Online/PlayFab/Login/PlayFabLoginEventArgs.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Quorvel::Core::Online
@@ -16,14 +17,28 @@ namespace Quorvel::Core::Online
 class PlayFabLoginBehaviour : public Engine::BehaviourBaseSingleton<PlayFabLoginBehaviour>
 {
 public:
-    // The title ids of the release and the development build (four hexadecimal digits each).
-    std::string prodTitleID = "7A51";
-    std::string devTitleID = "D3E5";
+    static constexpr const char* defaultProdTitleID = "7A51";
+    static constexpr const char* defaultDevTitleID = "D3E5";
+    // The stored settings that override them.
+    static constexpr const char* prodTitleIDSettingKey = "ProdTitleID";
+    static constexpr const char* devTitleIDSettingKey = "DevTitleID";
+
+    // The title ids of the release and the development build: four hexadecimal digits each, checked
+    // at the first frame (anything else: a warning and the default).
+    std::string prodTitleID = defaultProdTitleID;
+    std::string devTitleID = defaultDevTitleID;
+    // _titleID in upper case when it is four hexadecimal digits; else a warning naming _setting, and
+    // _default.
+    static std::string CheckedTitleID(const std::string& _titleID, const char* _setting,
+                                      const char* _default);
+
     // The device's social platform; the desktop has none.
     std::shared_ptr<ISocialPlatform> socialPlatform = SocialPlatform::Active();
 
     void Init() override {}
     void BehaviourUpdate() override;
+    // What the display name follows at each sign-in, if anything (see IPlayFabLogin).
+    std::optional<std::string> DisplayNameSource() const;
 
 protected:
     void OnSingletonAwake() override;

@@ -127,6 +127,29 @@ TEST_F(PhotonMatchmakingTest, TheFirstDeviceCreatesTheRoomTheSecondJoinsAndTheMa
     EXPECT_EQ(PhotonManager::Instance()->NumberOfPlayersInRoom(), 2);
 }
 
+TEST_F(PhotonMatchmakingTest, TwoDevicesThatEachMadeARoomAtOnceMeetInOne)
+{
+    EnterLobby();
+    ASSERT_TRUE(RunUntil([&] { return Client().InRoom(); }));
+    const std::string ownRoom = Client().CurrentRoom()->name;
+    // The other device found no room either and made its own, which waits for a join.
+    RoomTestPeer bob(host, "Bob");
+    bob.client.Connect();
+    ASSERT_TRUE(RunUntil([&] { return bob.client.IsConnectedAndReady(); }, {&bob}));
+    RoomService::RoomOptions options;
+    options.maxPlayers = 2;
+    bob.client.CreateRoom("bobs", options);
+    ASSERT_TRUE(RunUntil([&] { return bob.client.InRoom(); }, {&bob}));
+
+    // Alone for a few seconds, this device leaves its room and the random join finds Bob's.
+    ASSERT_TRUE(RunUntil([&] { return bob.client.CurrentRoom()->PlayerCount() == 2; }, {&bob}, 60 * 8));
+    EXPECT_EQ(Client().CurrentRoom()->name, "bobs");
+    EXPECT_TRUE(game.log.Contains(LogLevel::Info, "Alone in room [" + ownRoom + "]"));
+    // Together, nobody leaves again.
+    RunUntil([] { return false; }, {&bob}, 60 * 8);
+    EXPECT_EQ(bob.client.CurrentRoom()->PlayerCount(), 2);
+}
+
 TEST_F(PhotonMatchmakingTest, LeavingTheOnlineFlowDisconnectsAndRemovesTheManager)
 {
     EnterLobby();

@@ -38,6 +38,17 @@ inline void InstallRoomClient(RoomService::LocalRoomHost& _host)
     Online::Multiplayer::PhotonNetwork::Install(std::move(client));
 }
 
+// Player one's profile arrives at the scene's profile manager, as the online services announce it.
+inline void AnnounceProfile(std::string _displayName)
+{
+    auto* profiles = Engine::PlayerOneProfileManager::Instance();
+    auto profile = std::make_shared<Engine::PlayerProfile>();
+    profile->DisplayName = std::move(_displayName);
+    Engine::PlayerProfileRetrievedEventArgs args(nullptr, profiles, std::move(profile),
+                                                 Engine::RetrievalSource::Local);
+    profiles->PlayerProfileController()->PlayerProfileRetrieved(nullptr, args);
+}
+
 // Another device, driven by the test through the bare client: it sees what the device under test
 // sends and sends what the test wants (a well-behaved opponent or a hostile one).
 class RoomTestPeer final : public RoomService::RoomListener

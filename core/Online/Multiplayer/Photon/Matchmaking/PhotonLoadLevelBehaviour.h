@@ -4,13 +4,15 @@
 #include "core/Online/Multiplayer/Photon/PhotonEventArgs.h"
 #include "runtime/events/EventHandler.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quorvel::Core::Online::Multiplayer
 {
 
 // Forwards LoadLevelEvent to the master client as the remote call "LoadLevel", through the network
-// view on its own object; the master then loads the scene for the whole room.
+// view on its own object; the master then loads the scene for the whole room. The master takes any
+// scene from itself and only a play-list scene from the others.
 class PhotonLoadLevelBehaviour : public PhotonBehaviourBaseSingleton<PhotonLoadLevelBehaviour>
 {
 public:
@@ -23,6 +25,9 @@ protected:
     void OnSingletonAwake() override;
 
 private:
+    // The master's own call, or another player's for a scene of the room's play list.
+    static bool MayLoad(std::int32_t _sender, const std::string& _levelName);
+
     Runtime::EventHandler<PhotonLoadLevelEventArgs>* loadLevelEventHandlerToken = nullptr;
 };
 

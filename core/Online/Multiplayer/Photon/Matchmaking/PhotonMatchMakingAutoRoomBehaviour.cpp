@@ -3,6 +3,8 @@
 #include "core/Online/Multiplayer/Photon/PhotonController.h"
 #include "core/Online/Multiplayer/Photon/PhotonManager.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
+#include "core/System/Logging/Logging.h"
+#include "runtime/object/World.h"
 
 #include <optional>
 #include <random>
@@ -43,6 +45,37 @@ void PhotonMatchMakingAutoRoomBehaviour::OnDestroy()
         controller->PlayerJoinedRoomEvent.Unsubscribe(*playerJoinedRoomEventHandlerToken);
     }
     PhotonBehaviourBase::OnDestroy();
+}
+
+void PhotonMatchMakingAutoRoomBehaviour::BehaviourUpdate()
+{
+    PhotonBehaviourBase::BehaviourUpdate();
+    auto* client = PhotonNetwork::Client();
+    const auto* room = client == nullptr ? nullptr : client->CurrentRoom();
+    const bool aloneInOpenRoom = room != nullptr && client->IsMasterClient() && room->PlayerCount() == 1 &&
+                                 room->isOpen && room->isVisible;
+    if (!aloneInOpenRoom)
+    {
+        leaveAloneRoomAt.reset();
+        return;
+    }
+    const double now = World().Time().UnscaledTime();
+    if (!leaveAloneRoomAt)
+    {
+        std::mt19937 random(std::random_device{}());
+        leaveAloneRoomAt =
+            now + aloneRetrySeconds * (1 + std::uniform_real_distribution<double>(0, 1)(random));
+        return;
+    }
+    if (now < *leaveAloneRoomAt)
+    {
+        return;
+    }
+    leaveAloneRoomAt.reset();
+    CoreSystem::Logging::Live()->Log("Alone in room [{0}]: leaving it to look for an opponent again",
+                                     room->name);
+    // Back on the master server, ConnectedToMaster brings the random join again.
+    client->LeaveRoom(false);
 }
 
 void PhotonMatchMakingAutoRoomBehaviour::JoinRandomRoom()

@@ -4,6 +4,8 @@
 #include "core/Online/Multiplayer/Photon/PhotonEventArgs.h"
 #include "runtime/events/EventHandler.h"
 
+#include <optional>
+
 namespace Quorvel::Core::Online::Multiplayer
 {
 
@@ -16,7 +18,14 @@ public:
     // Close and hide the room when the game starts.
     bool closeRoomOnGameStart = true;
 
+    // How long a master waits alone in its room before it looks again (seconds, plus up to as much
+    // again at random). Two devices that found no room at the same instant made one each; the one
+    // that looks again first takes the other's room (a random join takes the oldest), and the jitter
+    // keeps both from leaving at once for ever.
+    double aloneRetrySeconds = 3;
+
     void Init() override { JoinRandomRoom(); }
+    void BehaviourUpdate() override;
     void JoinRandomRoom();
     void CreateRandomRoom();
 
@@ -32,6 +41,8 @@ private:
     Runtime::EventHandler<PhotonConnectedToMasterEventArgs>* connectedToMasterEventHandlerToken = nullptr;
     Runtime::EventHandler<PhotonRoomJoinFailedEventArgs>* joinRoomJoinFailedEventHandlerToken = nullptr;
     Runtime::EventHandler<PhotonPlayerJoinedEventArgs>* playerJoinedRoomEventHandlerToken = nullptr;
+    // When this device, alone in its open room, leaves it to look again; none while not alone.
+    std::optional<double> leaveAloneRoomAt;
 };
 
 } // namespace Quorvel::Core::Online::Multiplayer
