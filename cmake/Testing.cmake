@@ -6,16 +6,21 @@ set(TESSIK_THREAD_POOL_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/support/ThreadPo
 
 # Tests and benchmarks are left out of the fuzz build, which has only clang and libFuzzer.
 
-# tessik_add_test(NAME SOURCES... LIBS...): one GoogleTest program, each test its own CTest entry.
+# tessik_add_test(NAME [COST SECONDS] SOURCES... LIBS...): one GoogleTest program, each test its own
+# CTest entry. COST marks a program of long tests (real processes and clocks), which a run without timings
+# from an earlier one (a clean CI build) then starts first rather than leaving them for the end.
 function(tessik_add_test name)
   if(TESSIK_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT 300 COST ${ARG_COST})
 endfunction()
 
 # tessik_add_benchmark(NAME SOURCES... LIBS...): a Google Benchmark program run by scripts/bench.

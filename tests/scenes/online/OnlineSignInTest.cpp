@@ -194,7 +194,10 @@ TEST_F(OnlineSignInTest, TheStoredTitleIdsAreUsedWhenTheyAreFourHexDigitsElseThe
         const char* used;
     } cases[] = {{"BEEF", "BEEF"}, {"beef", "BEEF"}, {"BEE", "7A51"}, {"BEEFS", "7A51"},
                  {"BEEG", "7A51"}, {" BEE", "7A51"}, {"", "7A51"}};
-    // The build's own kind does not matter: each half sets the one it is about.
+    // The build's own kind does not matter: each half sets the one it is about, after the first scene
+    // load has put in the build's own device facts (the kind included).
+    Restart();
+    ASSERT_TRUE(WaitFor([] { return IsOnline(); }));
     const auto device = Core::CoreSystem::SystemPlatform::Device();
     auto release = device;
     release.isDebugBuild = false;
