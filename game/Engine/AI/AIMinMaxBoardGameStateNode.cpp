@@ -38,10 +38,12 @@ private:
     std::deque<NodeCounting::ConstructionCounter> counters; // a deque keeps the counters where they are
 };
 
+// Never destroyed: a decision still searching on the pool when the program ends goes on counting
+// its nodes while static objects are torn down.
 ConstructionCounters& Counters()
 {
-    static ConstructionCounters counters;
-    return counters;
+    static auto* const counters = new ConstructionCounters;
+    return *counters;
 }
 } // namespace
 
