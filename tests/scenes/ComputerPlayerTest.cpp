@@ -142,7 +142,11 @@ TEST_F(ComputerPlayerTest, TheLastSparePieceBlocksTheLineTheLookAheadFinds)
     Player(1).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
     ASSERT_TRUE(AwaitComputerMove(60.0));
 
-    EXPECT_EQ(Point(geometry->CellAt(21)).GamePiece(), Player(1).MetaData()->GamePieces[4].Get());
+    // Two points share the deciding value, and points of equal value keep the order in which their
+    // parallel searches finished: the last piece goes to either.
+    const auto* lastPiece = Player(1).MetaData()->GamePieces[4].Get();
+    EXPECT_TRUE(Point(geometry->CellAt(21)).GamePiece() == lastPiece ||
+                Point(geometry->CellAt(17)).GamePiece() == lastPiece);
     EXPECT_TRUE(Logged("SelectPieceDeployPhase"));
     EXPECT_FALSE(Logged("SelectGameTile")) << "the blocked point needs no deploy search";
 }
