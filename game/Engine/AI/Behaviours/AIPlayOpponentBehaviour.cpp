@@ -38,6 +38,15 @@ void AIPlayOpponentBehaviour::Awake()
     inputMouseDownEventsArgs.emplace(this, playerController);
 }
 
+void AIPlayOpponentBehaviour::OnDestroy()
+{
+    if (opponent)
+    {
+        opponent->Abandon();
+    }
+    BehaviourBase::OnDestroy();
+}
+
 void AIPlayOpponentBehaviour::HandleTurnStarted(Runtime::EventSender, PlayerTurnStartedEventArgs&)
 {
     PlayTurn();

@@ -41,6 +41,8 @@ protected:
     // Makes the player for the published board; std::invalid_argument for Perfect on a board too
     // large to solve.
     void Awake() override;
+    // A search still running for this seat stops: leaving a Hard round frees its core at once.
+    void OnDestroy() override;
 
 private:
     void HandleTurnStarted(Runtime::EventSender _sender, PlayerTurnStartedEventArgs& _args);

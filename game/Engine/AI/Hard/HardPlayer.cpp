@@ -117,7 +117,7 @@ std::int32_t HardPlayer::Evaluate(Mask _mine, Mask _theirs) const
 
 bool HardPlayer::OutOfTime()
 {
-    if ((++nodes & 1023) == 0 && clock->Now() >= deadline)
+    if ((++nodes & 1023) == 0 && (clock->Now() >= deadline || stop.IsCancellationRequested()))
     {
         aborted = true;
     }
@@ -206,7 +206,7 @@ std::int32_t HardPlayer::Search(Mask _mine, Mask _theirs, int _depth, std::int32
 }
 
 std::optional<PlayMove> HardPlayer::BestMove(const PlayPosition& _position, const AIClock& _clock,
-                                             std::chrono::milliseconds _budget)
+                                             std::chrono::milliseconds _budget, CancellationToken _stop)
 {
     const int mover = _position.Mover();
     const Mask mine = _position.PiecesOf(mover);
@@ -234,6 +234,7 @@ std::optional<PlayMove> HardPlayer::BestMove(const PlayPosition& _position, cons
         }
     }
     clock = &_clock;
+    stop = std::move(_stop);
     const auto start = _clock.Now();
     deadline = start + _budget;
     nodes = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine/AI/AIClock.h"
+#include "game/Engine/AI/CancellationToken.h"
 #include "game/Engine/AI/Play/PlayPosition.h"
 
 #include <chrono>
@@ -24,10 +25,10 @@ public:
 
     HardPlayer(std::shared_ptr<const BoardGeometry> _geometry, int _piecesPerPlayer, int _winRowCount);
 
-    // The best move found before _budget has passed on _clock (at least a full depth-1 search, so a
-    // win in one is always taken); none without a legal move.
+    // The best move found before _budget has passed on _clock or _stop is cancelled (at least a full
+    // depth-1 search, so a win in one is always taken); none without a legal move.
     std::optional<PlayMove> BestMove(const PlayPosition& _position, const AIClock& _clock,
-                                     std::chrono::milliseconds _budget);
+                                     std::chrono::milliseconds _budget, CancellationToken _stop = {});
 
     std::size_t TableBytes() const { return table.size() * sizeof(Entry); }
 
@@ -64,6 +65,7 @@ private:
 
     const AIClock* clock = nullptr;
     AIClock::TimePoint deadline;
+    CancellationToken stop;
     std::int64_t nodes = 0;
     bool aborted = false;
 };

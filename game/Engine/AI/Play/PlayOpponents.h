@@ -50,11 +50,13 @@ public:
     std::string Name() const override { return "hard"; }
     std::optional<PlayMove> ChooseMove(const PlayPosition& _position) override
     {
-        return player.BestMove(_position, *clock, budget);
+        return player.BestMove(_position, *clock, budget, stop);
     }
+    void Abandon() override { stop.Cancel(); }
 
 private:
     HardPlayer player;
+    CancellationToken stop;
     std::chrono::milliseconds budget;
     std::shared_ptr<const AIClock> clock;
 };

@@ -93,4 +93,16 @@ TEST(Difficulty, HardOnThreeByThreeNeverGivesUpADrawOrAWin)
     EXPECT_GT(judged, 50);
 }
 
+// A seat that goes away abandons its search. On a stopped clock an opening 5 x 5 search would
+// deepen for hours; abandoned, it ends after its depth-1 answer.
+TEST(Difficulty, HardStopsSearchingOnceItsSeatAbandonsIt)
+{
+    const auto geometry = BoardGeometry::Create({5, 5});
+    HardPlayOpponent hard(geometry, 5, 4, std::chrono::milliseconds(1000), std::make_shared<StoppedClock>());
+    hard.Abandon();
+    const auto move = hard.ChooseMove(PlayPosition(geometry, 5, 4));
+    ASSERT_TRUE(move);
+    EXPECT_TRUE(PlayPosition(geometry, 5, 4).IsLegal(*move));
+}
+
 } // namespace
