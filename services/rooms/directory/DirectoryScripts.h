@@ -12,8 +12,8 @@ namespace Tessik::Rooms::DirectoryScripts
 // call per batch costs Redis the script's set-up once instead of per call.
 enum class Script
 {
-    Create,     // KEYS room, joinable, this node's joinable; ARGV name, max, open, visible, since (microseconds)
-    Join,       // KEYS room; ARGV token, nickname, lobby, token ms
+    Create, // KEYS room, joinable, this node's joinable; ARGV name, max, open, visible, since (microseconds)
+    Join,   // KEYS room; ARGV token, nickname, lobby, token ms
     JoinRandom, // KEYS this node's joinable, joinable; ARGV token, nickname, lobby, token ms, room key prefix
     JoinOrCreate, // KEYS as Create; ARGV token, nickname, lobby, token ms, then as Create
     Redeem,       // KEYS token; ARGV token, lobby, nickname
