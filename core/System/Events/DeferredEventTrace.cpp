@@ -35,16 +35,16 @@ std::uint64_t Frame(const Runtime::Component* _receiver)
 
 } // namespace
 
-void DeferredEventTrace::Raised(const std::type_info& _event, Runtime::EventSender _sender,
-                                const Runtime::Component* _receiver)
+void DeferredEventTrace::LogRaised(const std::type_info& _event, Runtime::EventSender _sender,
+                                   const Runtime::Component* _receiver)
 {
     if (const Logging* log = Logging::Instance())
         log->Log("Deferred {0} raised by {1} for {2}, frame {3}", Runtime::ClassName(_event),
                  Describe(_sender), _receiver != nullptr ? Describe(_receiver) : "a queue", Frame(_receiver));
 }
 
-void DeferredEventTrace::Delivered(const std::type_info& _event, Runtime::EventSender _sender,
-                                   const Runtime::Component* _receiver)
+void DeferredEventTrace::LogDelivered(const std::type_info& _event, Runtime::EventSender _sender,
+                                      const Runtime::Component* _receiver)
 {
     if (const Logging* log = Logging::Instance())
         log->Log("Deferred {0} from {1} delivered to {2}, frame {3}", Runtime::ClassName(_event),
