@@ -62,9 +62,12 @@ int main(int argc, char** argv)
     commandLine.AddValue("--advertise", "HOST:PORT", "with --redis: where clients reach this node",
                          [&](std::string_view _value)
                          {
-                             if (_value.find(':') == std::string_view::npos)
+                             // Redirected clients connect here: a bad port would fail every redirect.
+                             const auto colon = _value.rfind(':');
+                             if (colon == std::string_view::npos || colon == 0)
                                  throw std::invalid_argument("takes HOST:PORT, not '" + std::string(_value) +
                                                              "'");
+                             ParseNumber<std::uint16_t>(_value.substr(colon + 1), 1, 65535);
                              advertise = _value;
                          });
     commandLine.AddValue("--node-ttl", "MS",

@@ -90,6 +90,20 @@ TEST(ProgramsTest, ABadArgumentIsOneLineOnStderrAndExitCode2)
     }
 }
 
+// Redirected players connect to the advertised address: one that is not HOST:PORT is refused at start.
+TEST(ProgramsTest, ARoomNodeRefusesAnAdvertisedAddressWithoutAPort)
+{
+    // Everything else is valid: a node that got as far as its Redis (none listens there) would exit 1.
+    const std::string valid = "--port 5055 --redis redis://127.0.0.1:1 --advertise ";
+    for (const char* advertised : {"127.0.0.1:http", ":5055", "host", "host:0"})
+    {
+        SCOPED_TRACE(advertised);
+        const Outcome outcome = RunProgram(TESSIK_ROOMS_BINARY, valid + advertised);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_TRUE(outcome.err.starts_with("tessik-rooms: ")) << outcome.err;
+    }
+}
+
 // The services' one required option, and the arena's two opponents, are checked after parsing.
 TEST(ProgramsTest, MissingRequiredArgumentsAreOneLine)
 {
