@@ -15,6 +15,9 @@
 #include "scenes/parts/LeaderboardStatusLabel.h"
 #include "scenes/parts/SceneParts.h"
 
+#include <array>
+#include <functional>
+
 namespace Quorvel::Game::Tessik::Scenes
 {
 namespace
@@ -91,28 +94,27 @@ struct Tab
 };
 
 // Two tabs side by side; the chosen one keeps the accent colour, the first is chosen at start.
-void AddTabPair(GameObject& _parent, float _x, Tab _first, Tab _second)
+void AddTabPair(GameObject& _parent, float _x, std::array<Tab, 2> _tabs)
 {
-    auto& first = MakeButton(_parent, _first.text, _x, 0, 130, 44, Accent);
-    auto& second = MakeButton(_parent, _second.text, _x + 140, 0, 130, 44, Muted);
-    auto* firstImage = static_cast<Runtime::Image*>(first.TargetGraphic());
-    auto* secondImage = static_cast<Runtime::Image*>(second.TargetGraphic());
-    first.onClick.AddListener(
-        [firstImage, secondImage, choose = std::move(_first.choose)]
-        {
-            if (!choose())
-                return;
-            firstImage->Color(Accent);
-            secondImage->Color(Muted);
-        });
-    second.onClick.AddListener(
-        [firstImage, secondImage, choose = std::move(_second.choose)]
-        {
-            if (!choose())
-                return;
-            firstImage->Color(Muted);
-            secondImage->Color(Accent);
-        });
+    std::array<Runtime::Button*, 2> buttons{};
+    std::array<Runtime::Image*, 2> images{};
+    for (std::size_t index = 0; index < 2; ++index)
+    {
+        buttons[index] = &MakeButton(_parent, _tabs[index].text, _x + 140 * static_cast<float>(index), 0, 130,
+                                     44, index == 0 ? Accent : Muted);
+        images[index] = static_cast<Runtime::Image*>(buttons[index]->TargetGraphic());
+    }
+    for (std::size_t index = 0; index < 2; ++index)
+    {
+        buttons[index]->onClick.AddListener(
+            [images, index, choose = std::move(_tabs[index].choose)]
+            {
+                if (!choose())
+                    return;
+                images[index]->Color(Accent);
+                images[1 - index]->Color(Muted);
+            });
+    }
 }
 
 void BuildLeaderboard(Runtime::World& _world)
@@ -176,10 +178,12 @@ void BuildLeaderboard(Runtime::World& _world)
 
     auto& choices = canvas.CreateChild("Choices");
     Centre(choices, 0, -260, ListWidth + 24, 48);
-    AddTabPair(choices, 0, {"Wins", [&selection] { return selection.ShowStatistic("wins"); }},
-               {"Weekly", [&selection] { return selection.ShowStatistic("weeklyWins"); }});
-    AddTabPair(choices, 324, {"Top", [&selection] { return selection.ShowAroundPlayer(false); }},
-               {"Around me", [&selection] { return selection.ShowAroundPlayer(true); }});
+    AddTabPair(choices, 0,
+               {{{"Wins", [&selection] { return selection.ShowStatistic("wins"); }},
+                 {"Weekly", [&selection] { return selection.ShowStatistic("weeklyWins"); }}}});
+    AddTabPair(choices, 324,
+               {{{"Top", [&selection] { return selection.ShowAroundPlayer(false); }},
+                 {"Around me", [&selection] { return selection.ShowAroundPlayer(true); }}}});
 
     auto& back = MakeButton(canvas, "Back", 0, 0, 160, 44, Muted);
     back.Owner().GetComponent<Runtime::RectTransform>()->Place({0, 0}, {16, 16}, {160, 44}, {0, 0});

@@ -2,6 +2,8 @@
 #include "core/UI-Online/UILeaderboardRequests.h"
 #include "core/UI-Online/UIOnlineLeaderboardPopulateLeaderboardBehaviour.h"
 #include "core/UI-Online/UIOnlineLeaderboardSelectionBehaviour.h"
+#include "runtime/ui/Button.h"
+#include "scenes/MenuKit.h"
 #include "scenes/parts/SceneParts.h"
 #include "tests/scenes/online/OnlineGameFixture.h"
 
@@ -54,6 +56,14 @@ protected:
                            row->StatValue()->Text());
         return rows;
     }
+    Runtime::Button& Tab(const std::string& _text)
+    {
+        for (auto* button : world.FindObjectsOfType<Runtime::Button>())
+            if (button->Owner().Name() == _text)
+                return *button;
+        throw std::logic_error("no tab " + _text);
+    }
+    Runtime::Color TabColor(const std::string& _text) { return Tab(_text).TargetGraphic()->Color(); }
     bool AnyLabelStartsWith(std::string_view _start)
     {
         for (auto* label : world.FindObjectsOfType<Runtime::TextLabel>())
@@ -105,6 +115,11 @@ TEST_F(OnlineLeaderboardTest, TheWeeklyRankingAroundThePlayerTellsWhenItResets)
     ASSERT_TRUE(WaitUntilIdle());
     auto& selection = *world.FindObjectOfType<Core::UIOnline::UIOnlineLeaderboardSelectionBehaviour>();
     EXPECT_TRUE(selection.ShowAroundPlayer(true));
+    // The tabs say what is shown: pressed while that request still fetches, "Weekly" is refused and
+    // "Wins" keeps the accent.
+    Tab("Weekly").OnPointerClick();
+    EXPECT_EQ(TabColor("Wins"), MenuKit::Accent);
+    EXPECT_EQ(TabColor("Weekly"), MenuKit::Muted);
     // Refused, the first request still fetching: the choice stays "wins", as its tab says.
     EXPECT_FALSE(selection.ShowStatistic("weeklyWins"));
     EXPECT_EQ(
@@ -114,7 +129,9 @@ TEST_F(OnlineLeaderboardTest, TheWeeklyRankingAroundThePlayerTellsWhenItResets)
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ(backend->RequestsOf(Operation::GetLeaderboardAroundPlayer).size(), 1u);
     EXPECT_TRUE(backend->RequestsOf(Operation::GetLeaderboardAroundPlayer)[0]["StatisticName"] == "wins");
-    EXPECT_TRUE(selection.ShowStatistic("weeklyWins"));
+    Tab("Weekly").OnPointerClick();
+    EXPECT_EQ(TabColor("Weekly"), MenuKit::Accent);
+    EXPECT_EQ(TabColor("Wins"), MenuKit::Muted);
     ASSERT_TRUE(WaitUntilIdle());
     const auto around = backend->RequestsOf(Operation::GetLeaderboardAroundPlayer);
     ASSERT_EQ(around.size(), 2u);
