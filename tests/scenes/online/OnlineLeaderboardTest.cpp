@@ -152,5 +152,19 @@ TEST_F(OnlineLeaderboardTest, AnEmptyBoardSaysSoUntilItHasRows)
     EXPECT_FALSE(AnyLabelStartsWith("Nobody has won"));
 }
 
+// A failed sign-in (the backend is down) is said over the empty list, not "Loading...".
+TEST_F(OnlineLeaderboardTest, AnOfflineBoardSaysHowToSeeIt)
+{
+    backend->down = true;
+    Load(LeaderboardSceneName);
+    ASSERT_TRUE(WaitFor([&] { return AnyLabelStartsWith("Offline: sign in from the main menu"); }));
+    EXPECT_TRUE(List().leaderboardEntries.empty());
+    // Shown again while still offline (once the online manager has taken the result), it says so at once.
+    Frames(1);
+    Load(LeaderboardSceneName);
+    Frames(1);
+    EXPECT_TRUE(AnyLabelStartsWith("Offline: sign in from the main menu"));
+}
+
 } // namespace
 } // namespace Quorvel::Game::Tessik::Scenes
