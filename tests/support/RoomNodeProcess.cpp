@@ -26,7 +26,13 @@ bool Accepts(std::uint16_t _port)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(_port);
-    const bool connected = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    bool connected = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    // Before the node listens, a connect whose ephemeral port is the node's own meets itself (a TCP
+    // simultaneous open) and succeeds: that is no node accepting.
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (connected && ::getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length) == 0)
+        connected = local.sin_port != address.sin_port;
     ::close(probe);
     return connected;
 }

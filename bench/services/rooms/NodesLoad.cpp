@@ -160,6 +160,8 @@ public:
 protected:
     virtual void Opened() = 0;
     virtual void Received(const Rooms::ServerMessage& _message) = 0;
+    // The connection could not be made, or broke.
+    virtual void Failed() {}
 
     template <typename Message> void Send(const Message& _message)
     {
@@ -182,8 +184,13 @@ protected:
         socket.async_connect({asio::ip::make_address("127.0.0.1"), _port},
                              [this, current](const asio::error_code& _error)
                              {
-                                 if (current != generation || _error)
+                                 if (current != generation)
                                      return;
+                                 if (_error)
+                                 {
+                                     Failed();
+                                     return;
+                                 }
                                  socket.set_option(asio::ip::tcp::no_delay(true));
                                  Read();
                                  Opened();
@@ -209,8 +216,13 @@ private:
         socket.async_read_some(asio::buffer(buffer),
                                [this, current](const asio::error_code& _error, std::size_t _count)
                                {
-                                   if (current != generation || _error)
+                                   if (current != generation)
                                        return;
+                                   if (_error)
+                                   {
+                                       Failed();
+                                       return;
+                                   }
                                    decoder.Append(std::span(buffer).first(_count));
                                    std::span<const std::uint8_t> payload;
                                    while (current == generation && decoder.Next(payload))
@@ -257,15 +269,17 @@ Rooms::RoomOptions TwoPlayers()
 
 // Matchmakes for ever as RoomClient does: a random join, else a room of its own; once two are in,
 // both leave; a redirect is followed with its token, and a leave there goes back to the first node.
+// A connection that fails (a redirect to a node that does not answer) starts again at home.
 class Matchmaker final : public WireClient
 {
 public:
     Matchmaker(asio::io_context& _io, std::uint16_t _home, int _index)
-        : WireClient(_io, _home), nickname("m" + std::to_string(_index))
+        : WireClient(_io, _home), nickname("m" + std::to_string(_index)), retry(_io)
     {
     }
 
     std::atomic<std::uint64_t> joins{0};
+    std::atomic<std::uint64_t> failures{0};
 
 private:
     void Opened() override
@@ -323,6 +337,16 @@ private:
             _message);
     }
 
+    void Failed() override
+    {
+        failures.fetch_add(1, std::memory_order_relaxed);
+        token = 0;
+        away = false;
+        leaving = false;
+        retry.expires_after(10ms);
+        retry.async_wait([this](const asio::error_code& _error) { _error ? void() : Open(home); });
+    }
+
     void Leave()
     {
         if (!std::exchange(leaving, true))
@@ -330,6 +354,7 @@ private:
     }
 
     std::string nickname;
+    asio::steady_timer retry;
     std::uint64_t token = 0;
     bool away = false;
     bool leaving = false; // asked to leave the room it is in
@@ -359,15 +384,15 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
             threads.Next(), nodes[static_cast<std::size_t>(i % _nodes)]->Port(), i));
         clients.back()->Start();
     }
-    const auto count = [&]
+    const auto count = [&](auto _field)
     {
-        std::uint64_t joins = 0;
+        std::uint64_t total = 0;
         for (const auto& client : clients)
-            joins += client->joins.load(std::memory_order_relaxed);
-        return joins;
+            total += ((*client).*_field).load(std::memory_order_relaxed);
+        return total;
     };
     std::this_thread::sleep_for(1s); // connections made, the rates settled
-    const auto before = count();
+    const auto before = count(&Matchmaker::joins);
     const auto start = Clock::now();
     std::vector<pid_t> processes{redis.Pid(), getpid()};
     for (const auto& node : nodes)
@@ -377,7 +402,7 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
         cpuBefore.push_back(Tessik::Testing::ProcessCpuSeconds(pid));
     std::this_thread::sleep_for(std::chrono::seconds{_options.seconds});
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    const double rate = static_cast<double>(count() - before) / elapsed;
+    const double rate = static_cast<double>(count(&Matchmaker::joins) - before) / elapsed;
     const auto busy = [&](std::size_t _index)
     { return 100.0 * (Tessik::Testing::ProcessCpuSeconds(processes[_index]) - cpuBefore[_index]) / elapsed; };
     std::printf("joins: CPU in %% of a core: Redis %.0f, clients %.0f, nodes", busy(0), busy(1));
@@ -388,6 +413,9 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
         if (nodes[node]->Exited())
             std::printf("joins: node %zu exited during the run\n", node);
     threads.Stop();
+    if (const auto failures = count(&Matchmaker::failures))
+        std::printf("joins: %llu connections failed or broke (each client started again)\n",
+                    static_cast<unsigned long long>(failures));
     std::printf("joins: %d node%s, %d clients: %.0f joins/s\n", _nodes, _nodes == 1 ? "" : "s", clientCount,
                 rate);
     return rate;

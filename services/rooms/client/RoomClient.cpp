@@ -91,6 +91,11 @@ void RoomClient::Service()
     DeliverHeld();
     DeliverReceived();
     DeliverHeld(); // a listener may have resumed the queue while the batch was delivered
+    if (transportClosed && FollowingRedirect())
+    {
+        AbandonRedirect();
+        return;
+    }
     if (transportClosed)
     {
         Lost(closingCause != DisconnectCause::None ? closingCause : transportCause);
@@ -108,6 +113,11 @@ void RoomClient::KeepAlive()
     }
     // Until the server has said which time-out it applies, the one asked for.
     const auto timeout = appliedTimeout.count() > 0 ? appliedTimeout : disconnectTimeout;
+    if (now - lastReceived > timeout && FollowingRedirect())
+    {
+        AbandonRedirect();
+        return;
+    }
     if (now - lastReceived > timeout)
     {
         Lost(state == ClientState::Connecting ? DisconnectCause::ExceptionOnConnect
@@ -138,6 +148,7 @@ void RoomClient::Lost(DisconnectCause _cause)
     const bool wasInRoom = state == ClientState::Joined || state == ClientState::Leaving;
     redirectToken = 0;
     returningHome = false;
+    redirectFailed = false;
     transport->Close();
     transportClosed = false;
     received.Reset();
@@ -269,6 +280,12 @@ void RoomClient::Handle(const Welcome& _message)
     }
     returningHome = false;
     state = ClientState::ConnectedToMaster;
+    if (std::exchange(redirectFailed, false))
+    {
+        Handle(
+            OperationFailed{joinOperation, ReturnCode::GameDoesNotExist, "the room's node does not answer"});
+        return;
+    }
     Notify([](RoomListener& _listener) { _listener.OnConnectedToMaster(); });
 }
 
@@ -482,9 +499,26 @@ void RoomClient::Handle(const Redirect& _message)
     Reconnect();
 }
 
+bool RoomClient::FollowingRedirect() const
+{
+    return away && (state == ClientState::Connecting || state == ClientState::Authenticating ||
+                    state == ClientState::Joining);
+}
+
+void RoomClient::AbandonRedirect()
+{
+    redirectToken = 0;
+    away = false;
+    redirectFailed = true;
+    returningHome = true;
+    transport->ReturnHome();
+    Reconnect();
+}
+
 void RoomClient::Reconnect()
 {
     transport->Close();
+    transportClosed = false;
     received.Reset();
     state = ClientState::Connecting;
     appliedTimeout = std::chrono::milliseconds{0};

@@ -129,6 +129,10 @@ private:
     void Lost(DisconnectCause _cause);
     // Closes this connection and opens one to the transport's present target, unseen by the game.
     void Reconnect();
+    // Entering a room on another node, not in it yet.
+    bool FollowingRedirect() const;
+    // That node did not answer: back to the first one, where the join is told as failed.
+    void AbandonRedirect();
     void LeaveRoomState();
     void Refresh(Player& _player) const;
     template <typename Message> bool SendRequest(const Message& _message);
@@ -167,6 +171,7 @@ private:
     // that matchmaking stays spread as the clients were; a lost connection stays, to rejoin there.
     bool away = false;
     bool returningHome = false;
+    bool redirectFailed = false; // told once the first node has welcomed the client back
 
     bool automaticallySyncScene = false;
     SceneLoader sceneLoader;

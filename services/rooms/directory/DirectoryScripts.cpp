@@ -8,196 +8,241 @@ namespace Tessik::Rooms::DirectoryScripts
 namespace
 {
 
-// Shared by every script. A room is a hash (node, name, max, seats, open, visible, joinable: its
-// lobby's random-join index, nodeindex: the same for the lobby's rooms on its node, since: creation
-// time); `seats` counts the places taken, inactive ones and those held for a redirected player
-// included. The indexes hold exactly the open, visible, non-full rooms, oldest first.
+// Shared by every operation. What a call costs Redis is mostly the Lua glue around each
+// redis.call, so the layout keeps them few (see README.md):
+// - `room:LOBBY NAME` is the name's claim: the owning node and what a join checks (name, max,
+//   open, visible, creation time, lobby), packed with cmsgpack; set with NX, so a name is claimed once.
+// - `seats:NODE` is a hash of that node's rooms: room key -> places taken. It is the node's room
+//   list too (a field exists exactly while the node's claim does).
+// - `joinable-on:NODE:LOBBY` holds the node's open, visible, non-full rooms of the lobby by age;
+//   a member is the max players as one byte, then the name, so a random join needs no other read.
+// TIME and the node list are read at most once per batch.
 constexpr const char* Prelude = R"lua(
 local prefix, me = ARGV[1], ARGV[2]
-local function alive(node) return node == me or redis.call('EXISTS', prefix .. 'node:' .. node) == 1 end
+local batch_now, batch_nodes
 local function now_ms()
-  local t = redis.call('TIME')
-  return tonumber(t[1]) * 1000 + math.floor(tonumber(t[2]) / 1000)
-end
-local function load(room)
-  local v = redis.call('HMGET', room, 'node', 'name', 'max', 'seats', 'open', 'visible', 'joinable',
-                       'nodeindex', 'since')
-  if not v[1] then return nil end
-  return {node = v[1], name = v[2], max = tonumber(v[3]), seats = tonumber(v[4]), open = v[5],
-          visible = v[6], joinable = v[7], nodeindex = v[8], since = v[9]}
-end
-local function joinable(r) return r.open == '1' and r.visible == '1' and r.seats < r.max end
--- After a change to r: the indexes are touched only when its joinability changed.
-local function reindex(r, before)
-  local after = joinable(r)
-  if after and not before then
-    redis.call('ZADD', r.joinable, r.since, r.name)
-    redis.call('ZADD', r.nodeindex, r.since, r.name)
-  elseif before and not after then
-    redis.call('ZREM', r.joinable, r.name)
-    redis.call('ZREM', r.nodeindex, r.name)
+  if not batch_now then
+    local t = redis.call('TIME')
+    batch_now = tonumber(t[1]) * 1000 + math.floor(tonumber(t[2]) / 1000)
   end
+  return batch_now
+end
+local function nodes()
+  batch_nodes = batch_nodes or redis.call('SMEMBERS', prefix .. 'nodes')
+  return batch_nodes
+end
+local function address_of(node) return redis.call('GET', prefix .. 'node:' .. node) end
+local function seats_key(node) return prefix .. 'seats:' .. node end
+local function index_key(node, lobby) return prefix .. 'joinable-on:' .. node .. ':' .. lobby end
+local function member(r) return string.char(r.max) .. r.name end
+local function listed(r) return r.open == '1' and r.visible == '1' end
+local function load(room)
+  local packed = redis.call('GET', room)
+  if not packed then return nil end
+  local node, name, max, open, visible, since, lobby = cmsgpack.unpack(packed)
+  return {node = node, name = name, max = max, open = open, visible = visible, since = since, lobby = lobby}
+end
+local function store(room, r, condition)
+  return redis.call('SET', room, cmsgpack.pack(r.node, r.name, r.max, r.open, r.visible, r.since, r.lobby),
+                    condition)
 end
 local function drop(room, r)
-  r = r or load(room)
-  if r then
-    redis.call('ZREM', r.joinable, r.name)
-    redis.call('ZREM', r.nodeindex, r.name)
-    redis.call('SREM', prefix .. 'node-rooms:' .. r.node, room)
-    redis.call('DEL', room)
+  redis.call('ZREM', index_key(r.node, r.lobby), member(r))
+  redis.call('HDEL', seats_key(r.node), room)
+  redis.call('DEL', room)
+end
+-- Every room of a node that stopped, or stops, and the node itself.
+local function drop_node(node)
+  local lobbies = {}
+  for _, room in ipairs(redis.call('HKEYS', seats_key(node))) do
+    local r = load(room)
+    if r and r.node == node then
+      redis.call('DEL', room)
+      lobbies[r.lobby] = true
+    end
   end
+  for lobby in pairs(lobbies) do redis.call('DEL', index_key(node, lobby)) end
+  redis.call('DEL', seats_key(node), prefix .. 'pending:' .. node, prefix .. 'node:' .. node)
+  redis.call('SREM', prefix .. 'nodes', node)
 end
 -- `since` is the creating node's clock in microseconds: the age that random joins go by.
-local function create(room, joinable_key, nodeindex, name, max, open, visible, since)
-  local old = load(room)
-  if old then
-    if alive(old.node) then return {'refused', 5} end
+local function create(room, lobby, name, max, open, visible, since)
+  local r = {node = me, name = name, max = tonumber(max), open = open, visible = visible, since = since,
+             lobby = lobby}
+  if not store(room, r, 'NX') then
+    local old = load(room)
+    if old.node == me or redis.call('EXISTS', prefix .. 'node:' .. old.node) == 1 then return {'refused', 5} end
     drop(room, old)
+    store(room, r)
   end
-  local r = {node = me, name = name, max = tonumber(max), seats = 1, open = open, visible = visible,
-             joinable = joinable_key, nodeindex = nodeindex, since = since}
-  redis.call('HSET', room, 'node', me, 'name', name, 'max', max, 'seats', 1, 'open', open,
-             'visible', visible, 'joinable', joinable_key, 'nodeindex', nodeindex, 'since', r.since)
-  redis.call('SADD', prefix .. 'node-rooms:' .. me, room)
-  reindex(r, false)
+  redis.call('HSET', seats_key(me), room, 1)
+  if listed(r) and r.max > 1 then redis.call('ZADD', index_key(me, lobby), since, member(r)) end
   return {'created', name}
 end
--- Takes a place in a room already checked to be alive, open and not full.
-local function claim(room, r, token, nickname, lobby, lifetime)
-  local before = joinable(r)
-  r.seats = r.seats + 1
-  redis.call('HSET', room, 'seats', r.seats)
-  reindex(r, before)
+-- After a place was taken in room r: a room of another node is entered with a token, bound to the
+-- player and held until it expires.
+local function entered(room, r, address, token, nickname, lobby, lifetime)
   if r.node == me then return {'here', r.name} end
-  local key = prefix .. 'token:' .. token
-  redis.call('HSET', key, 'room', room, 'name', r.name, 'lobby', lobby, 'nickname', nickname)
-  redis.call('PEXPIRE', key, lifetime)
+  redis.call('SET', prefix .. 'token:' .. token, cmsgpack.pack(room, r.name, lobby, nickname, r.node), 'PX',
+             lifetime)
   redis.call('ZADD', prefix .. 'pending:' .. r.node, now_ms() + tonumber(lifetime), token .. room)
-  return {'redirect', r.name, redis.call('GET', prefix .. 'node:' .. r.node)}
+  return {'redirect', r.name, address}
 end
-local function join(room, token, nickname, lobby, lifetime)
+local function join(room, lobby, token, nickname, lifetime)
   local r = load(room)
   if not r then return nil end
-  if not alive(r.node) then drop(room, r) return nil end
+  local address = true
+  if r.node ~= me then
+    address = address_of(r.node)
+    if not address then drop(room, r) return nil end
+  end
   if r.open ~= '1' then return {'refused', 3} end
-  if r.seats >= r.max then return {'refused', 2} end
-  return claim(room, r, token, nickname, lobby, lifetime)
+  local seats = redis.call('HINCRBY', seats_key(r.node), room, 1)
+  if seats > r.max then
+    redis.call('HINCRBY', seats_key(r.node), room, -1)
+    return {'refused', 2}
+  end
+  if seats == r.max and listed(r) then redis.call('ZREM', index_key(r.node, r.lobby), member(r)) end
+  return entered(room, r, address, token, nickname, lobby, lifetime)
 end
 -- A place of this node's room given back.
 local function release(room)
   local r = load(room)
   if r and r.node == me then
-    local before = joinable(r)
-    r.seats = r.seats - 1
-    redis.call('HSET', room, 'seats', r.seats)
-    reindex(r, before)
+    local seats = redis.call('HINCRBY', seats_key(me), room, -1)
+    if seats == r.max - 1 and listed(r) then redis.call('ZADD', index_key(me, r.lobby), r.since, member(r)) end
   end
 end
-local function mine(room) return redis.call('HGET', room, 'node') == me end
+-- Room of this node first (no redirect), then of the others in turn; within a node the oldest.
+-- The indexes hold only joinable rooms, so what is popped is taken; a dead node's are dropped.
+local turn = 0
+local function join_random(lobby, token, nickname, lifetime)
+  local owners, command = {}, {'ZMPOP', 0}
+  local function add(node)
+    local key = index_key(node, lobby)
+    owners[key] = node
+    command[#command + 1] = key
+  end
+  add(me)
+  local all = nodes()
+  turn = turn + 1
+  for i = 1, #all do
+    local node = all[(i + turn) % #all + 1]
+    if node ~= me then add(node) end
+  end
+  while #command > 2 do
+    command[2] = #command - 2
+    command[#command + 1] = 'MIN'
+    local popped = redis.call(unpack(command))
+    command[#command] = nil
+    if not popped then break end
+    local key, entry = popped[1], popped[2][1]
+    local node = owners[key]
+    local address = node == me or address_of(node)
+    if address then
+      local r = {node = node, max = string.byte(entry[1]), name = string.sub(entry[1], 2)}
+      local room = prefix .. 'room:' .. lobby .. r.name
+      if redis.call('HINCRBY', seats_key(node), room, 1) < r.max then
+        redis.call('ZADD', key, entry[2], entry[1])
+      end
+      return entered(room, r, address, token, nickname, lobby, lifetime)
+    end
+    redis.call('DEL', key)
+    for i = #command, 3, -1 do if command[i] == key then table.remove(command, i) end end
+  end
+  return {'refused', 4}
+end
 )lua";
 
 const std::array<const char*, ScriptCount> Bodies = {
     // Create
-    R"lua(return create(KEYS[1], KEYS[2], KEYS[3], ARGV[3], ARGV[4], ARGV[5], ARGV[6], ARGV[7]))lua",
+    R"lua(create)lua",
     // Join
-    R"lua(return join(KEYS[1], ARGV[3], ARGV[4], ARGV[5], ARGV[6]) or {'refused', 1})lua",
-    // JoinRandom: a room of this node first (no redirect), else of any node. The indexes hold only
-    // joinable rooms; a dead node's are dropped on the way.
-    R"lua(
-for _, index in ipairs(KEYS) do
-  while true do
-    local first = redis.call('ZRANGE', index, 0, 0)
-    if #first == 0 then break end
-    local room = ARGV[7] .. first[1]
-    local r = load(room)
-    if not r then
-      redis.call('ZREM', index, first[1])
-    elseif not alive(r.node) then
-      drop(room, r)
-    else
-      return claim(room, r, ARGV[3], ARGV[4], ARGV[5], ARGV[6])
+    R"lua(function(room, lobby, token, nickname, lifetime)
+  return join(room, lobby, token, nickname, lifetime) or {'refused', 1}
+end)lua",
+    // JoinRandom
+    R"lua(join_random)lua",
+    // JoinOrCreate
+    R"lua(function(room, lobby, token, nickname, lifetime, name, max, open, visible, since)
+  return join(room, lobby, token, nickname, lifetime) or create(room, lobby, name, max, open, visible, since)
+end)lua",
+    // Redeem: once, by the player it was issued to, on the room's node.
+    R"lua(function(token, lobby, nickname)
+  local key = prefix .. 'token:' .. token
+  local packed = redis.call('GET', key)
+  if not packed then return {'refused', 13} end
+  local room, name, for_lobby, for_nickname, node = cmsgpack.unpack(packed)
+  if for_lobby ~= lobby or for_nickname ~= nickname then return {'refused', 13} end
+  redis.call('DEL', key)
+  redis.call('ZREM', prefix .. 'pending:' .. me, token .. room)
+  if node ~= me then return {'refused', 1} end
+  return {'here', name}
+end)lua",
+    // Release
+    R"lua(function(room)
+  release(room)
+  return {'ok'}
+end)lua",
+    // SetFlags
+    R"lua(function(room, open, visible)
+  local r = load(room)
+  if r and r.node == me then
+    local was = listed(r)
+    r.open, r.visible = open, visible
+    store(room, r)
+    if was ~= listed(r) and tonumber(redis.call('HGET', seats_key(me), room)) < r.max then
+      if was then
+        redis.call('ZREM', index_key(me, r.lobby), member(r))
+      else
+        redis.call('ZADD', index_key(me, r.lobby), r.since, member(r))
+      end
     end
   end
-end
-return {'refused', 4})lua",
-    // JoinOrCreate
-    R"lua(
-return join(KEYS[1], ARGV[3], ARGV[4], ARGV[5], ARGV[6]) or
-       create(KEYS[1], KEYS[2], KEYS[3], ARGV[7], ARGV[8], ARGV[9], ARGV[10], ARGV[11]))lua",
-    // Redeem: once, by the player it was issued to, on the room's node.
-    R"lua(
-local f = redis.call('HMGET', KEYS[1], 'room', 'name', 'lobby', 'nickname')
-if not f[1] or f[3] ~= ARGV[4] or f[4] ~= ARGV[5] then return {'refused', 13} end
-redis.call('DEL', KEYS[1])
-redis.call('ZREM', prefix .. 'pending:' .. me, ARGV[3] .. f[1])
-if not mine(f[1]) then return {'refused', 1} end
-return {'here', f[2]})lua",
-    // Release
-    R"lua(
-release(KEYS[1])
-return {'ok'})lua",
-    // SetFlags
-    R"lua(
-local r = load(KEYS[1])
-if r and r.node == me then
-  local before = joinable(r)
-  r.open, r.visible = ARGV[3], ARGV[4]
-  redis.call('HSET', KEYS[1], 'open', r.open, 'visible', r.visible)
-  reindex(r, before)
-end
-return {'ok'})lua",
-    // Remove
-    R"lua(
-local r = load(KEYS[1])
-if r and r.node == me then drop(KEYS[1], r) end
-return {'ok'})lua",
+  return {'ok'}
+end)lua",
+    // Remove: the node's own seats field says the claim is its own (it goes with the claim).
+    R"lua(function(room, lobby, name, max)
+  if redis.call('HDEL', seats_key(me), room) == 1 then
+    redis.call('DEL', room)
+    redis.call('ZREM', index_key(me, lobby), string.char(tonumber(max)) .. name)
+  end
+  return {'ok'}
+end)lua",
     // Heartbeat: keeps this node alive, gives back the places of join tokens nobody redeemed, and
     // takes the rooms of nodes that stopped heartbeating out of the directory.
-    R"lua(
-redis.call('SET', KEYS[1], ARGV[3], 'PX', ARGV[4])
-redis.call('SADD', prefix .. 'nodes', me)
-local pending = prefix .. 'pending:' .. me
-local now = now_ms()
-for _, entry in ipairs(redis.call('ZRANGEBYSCORE', pending, '-inf', now)) do
-  local room = string.sub(entry, 17)
-  redis.call('DEL', prefix .. 'token:' .. string.sub(entry, 1, 16))
-  release(room)
-end
-redis.call('ZREMRANGEBYSCORE', pending, '-inf', now)
-for _, node in ipairs(redis.call('SMEMBERS', prefix .. 'nodes')) do
-  if not alive(node) then
-    for _, room in ipairs(redis.call('SMEMBERS', prefix .. 'node-rooms:' .. node)) do drop(room) end
-    redis.call('DEL', prefix .. 'node-rooms:' .. node, prefix .. 'pending:' .. node)
-    redis.call('SREM', prefix .. 'nodes', node)
+    R"lua(function(address, ttl)
+  redis.call('SET', prefix .. 'node:' .. me, address, 'PX', ttl)
+  redis.call('SADD', prefix .. 'nodes', me)
+  local pending = prefix .. 'pending:' .. me
+  local due = redis.call('ZRANGEBYSCORE', pending, '-inf', now_ms())
+  for _, entry in ipairs(due) do
+    redis.call('DEL', prefix .. 'token:' .. string.sub(entry, 1, 16))
+    release(string.sub(entry, 17))
   end
-end
-return {'ok'})lua",
+  if #due > 0 then redis.call('ZREMRANGEBYSCORE', pending, '-inf', now_ms()) end
+  for _, node in ipairs(nodes()) do
+    if node ~= me and redis.call('EXISTS', prefix .. 'node:' .. node) == 0 then drop_node(node) end
+  end
+  return {'ok'}
+end)lua",
     // Leave: a node that stops takes its rooms with it.
-    R"lua(
-redis.call('DEL', KEYS[1])
-for _, room in ipairs(redis.call('SMEMBERS', prefix .. 'node-rooms:' .. me)) do drop(room) end
-redis.call('DEL', prefix .. 'node-rooms:' .. me, prefix .. 'pending:' .. me)
-redis.call('SREM', prefix .. 'nodes', me)
-return {'ok'})lua",
+    R"lua(function()
+  drop_node(me)
+  return {'ok'}
+end)lua",
 };
 
 } // namespace
 
-// Runs each call of a batch in turn, each with its own KEYS and ARGV (ARGV[1] and ARGV[2] the
-// prefix and node, as for the whole batch), and answers their replies in order.
+// Runs each call of a batch in turn with its own arguments and answers their replies in order.
 constexpr const char* Dispatch = R"lua(
 local replies = {}
 local i = 3
 while i <= #ARGV do
   local op, count = tonumber(ARGV[i]), tonumber(ARGV[i + 1])
-  local keys = {}
-  for k = 1, count do keys[k] = ARGV[i + 1 + k] end
+  replies[#replies + 1] = ops[op](unpack(ARGV, i + 2, i + 1 + count))
   i = i + 2 + count
-  count = tonumber(ARGV[i])
-  local arguments = {prefix, me}
-  for a = 1, count do arguments[2 + a] = ARGV[i + a] end
-  i = i + 1 + count
-  replies[#replies + 1] = ops[op](keys, arguments)
 end
 return replies
 )lua";
@@ -208,7 +253,7 @@ const std::string& Batch()
     {
         std::string made = std::string(Prelude) + "local ops = {\n";
         for (const char* body : Bodies)
-            made.append("function(KEYS, ARGV)\n").append(body).append("\nend,\n");
+            made.append(body).append(",\n");
         return made.append("}\n").append(Dispatch);
     }();
     return script;

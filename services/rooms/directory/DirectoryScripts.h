@@ -7,21 +7,22 @@ namespace Tessik::Rooms::DirectoryScripts
 
 // The directory's operations in Lua, run in Redis by one script: a node sends a batch of calls at a
 // time (ARGV: key prefix, node id, then per call its operation number — the enum's value plus one
-// —, key count, keys, argument count, arguments) and gets their replies in order. A batch runs
-// atomically, so two nodes racing for one name or one place always see each other's result; one
-// call per batch costs Redis the script's set-up once instead of per call.
+// —, its argument count and its arguments; keys are named by the script) and gets their replies in
+// order. A batch runs atomically, so two nodes racing for one name or one place always see each
+// other's result; one call per batch costs Redis the script's set-up once instead of per call.
+// `room` is a room's key, `lobby` the lobby as written in keys.
 enum class Script
 {
-    Create, // KEYS room, joinable, this node's joinable; ARGV name, max, open, visible, since (microseconds)
-    Join,   // KEYS room; ARGV token, nickname, lobby, token ms
-    JoinRandom, // KEYS this node's joinable, joinable; ARGV token, nickname, lobby, token ms, room key prefix
-    JoinOrCreate, // KEYS as Create; ARGV token, nickname, lobby, token ms, then as Create
-    Redeem,       // KEYS token; ARGV token, lobby, nickname
-    Release,      // KEYS room
-    SetFlags,     // KEYS room; ARGV open, visible
-    Remove,       // KEYS room
-    Heartbeat,    // KEYS node; ARGV address, ttl ms
-    Leave,        // KEYS node
+    Create,       // room, lobby, name, max, open, visible, since (microseconds)
+    Join,         // room, lobby, token, nickname, token ms
+    JoinRandom,   // lobby, token, nickname, token ms
+    JoinOrCreate, // as Join, then name, max, open, visible, since
+    Redeem,       // token, lobby, nickname
+    Release,      // room
+    SetFlags,     // room, open, visible
+    Remove,       // room, lobby, name, max
+    Heartbeat,    // address, ttl ms
+    Leave,
 };
 inline constexpr int ScriptCount = 10;
 

@@ -111,9 +111,7 @@ bool RedisDirectory::Connect()
 
 void RedisDirectory::Heartbeat()
 {
-    const Call heartbeat{Script::Heartbeat,
-                         {Prefix + "node:" + nodeId},
-                         {settings.advertise, std::to_string(settings.nodeTtl.count())}};
+    const Call heartbeat{Script::Heartbeat, {settings.advertise, std::to_string(settings.nodeTtl.count())}};
     const auto reply = connection->Command(BatchCommand(std::span(&heartbeat, 1)));
     const bool beat = reply != nullptr && reply->type == REDIS_REPLY_ARRAY;
     if (reply == nullptr)
@@ -149,7 +147,7 @@ void RedisDirectory::Run()
     }
     if (connection)
     {
-        const Call leave{Script::Leave, {Prefix + "node:" + nodeId}, {}};
+        const Call leave{Script::Leave, {}};
         connection->Command(BatchCommand(std::span(&leave, 1)));
     }
 }
@@ -198,65 +196,46 @@ std::vector<std::string> RedisDirectory::BatchCommand(std::span<const Call> _cal
     for (const Call& call : _calls)
     {
         command.push_back(std::to_string(static_cast<int>(call.script) + 1));
-        command.push_back(std::to_string(call.keys.size()));
-        command.insert(command.end(), call.keys.begin(), call.keys.end());
         command.push_back(std::to_string(call.arguments.size()));
         command.insert(command.end(), call.arguments.begin(), call.arguments.end());
     }
     return command;
 }
 
-std::string RedisDirectory::RoomKey(const std::string& _lobby, const std::string& _name) const
-{
-    return Prefix + "room:" + LobbyPart(_lobby) + _name;
-}
-
-std::string RedisDirectory::JoinableKey(const std::string& _lobby) const
-{
-    return Prefix + "joinable:" + LobbyPart(_lobby);
-}
-
-std::string RedisDirectory::JoinableHereKey(const std::string& _lobby) const
-{
-    return Prefix + "joinable-on:" + nodeId + ":" + LobbyPart(_lobby);
-}
-
 RedisDirectory::Call RedisDirectory::Command(const DirectoryRequest& _request) const
 {
     using Kind = DirectoryRequest::Kind;
-    const std::string room = RoomKey(_request.lobby, _request.name);
+    const std::string lobby = LobbyPart(_request.lobby);
+    const std::string room = Prefix + "room:" + lobby + _request.name;
     const std::string token = Hex(_request.token);
     const std::string lifetime = std::to_string(settings.joinTokenLifetime.count());
     const std::string max = std::to_string(_request.maxPlayers);
-    // Wall-clock age, comparable across nodes (as far as their clocks agree): random joins take the oldest.
+    // Wall-clock age: random joins take a node's oldest room.
     const std::string since = std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(
                                                  std::chrono::system_clock::now().time_since_epoch())
                                                  .count());
     switch (_request.kind)
     {
     case Kind::Create:
-        return Call{Script::Create,
-                    {room, JoinableKey(_request.lobby), JoinableHereKey(_request.lobby)},
-                    {_request.name, max, Flag(_request.isOpen), Flag(_request.isVisible), since}};
+        return Call{
+            Script::Create,
+            {room, lobby, _request.name, max, Flag(_request.isOpen), Flag(_request.isVisible), since}};
     case Kind::Join:
-        return Call{Script::Join, {room}, {token, _request.nickname, _request.lobby, lifetime}};
+        return Call{Script::Join, {room, lobby, token, _request.nickname, lifetime}};
     case Kind::JoinRandom:
-        return Call{Script::JoinRandom,
-                    {JoinableHereKey(_request.lobby), JoinableKey(_request.lobby)},
-                    {token, _request.nickname, _request.lobby, lifetime, RoomKey(_request.lobby, "")}};
+        return Call{Script::JoinRandom, {lobby, token, _request.nickname, lifetime}};
     case Kind::JoinOrCreate:
         return Call{Script::JoinOrCreate,
-                    {room, JoinableKey(_request.lobby), JoinableHereKey(_request.lobby)},
-                    {token, _request.nickname, _request.lobby, lifetime, _request.name, max,
+                    {room, lobby, token, _request.nickname, lifetime, _request.name, max,
                      Flag(_request.isOpen), Flag(_request.isVisible), since}};
     case Kind::RedeemToken:
-        return Call{Script::Redeem, {Prefix + "token:" + token}, {token, _request.lobby, _request.nickname}};
+        return Call{Script::Redeem, {token, lobby, _request.nickname}};
     case Kind::ReleaseSeat:
-        return Call{Script::Release, {room}, {}};
+        return Call{Script::Release, {room}};
     case Kind::SetFlags:
-        return Call{Script::SetFlags, {room}, {Flag(_request.isOpen), Flag(_request.isVisible)}};
+        return Call{Script::SetFlags, {room, Flag(_request.isOpen), Flag(_request.isVisible)}};
     case Kind::RemoveRoom:
-        return Call{Script::Remove, {room}, {}};
+        return Call{Script::Remove, {room, lobby, _request.name, max}};
     }
     return {};
 }

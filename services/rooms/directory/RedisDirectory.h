@@ -54,11 +54,10 @@ private:
     bool Connect();
     void Heartbeat();
     void RunBatch(std::vector<DirectoryRequest>& _batch);
-    // One operation of the directory's script, with its own keys and arguments.
+    // One operation of the directory's script, with its own arguments.
     struct Call
     {
         DirectoryScripts::Script script;
-        std::vector<std::string> keys;
         std::vector<std::string> arguments;
     };
     static constexpr std::size_t MaxCallsPerScript = 256;
@@ -67,9 +66,6 @@ private:
     std::vector<std::string> BatchCommand(std::span<const Call> _calls) const;
     DirectoryAnswer Answer(const DirectoryRequest& _request, const redisReply* _reply) const;
     void Deliver(DirectoryAnswer _answer);
-    std::string RoomKey(const std::string& _lobby, const std::string& _name) const;
-    std::string JoinableKey(const std::string& _lobby) const;
-    std::string JoinableHereKey(const std::string& _lobby) const;
 
     const RedisDirectorySettings settings;
     const std::string nodeId;

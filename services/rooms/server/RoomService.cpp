@@ -641,6 +641,7 @@ void RoomService::Publish(const Room& _room, DirectoryRequest::Kind _kind)
         update.kind = _kind;
         update.lobby = _room.lobby;
         update.name = _room.name;
+        update.maxPlayers = _room.maxPlayers;
         update.isOpen = _room.isOpen;
         update.isVisible = _room.isVisible;
         directory->Submit(std::move(update));

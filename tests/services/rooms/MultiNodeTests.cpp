@@ -8,6 +8,7 @@
 #include "tests/support/RedisServer.h"
 #include "tests/support/RoomNodeProcess.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <hiredis/hiredis.h>
 #include <map>
@@ -337,6 +338,41 @@ TEST_F(RoomNodesTest, KilledNodesRoomsLeaveTheDirectoryWithinItsTimeToLiveAndThe
         auto& guest = players[2 * static_cast<std::size_t>(i) + 1];
         ASSERT_TRUE(host->client.Rpc(1, "still", RpcTarget::Others));
         ASSERT_TRUE(ServiceUntil(players, [&] { return !guest->events.Calls().empty(); })) << "room-" << i;
+    }
+}
+
+TEST_F(RoomNodesTest, JoinRedirectedToANodeThatDoesNotAnswerFailsAndTheClientIsBackOnItsFirstNode)
+{
+    // Within the time-to-live the directory still names a node that was killed (it refuses
+    // connections) or stopped (the kernel accepts, nobody answers).
+    for (const int signal : {SIGKILL, SIGSTOP})
+    {
+        if (nodes.empty())
+        {
+            SetUp(); // a fresh directory and nodes for each case
+        }
+        std::vector<std::unique_ptr<TestPlayer>> players;
+        players.push_back(Connect(0, "host"));
+        players.push_back(Connect(1, "visitor"));
+        auto& visitor = players.back();
+        visitor->client.DisconnectTimeout(Limits::MinDisconnectTimeout);
+        ASSERT_TRUE(ServiceUntil(players, [&] { return AllReady(players); }));
+        players.front()->client.CreateRoom("silent", TwoPlayers());
+        ASSERT_TRUE(ServiceUntil(players, [&] { return players.front()->client.InRoom(); }));
+
+        kill(nodes[0]->Pid(), signal);
+        visitor->events.Clear();
+        visitor->client.JoinRoom("silent");
+        ASSERT_TRUE(ServiceUntil(players, [&] { return !visitor->events.events.empty(); })) << signal;
+        EXPECT_EQ(visitor->events.events, (std::vector<std::string>{"join failed GameDoesNotExist"}))
+            << signal;
+        EXPECT_EQ(visitor->client.State(), ClientState::ConnectedToMaster) << signal;
+        // Back on its first node, it plays on.
+        visitor->client.CreateRoom("", TwoPlayers());
+        EXPECT_TRUE(ServiceUntil(players, [&] { return visitor->client.InRoom(); })) << signal;
+        nodes[0]->Kill();
+        nodes.clear();
+        redis.reset();
     }
 }
 
