@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <sched.h>
 #include <string>
 #include <thread>
@@ -269,17 +270,21 @@ Rooms::RoomOptions TwoPlayers()
 
 // Matchmakes for ever as RoomClient does: a random join, else a room of its own; once two are in,
 // both leave; a redirect is followed with its token, and a leave there goes back to the first node.
-// A connection that fails (a redirect to a node that does not answer) starts again at home.
+// A connection that fails (a redirect to a node that does not answer) starts again at home. Alone
+// in its room for a while it leaves and looks again, as a game does: when every client misses at
+// once (they all start together) and creates a room, no partner would ever come.
 class Matchmaker final : public WireClient
 {
 public:
     Matchmaker(asio::io_context& _io, std::uint16_t _home, int _index)
-        : WireClient(_io, _home), nickname("m" + std::to_string(_index)), retry(_io)
+        : WireClient(_io, _home), nickname("m" + std::to_string(_index)), retry(_io), patience(_io),
+          random(static_cast<std::uint32_t>(_index) + 1)
     {
     }
 
     std::atomic<std::uint64_t> joins{0};
     std::atomic<std::uint64_t> failures{0};
+    std::atomic<std::uint64_t> gaveUp{0}; // left a room nobody came to
 
 private:
     void Opened() override
@@ -315,6 +320,8 @@ private:
                     leaving = false;
                     if (_received.players.size() == 2)
                         Leave();
+                    else
+                        WaitForPartner();
                 }
                 else if constexpr (std::is_same_v<Message, Rooms::PlayerEntered>)
                 {
@@ -343,18 +350,35 @@ private:
         token = 0;
         away = false;
         leaving = false;
+        patience.cancel();
         retry.expires_after(10ms);
         retry.async_wait([this](const asio::error_code& _error) { _error ? void() : Open(home); });
     }
 
+    void WaitForPartner()
+    {
+        patience.expires_after(std::chrono::milliseconds{100 + random() % 200});
+        patience.async_wait(
+            [this](const asio::error_code& _error)
+            {
+                if (_error || leaving)
+                    return;
+                gaveUp.fetch_add(1, std::memory_order_relaxed);
+                Leave();
+            });
+    }
+
     void Leave()
     {
+        patience.cancel();
         if (!std::exchange(leaving, true))
             Send(Rooms::LeaveRoom{false});
     }
 
     std::string nickname;
     asio::steady_timer retry;
+    asio::steady_timer patience;
+    std::minstd_rand random;
     std::uint64_t token = 0;
     bool away = false;
     bool leaving = false; // asked to leave the room it is in
@@ -393,6 +417,7 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
     };
     std::this_thread::sleep_for(1s); // connections made, the rates settled
     const auto before = count(&Matchmaker::joins);
+    const auto gaveUpBefore = count(&Matchmaker::gaveUp);
     const auto start = Clock::now();
     std::vector<pid_t> processes{redis.Pid(), getpid()};
     for (const auto& node : nodes)
@@ -413,6 +438,9 @@ double JoinsPerSecond(int _nodes, const CorePlan& _cores, const Options& _option
         if (nodes[node]->Exited())
             std::printf("joins: node %zu exited during the run\n", node);
     threads.Stop();
+    if (const auto gaveUp = count(&Matchmaker::gaveUp) - gaveUpBefore)
+        std::printf("joins: %llu clients left a room nobody came to\n",
+                    static_cast<unsigned long long>(gaveUp));
     if (const auto failures = count(&Matchmaker::failures))
         std::printf("joins: %llu connections failed or broke (each client started again)\n",
                     static_cast<unsigned long long>(failures));

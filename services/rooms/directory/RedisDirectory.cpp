@@ -1,9 +1,11 @@
 #include "services/rooms/directory/RedisDirectory.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <hiredis/hiredis.h>
 #include <random>
+#include <unordered_set>
 
 namespace Tessik::Rooms
 {
@@ -37,6 +39,43 @@ std::string LobbyPart(const std::string& _lobby)
 const char* Flag(bool _value)
 {
     return _value ? "1" : "0";
+}
+
+// Updates of a room that the same batch removes later (the place the first of two leavers gives
+// back, mostly) are dropped: they would cost Redis calls, and offer random joins a room about to go.
+void DropSuperseded(std::vector<DirectoryRequest>& _batch)
+{
+    using Kind = DirectoryRequest::Kind;
+    if (std::none_of(_batch.begin(), _batch.end(),
+                     [](const DirectoryRequest& _request) { return _request.kind == Kind::RemoveRoom; }))
+        return;
+    std::unordered_set<std::string> removedLater;
+    std::vector<bool> superseded(_batch.size());
+    for (std::size_t i = _batch.size(); i-- > 0;)
+    {
+        std::string room = LobbyPart(_batch[i].lobby) + _batch[i].name;
+        switch (_batch[i].kind)
+        {
+        case Kind::RemoveRoom:
+            removedLater.insert(std::move(room));
+            break;
+        case Kind::ReleaseSeat:
+        case Kind::SetFlags:
+            superseded[i] = _batch[i].peer == 0 && removedLater.contains(room);
+            break;
+        case Kind::Create:
+        case Kind::JoinOrCreate:
+            removedLater.erase(room); // what came before was another room of that name
+            break;
+        default:
+            break;
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _batch.size(); ++i)
+        if (!superseded[i] && kept++ != i)
+            _batch[kept - 1] = std::move(_batch[i]);
+    _batch.resize(kept);
 }
 
 std::string_view Text(const redisReply* _reply)
@@ -166,6 +205,7 @@ void RedisDirectory::RunBatch(std::vector<DirectoryRequest>& _batch)
                                     {}});
         return;
     }
+    DropSuperseded(_batch);
     // One round trip for the whole batch, a script call per MaxCallsPerScript requests.
     std::vector<Call> calls;
     calls.reserve(_batch.size());
