@@ -113,10 +113,11 @@ local function release(room)
     if seats == r.max - 1 and listed(r) then redis.call('ZADD', index_key(me, r.lobby), r.since, member(r)) end
   end
 end
--- Room of this node first (no redirect), then of the others in turn; within a node the oldest.
+-- Room of this node first (no redirect), then, unless asked not to, of the others in turn; within a
+-- node the oldest.
 -- The indexes hold only joinable rooms, so what is popped is taken; a dead node's are dropped.
 local turn = 0
-local function join_random(lobby, token, nickname, lifetime)
+local function join_random(lobby, token, nickname, lifetime, here_only)
   local owners, command = {}, {'ZMPOP', 0}
   local function add(node)
     local key = index_key(node, lobby)
@@ -124,7 +125,7 @@ local function join_random(lobby, token, nickname, lifetime)
     command[#command + 1] = key
   end
   add(me)
-  local all = nodes()
+  local all = here_only == '1' and {} or nodes()
   turn = turn + 1
   for i = 1, #all do
     local node = all[(i + turn) % #all + 1]

@@ -15,7 +15,7 @@ enum class Script
 {
     Create,       // room, lobby, name, max, open, visible, since (microseconds)
     Join,         // room, lobby, token, nickname, token ms
-    JoinRandom,   // lobby, token, nickname, token ms
+    JoinRandom,   // lobby, token, nickname, token ms, this node only
     JoinOrCreate, // as Join, then name, max, open, visible, since
     Redeem,       // token, lobby, nickname
     Release,      // room

@@ -263,7 +263,8 @@ RedisDirectory::Call RedisDirectory::Command(const DirectoryRequest& _request) c
     case Kind::Join:
         return Call{Script::Join, {room, lobby, token, _request.nickname, lifetime}};
     case Kind::JoinRandom:
-        return Call{Script::JoinRandom, {lobby, token, _request.nickname, lifetime}};
+        return Call{Script::JoinRandom,
+                    {lobby, token, _request.nickname, lifetime, Flag(_request.thisNodeOnly)}};
     case Kind::JoinOrCreate:
         return Call{Script::JoinOrCreate,
                     {room, lobby, token, _request.nickname, lifetime, _request.name, max,

@@ -37,6 +37,9 @@ struct DirectoryRequest
     std::uint8_t maxPlayers = 0;
     bool isOpen = true;
     bool isVisible = true;
+    // JoinRandom: rooms of this node only. A redirect costs the player a reconnection and both
+    // nodes a connection; a node that has just created a room in the lobby will soon have one.
+    bool thisNodeOnly = false;
 };
 
 struct DirectoryAnswer

@@ -13,6 +13,10 @@ namespace Tessik::Rooms
 namespace
 {
 
+// How recently this node must have created a room in a lobby for its random joins there to stay on
+// it: long enough to span a busy node's gaps between rooms, short next to a player's patience.
+constexpr std::chrono::milliseconds LocalMatchWindow{100};
+
 std::chrono::milliseconds ClampTtl(std::uint32_t _milliseconds)
 {
     return std::min(std::chrono::milliseconds{_milliseconds}, Limits::MaxTimeToLive);
@@ -323,7 +327,7 @@ void RoomService::Handle(Peer& _peer, const JoinRoom& _request, TimePoint)
     Join(_peer, JoinRoom::Type, *it->second);
 }
 
-void RoomService::Handle(Peer& _peer, const JoinRandomRoom&, TimePoint)
+void RoomService::Handle(Peer& _peer, const JoinRandomRoom&, TimePoint _now)
 {
     if (!CanEnterRoom(_peer, JoinRandomRoom::Type))
     {
@@ -331,7 +335,9 @@ void RoomService::Handle(Peer& _peer, const JoinRandomRoom&, TimePoint)
     }
     if (directory != nullptr)
     {
-        Ask(_peer, DirectoryRequest::Kind::JoinRandom, {}, Entering{JoinRandomRoom::Type});
+        // While this node creates rooms in the lobby, its own players fill them: no redirect.
+        const bool busy = _now - lobbies[_peer.lobby].lastCreation < LocalMatchWindow;
+        Ask(_peer, DirectoryRequest::Kind::JoinRandom, {}, Entering{JoinRandomRoom::Type}, busy);
         return;
     }
     const auto& joinable = lobbies[_peer.lobby].joinableAtRandom;
@@ -607,7 +613,8 @@ void RoomService::Handle(Peer& _peer, const JoinWithToken& _request, TimePoint)
     directory->Submit(std::move(request));
 }
 
-void RoomService::Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering)
+void RoomService::Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering,
+                      bool _thisNodeOnly)
 {
     DirectoryRequest request;
     request.kind = _kind;
@@ -619,6 +626,7 @@ void RoomService::Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_vie
     request.maxPlayers = MaxPlayers(_entering.options);
     request.isOpen = _entering.options.isOpen;
     request.isVisible = _entering.options.isVisible;
+    request.thisNodeOnly = _thisNodeOnly;
     _entering.token = request.token;
     _peer.entering = std::move(_entering);
     directory->Submit(std::move(request));
@@ -648,7 +656,7 @@ void RoomService::Publish(const Room& _room, DirectoryRequest::Kind _kind)
     }
 }
 
-void RoomService::Answered(DirectoryAnswer _answer, TimePoint)
+void RoomService::Answered(DirectoryAnswer _answer, TimePoint _now)
 {
     using Outcome = DirectoryAnswer::Outcome;
     const auto it = peers.find(_answer.request.peer);
@@ -673,6 +681,7 @@ void RoomService::Answered(DirectoryAnswer _answer, TimePoint)
     switch (_answer.outcome)
     {
     case Outcome::Created:
+        lobbies[peer.lobby].lastCreation = _now;
         Build(peer, _answer.name, entering.options, std::move(entering.creation));
         break;
     case Outcome::JoinHere:

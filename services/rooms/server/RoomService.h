@@ -96,6 +96,7 @@ private:
         // The open, visible, non-full rooms by age: a random join takes the first, whatever
         // number of closed or full rooms the lobby holds.
         std::map<std::uint64_t, Room*> joinableAtRandom;
+        TimePoint lastCreation{}; // of a room of this lobby, as the directory granted it
     };
 
     void Handle(Peer& _peer, const Hello& _hello, TimePoint _now);
@@ -123,7 +124,8 @@ private:
                FairBudget::Charge _creation);
     // False when refused (the peer was told why).
     bool Join(Peer& _peer, MessageType _operation, Room& _room);
-    void Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering);
+    void Ask(Peer& _peer, DirectoryRequest::Kind _kind, std::string_view _name, Entering _entering,
+             bool _thisNodeOnly = false);
     // Returns to the directory what it took for a request whose result is not used.
     void GiveBack(DirectoryAnswer _answer, DirectoryRequest::Kind _kind);
     // Tells the directory what changed in a room of this node.

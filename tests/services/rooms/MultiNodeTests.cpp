@@ -259,6 +259,44 @@ TEST_F(RoomNodesTest, NamesAreUniqueAcrossNodesUnderRacesAndJoinsByNameReachTheR
     }
 }
 
+TEST_F(RoomNodesTest, RandomJoinsStayOnANodeThatJustCreatedARoomAndReachOtherNodesOnceItIsQuiet)
+{
+    std::vector<std::unique_ptr<TestPlayer>> players;
+    players.push_back(Connect(0, "far"));
+    for (const char* nickname : {"creator", "joiner", "seeker"})
+    {
+        players.push_back(Connect(1, nickname));
+    }
+    ASSERT_TRUE(ServiceUntil(players, [&] { return AllReady(players); }));
+    auto& far = players[0];
+    auto& creator = players[1];
+    auto& joiner = players[2];
+    auto& seeker = players[3];
+    far->client.CreateRoom("far", TwoPlayers());
+    ASSERT_TRUE(ServiceUntil(players, [&] { return far->client.InRoom(); }));
+
+    // Node 1 creates a room and fills it: its next random join finds none of its own and, the node
+    // being busy, is refused rather than sent to node 0.
+    const auto created = Clock::now();
+    creator->client.CreateRoom("near", TwoPlayers());
+    ASSERT_TRUE(ServiceUntil(players, [&] { return creator->client.InRoom(); }));
+    joiner->client.JoinRandomRoom();
+    ASSERT_TRUE(ServiceUntil(players, [&] { return joiner->client.InRoom(); }));
+    EXPECT_EQ(joiner->client.CurrentRoom()->name, "near");
+    seeker->events.Clear();
+    seeker->client.JoinRandomRoom();
+    ASSERT_TRUE(ServiceUntil(players, [&] { return !seeker->events.events.empty(); }));
+    if (Clock::now() - created < 80ms) // else the machine was too slow to see the node busy
+    {
+        EXPECT_EQ(seeker->events.events, (std::vector<std::string>{"random failed NoRandomMatchFound"}));
+    }
+    // Quiet for a moment, the node sends its random joins to the other nodes' rooms.
+    std::this_thread::sleep_for(150ms);
+    seeker->client.JoinRandomRoom();
+    ASSERT_TRUE(ServiceUntil(players, [&] { return seeker->client.InRoom(); }));
+    EXPECT_EQ(seeker->client.CurrentRoom()->name, "far");
+}
+
 TEST_F(RoomNodesTest, KilledNodesRoomsLeaveTheDirectoryWithinItsTimeToLiveAndTheOthersPlayOn)
 {
     // Three rooms per node, each host's guest connected first to the next node and redirected.
