@@ -379,6 +379,28 @@ TEST_F(RoomNodesTest, KilledNodesRoomsLeaveTheDirectoryWithinItsTimeToLiveAndThe
     }
 }
 
+TEST_F(RoomNodesTest, NodeStoppedGracefullyTakesItsRoomsOutOfTheDirectoryAtOnce)
+{
+    std::vector<std::unique_ptr<TestPlayer>> players;
+    for (int i = 0; i < 4; ++i)
+    {
+        players.push_back(Connect(i % 2, "p" + std::to_string(i)));
+    }
+    ASSERT_TRUE(ServiceUntil(players, [&] { return AllReady(players); }));
+    for (auto& player : players)
+    {
+        player->client.CreateRoom("", TwoPlayers());
+    }
+    ASSERT_TRUE(ServiceUntil(players,
+                             [&] {
+                                 return std::all_of(players.begin(), players.end(),
+                                                    [](const auto& _p) { return _p->client.InRoom(); });
+                             }));
+    ASSERT_EQ(RoomsInDirectory(), 4);
+    nodes[0].reset(); // SIGTERM, and waits for the process to end
+    EXPECT_EQ(RoomsInDirectory(), 2) << "before any time-to-live ran out";
+}
+
 TEST_F(RoomNodesTest, JoinRedirectedToANodeThatDoesNotAnswerFailsAndTheClientIsBackOnItsFirstNode)
 {
     // Within the time-to-live the directory still names a node that was killed (it refuses
