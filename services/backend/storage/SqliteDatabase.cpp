@@ -1,7 +1,9 @@
 #include "services/backend/storage/SqliteDatabase.h"
 
+#include "services/backend/storage/CompletionThread.h"
 #include "services/backend/storage/StorageError.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <pthread.h>
@@ -234,18 +236,20 @@ private:
     bool finished = false;
 };
 
-// One caller's work inside a batch: a savepoint whose Commit releases it.
+// One caller's work inside a batch. Shared, it runs straight in the batch's transaction, whose
+// commit is its own; on its own, in a savepoint whose Commit releases it.
 class BatchMember final : public SqlTransaction
 {
 public:
-    explicit BatchMember(SqliteDatabase::Connection& _connection) : connection(_connection)
+    BatchMember(SqliteDatabase::Connection& _connection, bool _alone) : connection(_connection), alone(_alone)
     {
-        connection.Control("SAVEPOINT member");
+        if (alone)
+            connection.Control("SAVEPOINT member");
     }
 
     ~BatchMember() override
     {
-        if (!released)
+        if (alone && !released)
         {
             sqlite3_exec(connection.db, "ROLLBACK TO member", nullptr, nullptr, nullptr);
             sqlite3_exec(connection.db, "RELEASE member", nullptr, nullptr, nullptr);
@@ -261,12 +265,14 @@ public:
 
     void Commit() override
     {
-        connection.Control("RELEASE member");
+        if (alone)
+            connection.Control("RELEASE member");
         released = true;
     }
 
 private:
     SqliteDatabase::Connection& connection;
+    const bool alone;
     bool released = false;
 };
 
@@ -278,6 +284,8 @@ struct SqliteDatabase::WriteJob
     // Called once, when its batch is committed or has failed.
     std::function<void(std::exception_ptr)> done;
     std::exception_ptr failure;
+    // Where done runs and the job is freed; null: on the writer's thread.
+    CompletionThread* doneOn = nullptr;
 };
 
 void SqliteDatabase::WriteAsync(std::function<void(SqlTransaction&)> _work,
@@ -287,15 +295,59 @@ void SqliteDatabase::WriteAsync(std::function<void(SqlTransaction&)> _work,
     {
         std::lock_guard lock(queueMutex);
         wake = queue.empty();
-        queue.push_back({std::move(_work), std::move(_done), nullptr});
+        queue.push_back({std::move(_work), std::move(_done), nullptr, CompletionThread::Current()});
     }
     // The writer only sleeps on an empty queue.
     if (wake)
         queueWake.notify_one();
 }
 
-// Takes every queued job, runs each in a savepoint of one transaction, commits once and only then
-// tells the callers. A failed job undoes only its savepoint; a failed commit fails the whole batch.
+// Runs every job of _batch in one transaction and commits it. Shared, a job that fails stops the
+// batch (false; nothing is committed); alone, each job runs in a savepoint and a failed one undoes
+// only its own. A failed commit fails every job.
+bool SqliteDatabase::RunBatch(std::vector<WriteJob>& _batch, bool _alone)
+{
+    std::exception_ptr batchFailure;
+    try
+    {
+        writer->Control("BEGIN IMMEDIATE");
+        for (WriteJob& job : _batch)
+        {
+            try
+            {
+                BatchMember member(*writer, _alone);
+                job.work(member);
+            }
+            catch (...)
+            {
+                if (!_alone)
+                {
+                    writer->RollBack();
+                    return false;
+                }
+                job.failure = std::current_exception();
+            }
+            // An error that rolled SQLite's transaction back has taken the batch with it.
+            if (sqlite3_get_autocommit(writer->db) != 0)
+                throw StorageError("sqlite: a write batch was rolled back by an error");
+        }
+        writer->Control("COMMIT");
+    }
+    catch (...)
+    {
+        batchFailure = std::current_exception();
+        sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (batchFailure)
+        for (WriteJob& job : _batch)
+            if (!job.failure)
+                job.failure = batchFailure;
+    return true;
+}
+
+// Takes every queued job, runs them in one transaction, commits once and only then tells the
+// callers. Jobs share the transaction without savepoints, which cost a copy of every page each job
+// touches; only when one fails is the batch undone and run again with a savepoint per job.
 void SqliteDatabase::RunWriter()
 {
     std::vector<WriteJob> batch;
@@ -310,42 +362,39 @@ void SqliteDatabase::RunWriter()
         }
         {
             std::unique_lock turn(writerMutex);
-            std::exception_ptr batchFailure;
-            try
-            {
-                writer->Control("BEGIN IMMEDIATE");
-                for (WriteJob& job : batch)
-                {
-                    try
-                    {
-                        BatchMember member(*writer);
-                        job.work(member);
-                    }
-                    catch (...)
-                    {
-                        job.failure = std::current_exception();
-                    }
-                    // An error that rolled SQLite's transaction back has taken the batch with it.
-                    if (sqlite3_get_autocommit(writer->db) != 0)
-                        throw StorageError("sqlite: a write batch was rolled back by an error");
-                }
-                writer->Control("COMMIT");
-            }
-            catch (...)
-            {
-                batchFailure = std::current_exception();
-                sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            }
-            if (batchFailure)
-                for (WriteJob& job : batch)
-                    if (!job.failure)
-                        job.failure = batchFailure;
+            if (!RunBatch(batch, false))
+                RunBatch(batch, true);
         }
-        for (WriteJob& job : batch)
-            job.done(std::move(job.failure));
-        // Now, not at the next batch: a caller may hold resources (an event loop's work) in its job.
-        batch.clear();
+        HandBack(batch);
     }
+}
+
+// Calls each job's done where it asked, and frees the job there: one hand-over per thread.
+void SqliteDatabase::HandBack(std::vector<WriteJob>& _batch)
+{
+    std::vector<std::pair<CompletionThread*, std::vector<WriteJob>>> perThread;
+    for (WriteJob& job : _batch)
+    {
+        if (job.doneOn == nullptr)
+        {
+            job.done(std::move(job.failure));
+            continue;
+        }
+        auto group = std::find_if(perThread.begin(), perThread.end(),
+                                  [&](const auto& _group) { return _group.first == job.doneOn; });
+        if (group == perThread.end())
+            group = perThread.insert(perThread.end(), {job.doneOn, {}});
+        group->second.push_back(std::move(job));
+    }
+    // Now, not at the next batch: a caller may hold resources (an event loop's work) in its job.
+    _batch.clear();
+    for (auto& [thread, jobs] : perThread)
+        thread->Post(
+            [jobs = std::move(jobs)]() mutable
+            {
+                for (WriteJob& job : jobs)
+                    job.done(std::move(job.failure));
+            });
 }
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
