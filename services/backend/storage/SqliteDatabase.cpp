@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 namespace Tessik::Backend
@@ -18,6 +19,21 @@ namespace
 
 constexpr int busyTimeoutMilliseconds = 5000;
 constexpr auto checkpointInterval = std::chrono::milliseconds(250);
+// A log this long (16 MiB of 4 KiB pages) is started over from its beginning.
+constexpr int restartFrames = 4096;
+constexpr int readerWaits = 2000;
+constexpr auto readerWait = std::chrono::microseconds(20);
+
+// While the writer waits for a restart, readers leave the log within microseconds: short naps,
+// not SQLite's own sleeps of a millisecond and more; after about 40 ms the restart waits for the
+// next turn.
+int WaitForReaders(void*, int _waits)
+{
+    if (_waits >= readerWaits)
+        return 0;
+    std::this_thread::sleep_for(readerWait);
+    return 1;
+}
 
 [[noreturn]] void Fail(sqlite3* _db, int _code)
 {
@@ -406,6 +422,7 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
     (void)noStatistics;
     // Opening the writer's connection up front reports a bad path here rather than at the first request.
     writer = Open();
+    sqlite3_wal_hook(writer->db, Committed, this);
     writerThread = std::thread(
         [this]
         {
@@ -434,10 +451,43 @@ SqliteDatabase::~SqliteDatabase()
 void SqliteDatabase::Checkpoint()
 {
     auto connection = pool.Borrow();
+    sqlite3_busy_handler(connection->db, WaitForReaders, nullptr);
     std::unique_lock lock(checkpointMutex);
-    while (!checkpointWake.wait_for(lock, checkpointInterval, [this] { return stopping; }))
+    for (;;)
+    {
+        checkpointWake.wait_for(lock, checkpointInterval, [this] { return stopping || logFull; });
+        if (stopping)
+            return;
+        logFull = false;
+        lock.unlock();
         // PASSIVE never blocks readers or writers; a busy database simply waits for the next turn.
-        sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int logFrames = 0;
+        sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr);
+        // The log starts over only once all of it is copied, which steady writes never let happen:
+        // it grew by hundreds of megabytes a second, every commit then also growing the file. So the
+        // writer pauses while the frames written meanwhile are copied and readers leave the log;
+        // its next commit writes from the log's start.
+        if (logFrames >= restartFrames)
+        {
+            const std::lock_guard turn(writerMutex);
+            sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        }
+        lock.lock();
+    }
+}
+
+int SqliteDatabase::Committed(void* _database, sqlite3*, const char*, int _logFrames)
+{
+    auto& database = *static_cast<SqliteDatabase*>(_database);
+    if (_logFrames >= restartFrames)
+    {
+        {
+            const std::lock_guard lock(database.checkpointMutex);
+            database.logFull = true;
+        }
+        database.checkpointWake.notify_one();
+    }
+    return SQLITE_OK;
 }
 
 std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Open() const

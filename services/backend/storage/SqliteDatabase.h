@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+struct sqlite3;
+
 namespace Tessik::Backend
 {
 
@@ -54,9 +56,12 @@ private:
     std::thread writerThread;
 
     void Checkpoint();
+    // After each of the writer's commits: wakes the checkpointer when the log is long.
+    static int Committed(void* _database, sqlite3* _db, const char* _name, int _logFrames);
     std::mutex checkpointMutex;
     std::condition_variable checkpointWake;
     bool stopping = false;
+    bool logFull = false;
     std::thread checkpointer;
 };
 
