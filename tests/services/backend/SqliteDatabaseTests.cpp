@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <random>
@@ -40,12 +41,15 @@ public:
         wake.wait(lock, [this] { return !posted.empty(); });
         auto completions = std::move(posted.front());
         posted.pop_front();
-        ++handOvers;
         lock.unlock();
         completions();
     }
 
-    int handOvers = 0;
+    std::size_t Pending()
+    {
+        std::lock_guard lock(mutex);
+        return posted.size();
+    }
 
 private:
     std::mutex mutex;
@@ -61,9 +65,17 @@ TEST(SqliteDatabase, ABatchIsHandedBackOnceToTheThreadThatStartedIt)
     TestThread loop;
     std::atomic<int> done{0};
     std::thread::id doneOn;
+    // A write that holds the writer thread until every other one is queued behind it, in one batch.
+    std::promise<void> started, release;
+    storage.WriteAsync(
+        [&](StorageTransaction&)
+        {
+            started.set_value();
+            release.get_future().wait();
+        },
+        [](std::exception_ptr) {});
+    started.get_future().wait();
     {
-        // The writer's connection is held, so every write queues into one batch behind it.
-        auto holding = storage.Begin(TransactionMode::Write);
         const CompletionThread::Scope scope(loop);
         for (int write = 0; write < writes; ++write)
             storage.WriteAsync(
@@ -79,16 +91,18 @@ TEST(SqliteDatabase, ABatchIsHandedBackOnceToTheThreadThatStartedIt)
                     doneOn = std::this_thread::get_id();
                     ++done;
                 });
-        holding->Commit();
     }
+    release.set_value();
     loop.RunOne();
     EXPECT_EQ(done, writes);
-    EXPECT_EQ(loop.handOvers, 1);
     EXPECT_EQ(doneOn, std::this_thread::get_id());
     // The failed write undid only its own work, and the rest was committed before the hand-over.
     auto check = storage.Begin(TransactionMode::Read);
     for (int write = 0; write < writes; ++write)
         EXPECT_EQ(check->FindPlayerByPlayFabId(title, "p" + std::to_string(write)).has_value(), write != 7);
+    // A write after them is done once the writer has handed over all it had.
+    storage.Write([](StorageTransaction&) {});
+    EXPECT_EQ(loop.Pending(), 0u);
 }
 
 TEST(SqliteDatabase, TheLogStaysShortUnderSteadyWritesAndReads)
