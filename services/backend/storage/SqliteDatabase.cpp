@@ -19,8 +19,9 @@ namespace
 
 constexpr int busyTimeoutMilliseconds = 5000;
 constexpr auto checkpointInterval = std::chrono::milliseconds(250);
-// A log this long (16 MiB of 4 KiB pages) is started over from its beginning.
-constexpr int restartFrames = 4096;
+// A log this long (64 MiB of 4 KiB pages) is started over from its beginning: at 16 MiB, the
+// writer's pauses for it came often enough to double the sign-ins' p99.
+constexpr int restartFrames = 16384;
 constexpr int readerWaits = 2000;
 constexpr auto readerWait = std::chrono::microseconds(20);
 

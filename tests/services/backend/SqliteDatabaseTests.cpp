@@ -109,7 +109,7 @@ TEST(SqliteDatabase, TheLogStaysShortUnderSteadyWritesAndReads)
 {
     TestDatabase database;
     SqlStorage storage(database.Open());
-    constexpr int players = 4000;
+    constexpr int players = 8000;
     std::vector<PlayerKey> keys;
     storage.Write(
         [&](StorageTransaction& _transaction)
@@ -117,7 +117,7 @@ TEST(SqliteDatabase, TheLogStaysShortUnderSteadyWritesAndReads)
             for (int player = 0; player < players; ++player)
                 keys.push_back(_transaction.CreatePlayer(title, "p" + std::to_string(player), 0));
         });
-    // Readers always in the log and writes to random pages, about 250 MB of log frames in all:
+    // Readers always in the log and writes to random pages, about 400 MB of log frames in all:
     // without restarts, the log holds all of them.
     std::atomic<bool> stop{false};
     std::vector<std::thread> readers;
@@ -136,7 +136,7 @@ TEST(SqliteDatabase, TheLogStaysShortUnderSteadyWritesAndReads)
         storage.Write(
             [&](StorageTransaction& _transaction)
             {
-                for (int update = 0; update < 20; ++update)
+                for (int update = 0; update < 40; ++update)
                     _transaction.StartSession("s" + std::to_string(batch) + "." + std::to_string(update),
                                               {keys[random() % players], 1}, batch);
             });
@@ -145,7 +145,7 @@ TEST(SqliteDatabase, TheLogStaysShortUnderSteadyWritesAndReads)
     stop = true;
     for (auto& reader : readers)
         reader.join();
-    EXPECT_LT(longest, 64u << 20);
+    EXPECT_LT(longest, 160u << 20);
 }
 
 } // namespace
