@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <string>
 #include <thread>
@@ -42,6 +43,15 @@ int WaitForReaders(void*, int _waits)
     if ((_code & 0xff) == SQLITE_CONSTRAINT)
         throw StorageConflict(message);
     throw StorageError(message);
+}
+
+// A writer woken by a caller's job took the caller's CPU from it at once, when they shared one, and
+// committed that one job alone; as a batch thread it waits for the caller to pause, and takes
+// every job queued meanwhile.
+void NoWakeUpPreemption()
+{
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
 }
 
 struct Prepared
@@ -428,9 +438,15 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
         [this]
         {
             pthread_setname_np(pthread_self(), "sqlite-writer");
+            NoWakeUpPreemption();
             RunWriter();
         });
-    checkpointer = std::thread([this] { Checkpoint(); });
+    checkpointer = std::thread(
+        [this]
+        {
+            NoWakeUpPreemption();
+            Checkpoint();
+        });
 }
 
 SqliteDatabase::~SqliteDatabase()
