@@ -3,6 +3,7 @@
 #include "services/backend/core/Crypto.h"
 #include "services/backend/core/DisplayNameRule.h"
 #include "services/backend/core/RequestReader.h"
+#include "services/backend/core/SessionTicket.h"
 #include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@ constexpr std::size_t maxDataValueLength = 10'000;
 constexpr std::int64_t maxLeaderboardRows = 100;
 constexpr std::int64_t maxStartPosition = 1'000'000'000;
 constexpr std::size_t maxStatisticUpdates = 25;
-constexpr std::size_t ticketBytes = 32;
 constexpr unsigned loginsPerSessionSweep = 256;
 constexpr int loginAttempts = 2;
 
@@ -279,8 +279,8 @@ void BackendService::Login(Operation _operation, const nlohmann::json& _request,
                            {{"PlayerId", {"is not the player the identity token names"}}});
 
     signIn->now = settings.clock();
-    signIn->ticket = Crypto::RandomHex(ticketBytes);
-    signIn->ticketHash = Crypto::Sha256Hex(signIn->ticket);
+    signIn->ticket = SessionTicket::New(signIn->now);
+    signIn->ticketKey = SessionTicket::StorageKey(signIn->ticket);
     signIn->sweep = ++loginsSinceSweep % loginsPerSessionSweep == 0;
     // An existing player is read here, on a reader of its own beside other sign-ins: only the two
     // writes go to the storage's writer, which commits concurrent ones together.
@@ -339,7 +339,7 @@ void BackendService::WriteSignIn(Operation _operation, std::shared_ptr<SignIn> _
                 signIn->Read(*this, _transaction, *_transaction.FindPlayer(*player));
             }
             _transaction.StartSession(
-                signIn->ticketHash,
+                signIn->ticketKey,
                 SessionRecord{signIn->caller->player.key, signIn->now + settings.ticketLifetimeMs},
                 signIn->now);
             if (signIn->sweep)
@@ -363,7 +363,7 @@ BackendService::Caller BackendService::Authenticate(const std::string& _sessionT
     if (_sessionTicket.empty())
         throw BackendError(ErrorCode::NotAuthenticated, "This call needs a session ticket; sign in first");
     auto transaction = storage->Begin(TransactionMode::Read);
-    const auto session = transaction->FindSession(Crypto::Sha256Hex(_sessionTicket));
+    const auto session = transaction->FindSession(SessionTicket::StorageKey(_sessionTicket));
     if (!session || session->expires <= settings.clock())
         throw BackendError(ErrorCode::NotAuthenticated,
                            "The session ticket is invalid or has expired; sign in again");

@@ -63,7 +63,7 @@ private:
         const TitleSettings* title = nullptr;
         TimeMs now = 0;
         std::string ticket;
-        std::string ticketHash;
+        std::string ticketKey;
         bool sweep = false;
         std::optional<Caller> found; // by the read, before the write
         std::optional<Caller> caller;

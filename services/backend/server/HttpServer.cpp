@@ -3,6 +3,7 @@
 #include "services/backend/core/BackendError.h"
 #include "services/backend/core/HttpProtocol.h"
 #include "services/backend/server/RequestDecoder.h"
+#include "services/backend/storage/CompletionThread.h"
 
 #include <algorithm>
 #include <atomic>
@@ -44,43 +45,15 @@ int ThreadCount(const HttpServerSettings& _settings)
     return std::max(1, cpus * _settings.threadsPerCpu);
 }
 
-// One thread's event loop, with an inbox for the answers that other threads' commits hand it: one
-// wake-up per batch of answers instead of one per answer.
-struct Loop
+// One thread's event loop. It is the completion thread of the writes its requests start, so a
+// storage writer hands their answers back in one post per batch, not one per answer, and the
+// connections' memory is freed where it was allocated.
+struct Loop final : CompletionThread
 {
     asio::io_context io{1}; // run by one thread
-    std::mutex inboxMutex;
-    std::vector<std::function<void()>> inbox;
 
-    // Runs _answer on this loop: at once when called on it, else from the inbox.
-    void Deliver(std::function<void()> _answer);
+    void Post(std::function<void()> _completions) override { asio::post(io, std::move(_completions)); }
 };
-
-// The loop whose thread is running.
-thread_local Loop* runningLoop = nullptr;
-
-void Loop::Deliver(std::function<void()> _answer)
-{
-    if (runningLoop == this)
-        return _answer();
-    {
-        std::lock_guard lock(inboxMutex);
-        inbox.push_back(std::move(_answer));
-        if (inbox.size() > 1)
-            return; // already due
-    }
-    asio::post(io,
-               [this]
-               {
-                   std::vector<std::function<void()>> answers;
-                   {
-                       std::lock_guard lock(inboxMutex);
-                       std::swap(answers, inbox);
-                   }
-                   for (auto& answer : answers)
-                       answer();
-               });
-}
 
 std::vector<std::unique_ptr<Loop>> Loops(int _count)
 {
@@ -133,8 +106,8 @@ struct HttpServer::State
 class HttpServer::Connection : public std::enable_shared_from_this<Connection>
 {
 public:
-    Connection(State& _state, Loop& _loop, tcp::socket _socket, std::string _address)
-        : state(_state), loop(_loop), stream(std::move(_socket)), address(std::move(_address))
+    Connection(State& _state, tcp::socket _socket, std::string _address)
+        : state(_state), stream(std::move(_socket)), address(std::move(_address))
     {
     }
 
@@ -273,20 +246,20 @@ private:
             const auto decoded = RequestDecoder::Decode(path, request.body());
             operation = decoded.operation;
             const auto ticket = request[HttpProtocol::ticketHeader];
-            // A sign-in answers once its write is committed, from whichever thread committed it:
-            // the answer comes back to this connection's loop, and keeps the loop running meanwhile.
+            // A sign-in answers once its write is committed: the storage hands the answer back to this
+            // connection's loop, which the answer keeps running meanwhile.
             state.service.CallAsync(
                 operation, decoded.body, std::string(ticket.data(), ticket.size()),
                 [self = shared_from_this(), keepAlive, operation,
                  pending =
                      asio::make_work_guard(stream.get_executor())](BackendService::Answer _answer) mutable
                 {
-                    // Handed on, not copied: the committing thread keeps nothing of the connection, which
-                    // must end on its loop while the server exists.
-                    Loop& loop = self->loop;
-                    loop.Deliver([self = std::move(self), keepAlive, operation, answer = std::move(_answer),
-                                  pending = std::move(pending)]
-                                 { self->Respond(operation, answer, keepAlive); });
+                    // On this loop, which the storage hands sign-ins back to; were it another thread, the
+                    // answer moves over, so that the connection ends on its loop while the server exists.
+                    const auto executor = self->stream.get_executor();
+                    asio::dispatch(executor, [self = std::move(self), keepAlive, operation,
+                                              answer = std::move(_answer), pending = std::move(pending)]
+                                   { self->Respond(operation, answer, keepAlive); });
                 });
         }
         catch (const BackendError& error)
@@ -367,7 +340,6 @@ private:
     }
 
     State& state;
-    Loop& loop;
     beast::tcp_stream stream;
     const std::string address;
     bool admitted = false;
@@ -383,39 +355,39 @@ private:
 void HttpServer::State::Accept()
 {
     Loop& loop = *loops[nextLoop++ % loops.size()];
-    acceptor.async_accept(loop.io,
-                          [this, &loop](beast::error_code _error, tcp::socket _socket)
-                          {
-                              if (!acceptor.is_open())
-                                  return;
-                              if (_error == asio::error::no_descriptors ||
-                                  _error == asio::error::no_buffer_space || _error.value() == ENFILE ||
-                                  _error == asio::error::no_memory)
-                              {
-                                  acceptRetry.expires_after(acceptPause);
-                                  acceptRetry.async_wait(
-                                      [this](beast::error_code _waited)
-                                      {
-                                          if (!_waited)
-                                              Accept();
-                                      });
-                                  return;
-                              }
-                              if (!_error)
-                              {
-                                  beast::error_code unknown;
-                                  const auto peer = _socket.remote_endpoint(unknown);
-                                  if (!unknown)
-                                  {
-                                      auto connection = std::make_shared<Connection>(
-                                          *this, loop, std::move(_socket), peer.address().to_string());
-                                      // Started on its own loop, where all its handlers run.
-                                      if (Admit(*connection, connection))
-                                          asio::post(loop.io, [connection] { connection->Start(); });
-                                  }
-                              }
-                              Accept();
-                          });
+    acceptor.async_accept(
+        loop.io,
+        [this, &loop](beast::error_code _error, tcp::socket _socket)
+        {
+            if (!acceptor.is_open())
+                return;
+            if (_error == asio::error::no_descriptors || _error == asio::error::no_buffer_space ||
+                _error.value() == ENFILE || _error == asio::error::no_memory)
+            {
+                acceptRetry.expires_after(acceptPause);
+                acceptRetry.async_wait(
+                    [this](beast::error_code _waited)
+                    {
+                        if (!_waited)
+                            Accept();
+                    });
+                return;
+            }
+            if (!_error)
+            {
+                beast::error_code unknown;
+                const auto peer = _socket.remote_endpoint(unknown);
+                if (!unknown)
+                {
+                    auto connection =
+                        std::make_shared<Connection>(*this, std::move(_socket), peer.address().to_string());
+                    // Started on its own loop, where all its handlers run.
+                    if (Admit(*connection, connection))
+                        asio::post(loop.io, [connection] { connection->Start(); });
+                }
+            }
+            Accept();
+        });
 }
 
 bool HttpServer::State::Admit(Connection& _connection, const std::shared_ptr<Connection>& _shared)
@@ -489,9 +461,9 @@ void HttpServer::Run()
             CPU_SET(cpus[_loop % cpus.size()], &one);
             pthread_setaffinity_np(pthread_self(), sizeof one, &one);
         }
-        runningLoop = state->loops[_loop].get();
-        runningLoop->io.run();
-        runningLoop = nullptr;
+        Loop& loop = *state->loops[_loop];
+        const CompletionThread::Scope answersHere(loop);
+        loop.io.run();
     };
     std::vector<std::thread> helpers;
     for (std::size_t loop = 1; loop < state->loops.size(); ++loop)

@@ -41,7 +41,8 @@ public:
 
     // Runs _work in a write transaction, which _work commits, then calls _done with what _work
     // threw (its work undone) or null. This default does it all on the calling thread; an engine may
-    // instead commit several callers' work at once on a thread of its own.
+    // instead commit several callers' work at once on a thread of its own, running _work again when
+    // the first run was undone with the others'.
     virtual void WriteAsync(std::function<void(SqlTransaction&)> _work,
                             std::function<void(std::exception_ptr)> _done)
     {

@@ -1,12 +1,16 @@
 #include "services/backend/storage/SqliteDatabase.h"
 
+#include "services/backend/storage/CompletionThread.h"
 #include "services/backend/storage/StorageError.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 namespace Tessik::Backend
@@ -16,6 +20,22 @@ namespace
 
 constexpr int busyTimeoutMilliseconds = 5000;
 constexpr auto checkpointInterval = std::chrono::milliseconds(250);
+// A log this long (64 MiB of 4 KiB pages) is started over from its beginning: at 16 MiB, the
+// writer's pauses for it came often enough to double the sign-ins' p99.
+constexpr int restartFrames = 16384;
+constexpr int readerWaits = 2000;
+constexpr auto readerWait = std::chrono::microseconds(20);
+
+// While the writer waits for a restart, readers leave the log within microseconds: short naps,
+// not SQLite's own sleeps of a millisecond and more; after about 40 ms the restart waits for the
+// next turn.
+int WaitForReaders(void*, int _waits)
+{
+    if (_waits >= readerWaits)
+        return 0;
+    std::this_thread::sleep_for(readerWait);
+    return 1;
+}
 
 [[noreturn]] void Fail(sqlite3* _db, int _code)
 {
@@ -23,6 +43,15 @@ constexpr auto checkpointInterval = std::chrono::milliseconds(250);
     if ((_code & 0xff) == SQLITE_CONSTRAINT)
         throw StorageConflict(message);
     throw StorageError(message);
+}
+
+// A writer woken by a caller's job took the caller's CPU from it at once, when they shared one, and
+// committed that one job alone; as a batch thread it waits for the caller to pause, and takes
+// every job queued meanwhile.
+void NoWakeUpPreemption()
+{
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
 }
 
 struct Prepared
@@ -234,18 +263,20 @@ private:
     bool finished = false;
 };
 
-// One caller's work inside a batch: a savepoint whose Commit releases it.
+// One caller's work inside a batch. Shared, it runs straight in the batch's transaction, whose
+// commit is its own; on its own, in a savepoint whose Commit releases it.
 class BatchMember final : public SqlTransaction
 {
 public:
-    explicit BatchMember(SqliteDatabase::Connection& _connection) : connection(_connection)
+    BatchMember(SqliteDatabase::Connection& _connection, bool _alone) : connection(_connection), alone(_alone)
     {
-        connection.Control("SAVEPOINT member");
+        if (alone)
+            connection.Control("SAVEPOINT member");
     }
 
     ~BatchMember() override
     {
-        if (!released)
+        if (alone && !released)
         {
             sqlite3_exec(connection.db, "ROLLBACK TO member", nullptr, nullptr, nullptr);
             sqlite3_exec(connection.db, "RELEASE member", nullptr, nullptr, nullptr);
@@ -261,12 +292,14 @@ public:
 
     void Commit() override
     {
-        connection.Control("RELEASE member");
+        if (alone)
+            connection.Control("RELEASE member");
         released = true;
     }
 
 private:
     SqliteDatabase::Connection& connection;
+    const bool alone;
     bool released = false;
 };
 
@@ -278,6 +311,8 @@ struct SqliteDatabase::WriteJob
     // Called once, when its batch is committed or has failed.
     std::function<void(std::exception_ptr)> done;
     std::exception_ptr failure;
+    // Where done runs and the job is freed; null: on the writer's thread.
+    CompletionThread* doneOn = nullptr;
 };
 
 void SqliteDatabase::WriteAsync(std::function<void(SqlTransaction&)> _work,
@@ -287,15 +322,59 @@ void SqliteDatabase::WriteAsync(std::function<void(SqlTransaction&)> _work,
     {
         std::lock_guard lock(queueMutex);
         wake = queue.empty();
-        queue.push_back({std::move(_work), std::move(_done), nullptr});
+        queue.push_back({std::move(_work), std::move(_done), nullptr, CompletionThread::Current()});
     }
     // The writer only sleeps on an empty queue.
     if (wake)
         queueWake.notify_one();
 }
 
-// Takes every queued job, runs each in a savepoint of one transaction, commits once and only then
-// tells the callers. A failed job undoes only its savepoint; a failed commit fails the whole batch.
+// Runs every job of _batch in one transaction and commits it. Shared, a job that fails stops the
+// batch (false; nothing is committed); alone, each job runs in a savepoint and a failed one undoes
+// only its own. A failed commit fails every job.
+bool SqliteDatabase::RunBatch(std::vector<WriteJob>& _batch, bool _alone)
+{
+    std::exception_ptr batchFailure;
+    try
+    {
+        writer->Control("BEGIN IMMEDIATE");
+        for (WriteJob& job : _batch)
+        {
+            try
+            {
+                BatchMember member(*writer, _alone);
+                job.work(member);
+            }
+            catch (...)
+            {
+                if (!_alone)
+                {
+                    writer->RollBack();
+                    return false;
+                }
+                job.failure = std::current_exception();
+            }
+            // An error that rolled SQLite's transaction back has taken the batch with it.
+            if (sqlite3_get_autocommit(writer->db) != 0)
+                throw StorageError("sqlite: a write batch was rolled back by an error");
+        }
+        writer->Control("COMMIT");
+    }
+    catch (...)
+    {
+        batchFailure = std::current_exception();
+        sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (batchFailure)
+        for (WriteJob& job : _batch)
+            if (!job.failure)
+                job.failure = batchFailure;
+    return true;
+}
+
+// Takes every queued job, runs them in one transaction, commits once and only then tells the
+// callers. Jobs share the transaction without savepoints, which cost a copy of every page each job
+// touches; only when one fails is the batch undone and run again with a savepoint per job.
 void SqliteDatabase::RunWriter()
 {
     std::vector<WriteJob> batch;
@@ -310,42 +389,39 @@ void SqliteDatabase::RunWriter()
         }
         {
             std::unique_lock turn(writerMutex);
-            std::exception_ptr batchFailure;
-            try
-            {
-                writer->Control("BEGIN IMMEDIATE");
-                for (WriteJob& job : batch)
-                {
-                    try
-                    {
-                        BatchMember member(*writer);
-                        job.work(member);
-                    }
-                    catch (...)
-                    {
-                        job.failure = std::current_exception();
-                    }
-                    // An error that rolled SQLite's transaction back has taken the batch with it.
-                    if (sqlite3_get_autocommit(writer->db) != 0)
-                        throw StorageError("sqlite: a write batch was rolled back by an error");
-                }
-                writer->Control("COMMIT");
-            }
-            catch (...)
-            {
-                batchFailure = std::current_exception();
-                sqlite3_exec(writer->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            }
-            if (batchFailure)
-                for (WriteJob& job : batch)
-                    if (!job.failure)
-                        job.failure = batchFailure;
+            if (!RunBatch(batch, false))
+                RunBatch(batch, true);
         }
-        for (WriteJob& job : batch)
-            job.done(std::move(job.failure));
-        // Now, not at the next batch: a caller may hold resources (an event loop's work) in its job.
-        batch.clear();
+        HandBack(batch);
     }
+}
+
+// Calls each job's done where it asked, and frees the job there: one hand-over per thread.
+void SqliteDatabase::HandBack(std::vector<WriteJob>& _batch)
+{
+    std::vector<std::pair<CompletionThread*, std::vector<WriteJob>>> perThread;
+    for (WriteJob& job : _batch)
+    {
+        if (job.doneOn == nullptr)
+        {
+            job.done(std::move(job.failure));
+            continue;
+        }
+        auto group = std::find_if(perThread.begin(), perThread.end(),
+                                  [&](const auto& _group) { return _group.first == job.doneOn; });
+        if (group == perThread.end())
+            group = perThread.insert(perThread.end(), {job.doneOn, {}});
+        group->second.push_back(std::move(job));
+    }
+    // Now, not at the next batch: a caller may hold resources (an event loop's work) in its job.
+    _batch.clear();
+    for (auto& [thread, jobs] : perThread)
+        thread->Post(
+            [jobs = std::move(jobs)]() mutable
+            {
+                for (WriteJob& job : jobs)
+                    job.done(std::move(job.failure));
+            });
 }
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
@@ -357,13 +433,20 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path _file)
     (void)noStatistics;
     // Opening the writer's connection up front reports a bad path here rather than at the first request.
     writer = Open();
+    sqlite3_wal_hook(writer->db, Committed, this);
     writerThread = std::thread(
         [this]
         {
             pthread_setname_np(pthread_self(), "sqlite-writer");
+            NoWakeUpPreemption();
             RunWriter();
         });
-    checkpointer = std::thread([this] { Checkpoint(); });
+    checkpointer = std::thread(
+        [this]
+        {
+            NoWakeUpPreemption();
+            Checkpoint();
+        });
 }
 
 SqliteDatabase::~SqliteDatabase()
@@ -385,10 +468,43 @@ SqliteDatabase::~SqliteDatabase()
 void SqliteDatabase::Checkpoint()
 {
     auto connection = pool.Borrow();
+    sqlite3_busy_handler(connection->db, WaitForReaders, nullptr);
     std::unique_lock lock(checkpointMutex);
-    while (!checkpointWake.wait_for(lock, checkpointInterval, [this] { return stopping; }))
+    for (;;)
+    {
+        checkpointWake.wait_for(lock, checkpointInterval, [this] { return stopping || logFull; });
+        if (stopping)
+            return;
+        logFull = false;
+        lock.unlock();
         // PASSIVE never blocks readers or writers; a busy database simply waits for the next turn.
-        sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int logFrames = 0;
+        sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr);
+        // The log starts over only once all of it is copied, which steady writes never let happen:
+        // it grew by hundreds of megabytes a second, every commit then also growing the file. So the
+        // writer pauses while the frames written meanwhile are copied and readers leave the log;
+        // its next commit writes from the log's start.
+        if (logFrames >= restartFrames)
+        {
+            const std::lock_guard turn(writerMutex);
+            sqlite3_wal_checkpoint_v2(connection->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        }
+        lock.lock();
+    }
+}
+
+int SqliteDatabase::Committed(void* _database, sqlite3*, const char*, int _logFrames)
+{
+    auto& database = *static_cast<SqliteDatabase*>(_database);
+    if (_logFrames >= restartFrames)
+    {
+        {
+            const std::lock_guard lock(database.checkpointMutex);
+            database.logFull = true;
+        }
+        database.checkpointWake.notify_one();
+    }
+    return SQLITE_OK;
 }
 
 std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Open() const

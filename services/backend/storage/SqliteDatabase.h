@@ -9,15 +9,18 @@
 #include <thread>
 #include <vector>
 
+struct sqlite3;
+
 namespace Tessik::Backend
 {
 
 // SQLite file in WAL mode: readers on a pool of connections, writers on one connection of their own.
 // Interactive writers (Begin) queue on one mutex instead of spinning in SQLite's busy handler (the
 // busy timeout only covers another process on the same file). WriteAsync() jobs go to a writer
-// thread that runs every queued job in a savepoint of one transaction and commits them together:
-// many concurrent writes cost one commit, their callers wait on no thread, and no job is told it is
-// done before its commit is in the file. Checkpoints (which sync the file) run on a thread of their own, so
+// thread that runs every queued job in one transaction and commits them together (a job that fails
+// has the batch run again with a savepoint per job, so it fails alone): many concurrent writes cost
+// one commit, their callers wait on no thread, and no job is told it is done before its commit is
+// in the file. Checkpoints (which sync the file) run on a thread of their own, so
 // no request waits for a disk sync.
 class SqliteDatabase final : public SqlDatabase
 {
@@ -44,6 +47,8 @@ private:
 
     struct WriteJob;
     void RunWriter();
+    bool RunBatch(std::vector<WriteJob>& _batch, bool _alone);
+    static void HandBack(std::vector<WriteJob>& _batch);
     std::mutex queueMutex;
     std::condition_variable queueWake;
     std::vector<WriteJob> queue;
@@ -51,9 +56,12 @@ private:
     std::thread writerThread;
 
     void Checkpoint();
+    // After each of the writer's commits: wakes the checkpointer when the log is long.
+    static int Committed(void* _database, sqlite3* _db, const char* _name, int _logFrames);
     std::mutex checkpointMutex;
     std::condition_variable checkpointWake;
     bool stopping = false;
+    bool logFull = false;
     std::thread checkpointer;
 };
 

@@ -22,7 +22,9 @@ public:
     using WriteDone = std::function<void(std::exception_ptr)>;
     // Runs _work in a write transaction and commits it, then calls _done with what _work threw (its
     // work undone) or with null: once the commit is in the file, on this thread or on the engine's
-    // writer thread, so a caller need not wait. The engine may commit concurrent callers' work together.
+    // writer thread, so a caller need not wait. The engine may commit concurrent callers' work
+    // together, and may run _work more than once: every run but the last is undone, so each run must
+    // start afresh.
     virtual void WriteAsync(WriteWork _work, WriteDone _done) = 0;
     // The same, returning once committed; throws what _work threw.
     void Write(WriteWork _work);

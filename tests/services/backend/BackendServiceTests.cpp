@@ -116,14 +116,21 @@ TEST_F(Service, GameCenterSignInNeedsTheSignedIdentityOfThatVeryPlayer)
 TEST_F(Service, TicketsAreRandomStoredHashedAndExpire)
 {
     const auto alice = SignIn("alice");
-    EXPECT_EQ(alice.ticket.size(), 64u); // 256 bits
+    EXPECT_EQ(alice.ticket.size(), 12u + 64u); // the sign-in time, then 256 random bits
     EXPECT_NE(SignIn("alice").ticket, alice.ticket);
+    // A ticket of the form given before tickets carried their time, stored as its hash alone.
+    const std::string earlier = Crypto::RandomHex(32);
     {
         auto storage = Storage::Open(database.Location());
-        auto transaction = storage->Begin(TransactionMode::Read);
+        auto transaction = storage->Begin(TransactionMode::Write);
         EXPECT_FALSE(transaction->FindSession(alice.ticket));
-        EXPECT_TRUE(transaction->FindSession(Crypto::Sha256Hex(alice.ticket)));
+        const auto session =
+            transaction->FindSession(alice.ticket.substr(0, 12) + Crypto::Sha256Hex(alice.ticket));
+        ASSERT_TRUE(session);
+        transaction->StartSession(Crypto::Sha256Hex(earlier), {session->player, now + 60'000}, now);
+        transaction->Commit();
     }
+    EXPECT_NO_THROW(Call(Operation::GetAccountInfo, json::object(), earlier));
 
     EXPECT_NO_THROW(Call(Operation::GetAccountInfo, json::object(), alice.ticket));
     for (const std::string& ticket : {std::string(), std::string("not-a-ticket"), alice.ticket + "0"})
