@@ -32,7 +32,7 @@ namespace
 {
 
 constexpr int players = 20'000;
-constexpr int loadClients = 64;
+constexpr int loadClients = 256;
 constexpr int maxServerCores = 4;
 constexpr auto measured = std::chrono::seconds(3);
 constexpr int idleConnections = 10'000;
