@@ -172,4 +172,12 @@ std::unique_ptr<SqlTransaction> PostgresDatabase::Begin(TransactionMode _mode)
     return std::make_unique<PostgresTransaction>(*this, pool.Borrow(), _mode);
 }
 
+std::vector<SqlRow> PostgresDatabase::Autocommit(SqlStatement _statement,
+                                                 std::span<const SqlValue> _parameters)
+{
+    // A read "transaction" sends each statement alone, and PostgreSQL commits each one by itself.
+    PostgresTransaction statement(*this, pool.Borrow(), TransactionMode::Read);
+    return statement.Query(_statement, _parameters);
+}
+
 } // namespace Tessik::Backend

@@ -47,6 +47,17 @@ constexpr SqlStatement insertSession{
 constexpr SqlStatement recordLoginAndInsertSession{
     "WITH signed_in AS (UPDATE players SET last_login_ms = $4 WHERE player_id = $2) "
     "INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES ($1, $2, $3)"};
+// A sign-in of an existing player in one autocommitted statement, one round trip (PostgreSQL only):
+// the player as it was, its last sign-in recorded, its session opened; no row and no change without one.
+constexpr SqlStatement signInByLogin{
+    "WITH found AS (SELECT p.player_id, p.title_id, p.playfab_id, p.display_name, p.avatar_url, "
+    "p.created_ms, p.last_login_ms FROM logins l JOIN players p ON p.player_id = l.player_id "
+    "WHERE l.title_id = $1 AND l.kind = $2 AND l.login_key = $3), "
+    "signed_in AS (UPDATE players SET last_login_ms = $6 FROM found WHERE players.player_id = "
+    "found.player_id), "
+    "opened AS (INSERT INTO sessions (ticket_hash, player_id, expires_ms) SELECT $4, player_id, $5 FROM "
+    "found) "
+    "SELECT * FROM found"};
 constexpr SqlStatement findSession{"SELECT player_id, expires_ms FROM sessions WHERE ticket_hash = $1"};
 constexpr SqlStatement deleteExpiredSessions{"DELETE FROM sessions WHERE expires_ms <= $1"};
 
@@ -146,6 +157,15 @@ std::int32_t Aggregate(StatisticAggregation _aggregation, std::optional<std::int
         break;
     }
     return _value;
+}
+
+std::optional<PlayerRecord> FirstPlayer(const std::vector<SqlRow>& _rows)
+{
+    if (_rows.empty())
+        return std::nullopt;
+    const SqlRow& row = _rows.front();
+    return PlayerRecord{AsInt(row[0]),        AsText(row[1]), AsText(row[2]), OptionalText(row[3]),
+                        OptionalText(row[4]), AsInt(row[5]),  AsInt(row[6])};
 }
 
 struct RankCountKey
@@ -402,15 +422,6 @@ private:
         return AsInt(transaction->Query(countAhead, parameters).at(0).at(0));
     }
 
-    static std::optional<PlayerRecord> FirstPlayer(const std::vector<SqlRow>& _rows)
-    {
-        if (_rows.empty())
-            return std::nullopt;
-        const SqlRow& row = _rows.front();
-        return PlayerRecord{AsInt(row[0]),        AsText(row[1]), AsText(row[2]), OptionalText(row[3]),
-                            OptionalText(row[4]), AsInt(row[5]),  AsInt(row[6])};
-    }
-
     static std::vector<LeaderboardRow> Rows(const std::vector<SqlRow>& _rows, std::int64_t _firstPosition)
     {
         std::vector<LeaderboardRow> rows;
@@ -450,6 +461,40 @@ void SqlStorage::WriteAsync(WriteWork _work, WriteDone _done)
             transaction.Commit();
         },
         std::move(_done));
+}
+
+void SqlStorage::StartSessionByLogin(const std::string& _titleId, LoginKind _kind,
+                                     const std::string& _loginKey, const std::string& _ticketHash,
+                                     TimeMs _expires, TimeMs _now, const FoundWork& _found, SignInDone _done)
+{
+    std::optional<PlayerKey> player;
+    try
+    {
+        if (database->Dialect() == SqlDialect::Postgres)
+        {
+            const SqlValue parameters[] = {
+                _titleId, static_cast<std::int64_t>(_kind), _loginKey, _ticketHash, _expires, _now};
+            auto found = FirstPlayer(database->Autocommit(signInByLogin, parameters));
+            if (found)
+                _found(std::move(*found), *Begin(TransactionMode::Read));
+            return _done(nullptr, found.has_value());
+        }
+        // SQLite: the read beside other readers, so that only the write queues for the one writer.
+        auto reading = Begin(TransactionMode::Read);
+        auto found = reading->FindPlayerByLogin(_titleId, _kind, _loginKey);
+        if (!found)
+            return _done(nullptr, false);
+        player = found->key;
+        _found(std::move(*found), *reading);
+    }
+    catch (...)
+    {
+        return _done(std::current_exception(), true);
+    }
+    WriteAsync([ticketHash = _ticketHash, session = SessionRecord{*player, _expires},
+                _now](StorageTransaction& _transaction)
+               { _transaction.StartSession(ticketHash, session, _now); },
+               [done = std::move(_done)](std::exception_ptr _failure) { done(std::move(_failure), true); });
 }
 
 void Storage::Write(WriteWork _work)

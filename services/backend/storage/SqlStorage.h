@@ -15,6 +15,9 @@ public:
 
     std::unique_ptr<StorageTransaction> Begin(TransactionMode _mode) override;
     void WriteAsync(WriteWork _work, WriteDone _done) override;
+    void StartSessionByLogin(const std::string& _titleId, LoginKind _kind, const std::string& _loginKey,
+                             const std::string& _ticketHash, TimeMs _expires, TimeMs _now,
+                             const FoundWork& _found, SignInDone _done) override;
 
 private:
     std::unique_ptr<SqlDatabase> database;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
@@ -115,6 +116,51 @@ TEST_F(StorageSuite, SessionsAreFoundByHashUntilSweptAndRecordTheSignIn)
     EXPECT_EQ(session->player, alice);
     EXPECT_EQ(session->expires, 9000);
     EXPECT_EQ(transaction->FindPlayer(alice)->lastLogin, 3000); // the sign-in's time
+}
+
+TEST_F(StorageSuite, ASignInByLoginGivesThePlayerAsItWasAndChangesNothingWhenItFails)
+{
+    const auto alice = NewPlayer("alice"); // last signed in at 1000
+    // The player _found saw, once the sign-in is committed; what _done got is checked against it.
+    const auto signIn = [&](const std::string& _login, const std::string& _ticketHash, TimeMs _now)
+    {
+        std::optional<PlayerRecord> seen;
+        std::promise<bool> done;
+        storage->StartSessionByLogin(
+            title, LoginKind::CustomId, _login, _ticketHash, _now + 100, _now,
+            [&](PlayerRecord _player, StorageTransaction& _reading)
+            {
+                EXPECT_TRUE(_reading.FindPlayer(_player.key));
+                seen = std::move(_player);
+            },
+            [&](std::exception_ptr _failure, bool _found)
+            {
+                if (_failure)
+                    done.set_exception(_failure);
+                else
+                    done.set_value(_found);
+            });
+        EXPECT_EQ(done.get_future().get(), seen.has_value());
+        return seen;
+    };
+
+    const auto first = signIn("alice", "t1", 2000);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->key, alice);
+    EXPECT_EQ(first->playFabId, "id-alice");
+    EXPECT_EQ(first->lastLogin, 1000);
+    EXPECT_EQ(signIn("alice", "t2", 3000)->lastLogin, 2000);
+    EXPECT_FALSE(signIn("ghost", "t3", 4000));
+    EXPECT_THROW(signIn("alice", "t1", 5000), StorageConflict); // a ticket hash already taken
+
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_EQ(transaction->FindPlayer(alice)->lastLogin, 3000);
+    EXPECT_EQ(transaction->FindSession("t1")->expires, 2100);
+    const auto session = transaction->FindSession("t2");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->player, alice);
+    EXPECT_EQ(session->expires, 3100);
+    EXPECT_FALSE(transaction->FindSession("t3"));
 }
 
 TEST_F(StorageSuite, StatisticUpdatesAggregateAndANewVersionStartsAfresh)
