@@ -42,7 +42,7 @@ int ParseInt(std::string_view _text, int _min, int _max)
     return value;
 }
 
-constexpr int postgresThreadsPerCpu = 8;
+constexpr int postgresThreadsPerCpu = 16;
 
 } // namespace
 

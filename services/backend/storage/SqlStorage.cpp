@@ -6,10 +6,13 @@
 #include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <future>
 #include <initializer_list>
 #include <map>
 #include <tuple>
+#include <unistd.h>
 
 namespace Tessik::Backend
 {
@@ -47,17 +50,23 @@ constexpr SqlStatement insertSession{
 constexpr SqlStatement recordLoginAndInsertSession{
     "WITH signed_in AS (UPDATE players SET last_login_ms = $4 WHERE player_id = $2) "
     "INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES ($1, $2, $3)"};
-// A sign-in of an existing player in one autocommitted statement, one round trip (PostgreSQL only):
-// the player as it was, its last sign-in recorded, its session opened; no row and no change without one.
-constexpr SqlStatement signInByLogin{
-    "WITH found AS (SELECT p.player_id, p.title_id, p.playfab_id, p.display_name, p.avatar_url, "
-    "p.created_ms, p.last_login_ms FROM logins l JOIN players p ON p.player_id = l.player_id "
-    "WHERE l.title_id = $1 AND l.kind = $2 AND l.login_key = $3), "
-    "signed_in AS (UPDATE players SET last_login_ms = $6 FROM found WHERE players.player_id = "
-    "found.player_id), "
-    "opened AS (INSERT INTO sessions (ticket_hash, player_id, expires_ms) SELECT $4, player_id, $5 FROM "
-    "found) "
-    "SELECT * FROM found"};
+// Sign-ins of existing players, any number in one autocommitted statement (PostgreSQL only: SQLite
+// has no UPDATE inside WITH): each found player as it was, numbered n as in the arrays, with its last
+// sign-in recorded and its session opened; no row and no change for a login without a player. The
+// players are locked in one order, so that groups on other nodes never wait on each other in a cycle.
+constexpr SqlStatement signInsByLogin{
+    "WITH wanted AS (SELECT * FROM unnest($1::text[], $2::bigint[], $3::text[], $4::text[], $5::bigint[], "
+    "$6::bigint[]) WITH ORDINALITY AS w (title_id, kind, login_key, ticket_hash, expires_ms, now_ms, n)), "
+    "found AS (SELECT w.n, w.ticket_hash, w.expires_ms, w.now_ms, p.player_id, p.title_id, p.playfab_id, "
+    "p.display_name, p.avatar_url, p.created_ms, p.last_login_ms FROM wanted w JOIN logins l ON "
+    "l.title_id = w.title_id AND l.kind = w.kind AND l.login_key = w.login_key "
+    "JOIN players p ON p.player_id = l.player_id ORDER BY p.player_id FOR NO KEY UPDATE OF p), "
+    "signed_in AS (UPDATE players SET last_login_ms = f.now_ms FROM (SELECT player_id, MAX(now_ms) AS "
+    "now_ms FROM found GROUP BY player_id) f WHERE players.player_id = f.player_id), "
+    "opened AS (INSERT INTO sessions (ticket_hash, player_id, expires_ms) "
+    "SELECT ticket_hash, player_id, expires_ms FROM found) "
+    "SELECT n, player_id, title_id, playfab_id, display_name, avatar_url, created_ms, last_login_ms FROM "
+    "found"};
 constexpr SqlStatement findSession{"SELECT player_id, expires_ms FROM sessions WHERE ticket_hash = $1"};
 constexpr SqlStatement deleteExpiredSessions{"DELETE FROM sessions WHERE expires_ms <= $1"};
 
@@ -159,13 +168,39 @@ std::int32_t Aggregate(StatisticAggregation _aggregation, std::optional<std::int
     return _value;
 }
 
+// The player in the columns from _first on.
+PlayerRecord PlayerIn(const SqlRow& _row, std::size_t _first)
+{
+    const auto column = [&](std::size_t _index) -> const SqlValue& { return _row.at(_first + _index); };
+    return PlayerRecord{AsInt(column(0)),        AsText(column(1)),       AsText(column(2)),
+                        OptionalText(column(3)), OptionalText(column(4)), AsInt(column(5)),
+                        AsInt(column(6))};
+}
+
 std::optional<PlayerRecord> FirstPlayer(const std::vector<SqlRow>& _rows)
 {
     if (_rows.empty())
         return std::nullopt;
-    const SqlRow& row = _rows.front();
-    return PlayerRecord{AsInt(row[0]),        AsText(row[1]), AsText(row[2]), OptionalText(row[3]),
-                        OptionalText(row[4]), AsInt(row[5]),  AsInt(row[6])};
+    return PlayerIn(_rows.front(), 0);
+}
+
+// Appends _text to a PostgreSQL array literal as one element: quoted, its quotes and backslashes escaped.
+void AppendElement(std::string& _array, const std::string& _text)
+{
+    _array += _array.size() > 1 ? ",\"" : "\"";
+    for (const char c : _text)
+    {
+        if (c == '"' || c == '\\')
+            _array += '\\';
+        _array += c;
+    }
+    _array += '"';
+}
+
+void AppendElement(std::string& _array, std::int64_t _value)
+{
+    _array += _array.size() > 1 ? "," : "";
+    _array += std::to_string(_value);
 }
 
 struct RankCountKey
@@ -441,11 +476,6 @@ private:
 
 } // namespace
 
-SqlStorage::SqlStorage(std::unique_ptr<SqlDatabase> _database) : database(std::move(_database))
-{
-    SchemaMigrations::Apply(*database);
-}
-
 std::unique_ptr<StorageTransaction> SqlStorage::Begin(TransactionMode _mode)
 {
     return std::make_unique<SqlStorageTransaction>(database->Begin(_mode), database->Dialect());
@@ -463,6 +493,28 @@ void SqlStorage::WriteAsync(WriteWork _work, WriteDone _done)
         std::move(_done));
 }
 
+struct SqlStorage::SignInCall
+{
+    const std::string& titleId;
+    LoginKind kind;
+    const std::string& loginKey;
+    const std::string& ticketHash;
+    TimeMs expires;
+    TimeMs now;
+    std::optional<PlayerRecord> player; // as it was, when the login has one
+    std::exception_ptr failure;
+};
+
+SqlStorage::SqlStorage(std::unique_ptr<SqlDatabase> _database)
+    : database(std::move(_database)), signIns(std::make_unique<GroupedCalls<SignInCall>>(
+                                          signInGroupsRunning, minSignInGroupBeside, maxSignInGroup,
+                                          [this](std::span<SignInCall* const> _calls) { SignInAll(_calls); }))
+{
+    SchemaMigrations::Apply(*database);
+}
+
+SqlStorage::~SqlStorage() = default;
+
 void SqlStorage::StartSessionByLogin(const std::string& _titleId, LoginKind _kind,
                                      const std::string& _loginKey, const std::string& _ticketHash,
                                      TimeMs _expires, TimeMs _now, const FoundWork& _found, SignInDone _done)
@@ -472,12 +524,15 @@ void SqlStorage::StartSessionByLogin(const std::string& _titleId, LoginKind _kin
     {
         if (database->Dialect() == SqlDialect::Postgres)
         {
-            const SqlValue parameters[] = {
-                _titleId, static_cast<std::int64_t>(_kind), _loginKey, _ticketHash, _expires, _now};
-            auto found = FirstPlayer(database->Autocommit(signInByLogin, parameters));
-            if (found)
-                _found(std::move(*found), *Begin(TransactionMode::Read));
-            return _done(nullptr, found.has_value());
+            // Concurrent sign-ins share one statement: PostgreSQL's cost of a statement and of its
+            // commit, which outweighs that of its rows many times, is paid once for all of them.
+            SignInCall call{_titleId, _kind, _loginKey, _ticketHash, _expires, _now, std::nullopt, nullptr};
+            signIns->Run(call);
+            if (call.failure)
+                std::rethrow_exception(call.failure);
+            if (call.player)
+                _found(std::move(*call.player), *Begin(TransactionMode::Read));
+            return _done(nullptr, call.player.has_value());
         }
         // SQLite: the read beside other readers, so that only the write queues for the one writer.
         auto reading = Begin(TransactionMode::Read);
@@ -495,6 +550,36 @@ void SqlStorage::StartSessionByLogin(const std::string& _titleId, LoginKind _kin
                 _now](StorageTransaction& _transaction)
                { _transaction.StartSession(ticketHash, session, _now); },
                [done = std::move(_done)](std::exception_ptr _failure) { done(std::move(_failure), true); });
+}
+
+void SqlStorage::SignInAll(std::span<SignInCall* const> _calls)
+{
+    try
+    {
+        std::string titles = "{", kinds = "{", logins = "{", tickets = "{", expiries = "{", nows = "{";
+        for (const SignInCall* call : _calls)
+        {
+            AppendElement(titles, call->titleId);
+            AppendElement(kinds, static_cast<std::int64_t>(call->kind));
+            AppendElement(logins, call->loginKey);
+            AppendElement(tickets, call->ticketHash);
+            AppendElement(expiries, call->expires);
+            AppendElement(nows, call->now);
+        }
+        const SqlValue parameters[] = {titles + "}",  kinds + "}",    logins + "}",
+                                       tickets + "}", expiries + "}", nows + "}"};
+        for (const auto& row : database->Autocommit(signInsByLogin, parameters))
+            _calls[static_cast<std::size_t>(AsInt(row.at(0)) - 1)]->player = PlayerIn(row, 1);
+    }
+    catch (...)
+    {
+        // A failure of one sign-in fails the whole statement: alone, each meets only its own.
+        if (_calls.size() == 1)
+            _calls.front()->failure = std::current_exception();
+        else
+            for (SignInCall* const& call : _calls)
+                SignInAll({&call, 1});
+    }
 }
 
 void Storage::Write(WriteWork _work)

@@ -393,6 +393,29 @@ TEST_F(StorageSuite, ConcurrentWritesCommitTogetherAndFailAlone)
     EXPECT_EQ(check->FindLogin(title, LoginKind::CustomId, "taken"), taken);
 }
 
+TEST_F(StorageSuite, SessionsOpenedBeforeTheirTableLostThePlayerCheckStayOpen)
+{
+    const auto alice = NewPlayer("alice");
+    storage->Write(
+        [&](StorageTransaction& _transaction) {
+            _transaction.StartSession("t1", {alice, 9000}, 2000);
+        });
+    {
+        const auto raw = database.Open();
+        auto transaction = raw->Begin(TransactionMode::Write);
+        transaction->Execute("UPDATE schema_version SET version = 4");
+        transaction->Commit();
+    }
+    storage = std::make_unique<SqlStorage>(database.Open());
+    storage->Write(
+        [&](StorageTransaction& _transaction) {
+            _transaction.StartSession("t2", {alice, 9500}, 3000);
+        });
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_EQ(transaction->FindSession("t1")->expires, 9000);
+    EXPECT_EQ(transaction->FindSession("t2")->expires, 9500);
+}
+
 TEST_F(StorageSuite, ReopeningKeepsDataAndANewerSchemaIsRefused)
 {
     NewPlayer("alice");
