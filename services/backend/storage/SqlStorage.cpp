@@ -6,13 +6,10 @@
 #include "services/backend/storage/StorageError.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
 #include <future>
 #include <initializer_list>
 #include <map>
 #include <tuple>
-#include <unistd.h>
 
 namespace Tessik::Backend
 {

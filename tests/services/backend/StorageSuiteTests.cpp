@@ -46,6 +46,30 @@ protected:
         return values;
     }
 
+    // StartSessionByLogin, returning once committed: the player _found saw, checked against what
+    // _done got; throws the failure.
+    std::optional<PlayerRecord> SignIn(const std::string& _login, const std::string& _ticketHash, TimeMs _now)
+    {
+        std::optional<PlayerRecord> seen;
+        std::promise<bool> done;
+        storage->StartSessionByLogin(
+            title, LoginKind::CustomId, _login, _ticketHash, _now + 100, _now,
+            [&](PlayerRecord _player, StorageTransaction& _reading)
+            {
+                EXPECT_TRUE(_reading.FindPlayer(_player.key));
+                seen = std::move(_player);
+            },
+            [&](std::exception_ptr _failure, bool _found)
+            {
+                if (_failure)
+                    done.set_exception(_failure);
+                else
+                    done.set_value(_found);
+            });
+        EXPECT_EQ(done.get_future().get(), seen.has_value());
+        return seen;
+    }
+
     TestDatabase database;
     std::unique_ptr<Storage> storage;
 };
@@ -121,37 +145,14 @@ TEST_F(StorageSuite, SessionsAreFoundByHashUntilSweptAndRecordTheSignIn)
 TEST_F(StorageSuite, ASignInByLoginGivesThePlayerAsItWasAndChangesNothingWhenItFails)
 {
     const auto alice = NewPlayer("alice"); // last signed in at 1000
-    // The player _found saw, once the sign-in is committed; what _done got is checked against it.
-    const auto signIn = [&](const std::string& _login, const std::string& _ticketHash, TimeMs _now)
-    {
-        std::optional<PlayerRecord> seen;
-        std::promise<bool> done;
-        storage->StartSessionByLogin(
-            title, LoginKind::CustomId, _login, _ticketHash, _now + 100, _now,
-            [&](PlayerRecord _player, StorageTransaction& _reading)
-            {
-                EXPECT_TRUE(_reading.FindPlayer(_player.key));
-                seen = std::move(_player);
-            },
-            [&](std::exception_ptr _failure, bool _found)
-            {
-                if (_failure)
-                    done.set_exception(_failure);
-                else
-                    done.set_value(_found);
-            });
-        EXPECT_EQ(done.get_future().get(), seen.has_value());
-        return seen;
-    };
-
-    const auto first = signIn("alice", "t1", 2000);
+    const auto first = SignIn("alice", "t1", 2000);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->key, alice);
     EXPECT_EQ(first->playFabId, "id-alice");
     EXPECT_EQ(first->lastLogin, 1000);
-    EXPECT_EQ(signIn("alice", "t2", 3000)->lastLogin, 2000);
-    EXPECT_FALSE(signIn("ghost", "t3", 4000));
-    EXPECT_THROW(signIn("alice", "t1", 5000), StorageConflict); // a ticket hash already taken
+    EXPECT_EQ(SignIn("alice", "t2", 3000)->lastLogin, 2000);
+    EXPECT_FALSE(SignIn("ghost", "t3", 4000));
+    EXPECT_THROW(SignIn("alice", "t1", 5000), StorageConflict); // a ticket hash already taken
 
     auto transaction = storage->Begin(TransactionMode::Read);
     EXPECT_EQ(transaction->FindPlayer(alice)->lastLogin, 3000);
@@ -161,6 +162,59 @@ TEST_F(StorageSuite, ASignInByLoginGivesThePlayerAsItWasAndChangesNothingWhenItF
     EXPECT_EQ(session->player, alice);
     EXPECT_EQ(session->expires, 3100);
     EXPECT_FALSE(transaction->FindSession("t3"));
+}
+
+TEST_F(StorageSuite, ConcurrentSignInsByLoginEachFindTheirOwnPlayerAndFailAlone)
+{
+    // Logins that a statement carrying many of them must keep apart and intact.
+    const std::vector<std::string> logins = {"plain", "a\"quote", "back\\slash",       "{brace,comma}",
+                                             "NULL",  " spaced ", "\u00fcn\u00efcode", ""};
+    std::vector<PlayerKey> players;
+    for (const auto& login : logins)
+        players.push_back(NewPlayer(login));
+    storage->Write(
+        [&](StorageTransaction& _transaction) {
+            _transaction.StartSession("taken", {players.front(), 9000}, 1000);
+        });
+
+    constexpr int signIns = 64; // the first with a ticket hash already taken
+    std::vector<std::optional<PlayerRecord>> found(signIns);
+    std::atomic<int> conflicts{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int signIn = 0; signIn < signIns; ++signIn)
+        threads.emplace_back(
+            [&, signIn]
+            {
+                while (!go)
+                    std::this_thread::yield();
+                try
+                {
+                    found[signIn] = SignIn(logins[signIn % logins.size()],
+                                           signIn == 0 ? "taken" : "t" + std::to_string(signIn), 2000);
+                }
+                catch (const StorageConflict&)
+                {
+                    ++conflicts;
+                }
+            });
+    go = true;
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(conflicts, 1);
+    EXPECT_FALSE(found[0]);
+    auto check = storage->Begin(TransactionMode::Read);
+    for (int signIn = 1; signIn < signIns; ++signIn)
+    {
+        SCOPED_TRACE(signIn);
+        const PlayerKey player = players[signIn % logins.size()];
+        ASSERT_TRUE(found[signIn]);
+        EXPECT_EQ(found[signIn]->key, player);
+        const auto session = check->FindSession("t" + std::to_string(signIn));
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->player, player);
+    }
 }
 
 TEST_F(StorageSuite, StatisticUpdatesAggregateAndANewVersionStartsAfresh)
