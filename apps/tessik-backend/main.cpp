@@ -42,7 +42,7 @@ int ParseInt(std::string_view _text, int _min, int _max)
     return value;
 }
 
-constexpr int postgresThreadsPerCpu = 8;
+constexpr int postgresThreadsPerCpu = 16;
 
 } // namespace
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
                          [&](std::string_view _value) { options.server.host = _value; });
     commandLine.AddValue(
         "--threads", "N",
-        "threads serving requests; by default one per CPU it may run on, eight on PostgreSQL",
+        "threads serving requests; by default one per CPU it may run on, sixteen on PostgreSQL",
         [&](std::string_view _value) { options.server.threads = ParseInt(_value, 1, 1024); });
     commandLine.AddValue("--max-connections-per-address", "N",
                          "open connections one client address may hold, 256 by default; 0: no cap (behind a "
@@ -86,7 +86,8 @@ int main(int argc, char** argv)
         if (!options.titles.empty())
             settings.titles = TitleCatalog::FromFile(options.titles);
         BackendService service(Storage::Open(options.database), std::move(settings));
-        // A request on PostgreSQL holds its thread for every round trip: more threads keep the CPUs busy.
+        // A request on PostgreSQL holds its thread for every round trip, and concurrent sign-ins share
+        // one statement only while their threads wait together: more threads keep the CPUs busy.
         if (!options.database.starts_with("sqlite:"))
             options.server.threadsPerCpu = postgresThreadsPerCpu;
         HttpServer server(service, options.server, Log);

@@ -7,11 +7,13 @@
 #include "services/backend/core/BackendService.h"
 #include "services/backend/core/Crypto.h"
 #include "tests/services/backend/ServerProcess.h"
+#include "tests/support/ProcessCpu.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace Tessik::Backend;
 
@@ -44,11 +46,49 @@ public:
         std::filesystem::remove_all(state);
     }
 
+    // CPU time of the server and every process it started so far (its backends, WAL writer, ...).
+    double CpuSeconds() const
+    {
+        std::ifstream cluster(state / "cluster");
+        std::string folder;
+        std::getline(cluster, folder);
+        pid_t postmaster = 0;
+        std::ifstream(folder + "/data/postmaster.pid") >> postmaster;
+        double seconds = Tessik::Testing::ProcessCpuSeconds(postmaster);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") == std::string::npos && ParentOf(name) == postmaster)
+                seconds += Tessik::Testing::ProcessCpuSeconds(std::stoi(name));
+        }
+        return seconds;
+    }
+
     std::filesystem::path state;
     std::string uri;
+
+private:
+    static pid_t ParentOf(const std::string& _pid)
+    {
+        std::ifstream stat("/proc/" + _pid + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::size_t command = text.rfind(')');
+        if (command == std::string::npos)
+            return 0;
+        // After the command name: the state, then the parent's pid.
+        return std::atoi(text.c_str() + text.find(' ', command + 2) + 1);
+    }
 };
 
-double SignInsPerSecond(const std::string& _database, int _nodes, const std::vector<int>& _serverCpus)
+// CPU time per sign-in, in microseconds, of each side of a run.
+struct Costs
+{
+    double nodes = 0;
+    double postgres = 0;
+    double clients = 0;
+};
+
+double SignInsPerSecond(const Postgres& _postgres, int _nodes, const std::vector<int>& _serverCpus)
 {
     std::vector<std::unique_ptr<ServerProcess>> nodes;
     std::vector<int> ports;
@@ -56,13 +96,30 @@ double SignInsPerSecond(const std::string& _database, int _nodes, const std::vec
     {
         const auto first = _serverCpus.begin() + node * coresPerNode;
         nodes.push_back(std::make_unique<ServerProcess>(
-            TESSIK_BACKEND_BINARY, std::vector<std::string>{"--port", "0", "--db", _database},
+            TESSIK_BACKEND_BINARY, std::vector<std::string>{"--port", "0", "--db", _postgres.uri},
             std::vector<int>(first, first + coresPerNode)));
         ports.push_back(nodes.back()->Port());
     }
-    const auto load = SignIns(ports, clientsPerNode * _nodes, SignInRequests(players), measured);
+    // Read at the start and at the end of the measured time: the nodes', PostgreSQL's and this
+    // process's (the load generator's) CPU time.
+    std::vector<Costs> clocks;
+    const auto cpuSeconds = [&]
+    {
+        Costs& now = clocks.emplace_back();
+        for (const auto& node : nodes)
+            now.nodes += node->CpuSeconds();
+        now.postgres = _postgres.CpuSeconds();
+        now.clients = Tessik::Testing::ProcessCpuSeconds(getpid());
+        return now.nodes;
+    };
+    const auto load = SignIns(ports, clientsPerNode * _nodes, SignInRequests(players), measured, cpuSeconds);
     if (load.failed > 0)
         std::printf("%lld sign-ins failed with %d node(s)\n", static_cast<long long>(load.failed), _nodes);
+    const double perSignIn = load.serverCpuMicros / (clocks[1].nodes - clocks[0].nodes);
+    std::printf(
+        "%d node(s): %.0f/s; CPU per sign-in: nodes %.1f us, PostgreSQL %.1f us, load generator %.1f us\n",
+        _nodes, load.perSecond, load.serverCpuMicros, perSignIn * (clocks[1].postgres - clocks[0].postgres),
+        perSignIn * (clocks[1].clients - clocks[0].clients));
     return load.perSecond;
 }
 
@@ -99,8 +156,8 @@ int main()
     std::printf("nodes on CPUs %s (%d each), PostgreSQL on CPUs %s, load generator on CPUs %s\n",
                 CpuList(cpus.server).c_str(), coresPerNode, CpuList(postgresCpus).c_str(),
                 CpuList(clientCpus).c_str());
-    const double one = SignInsPerSecond(postgres.uri, 1, cpus.server);
-    const double three = SignInsPerSecond(postgres.uri, 3, cpus.server);
+    const double one = SignInsPerSecond(postgres, 1, cpus.server);
+    const double three = SignInsPerSecond(postgres, 3, cpus.server);
     const double scaling = three / one;
     std::printf("sign-ins on one PostgreSQL: 1 node %.0f/s, 3 nodes %.0f/s: %.2fx (goal >= %.1fx)\n", one,
                 three, scaling, scalingGoal);

@@ -281,16 +281,31 @@ void BackendService::Login(Operation _operation, const nlohmann::json& _request,
     signIn->now = settings.clock();
     signIn->ticket = SessionTicket::New(signIn->now);
     signIn->ticketKey = SessionTicket::StorageKey(signIn->ticket);
-    signIn->sweep = ++loginsSinceSweep % loginsPerSessionSweep == 0;
-    // An existing player is read here, on a reader of its own beside other sign-ins: only the two
-    // writes go to the storage's writer, which commits concurrent ones together.
-    {
-        auto reading = storage->Begin(TransactionMode::Read);
-        if (auto player = reading->FindPlayerByLogin(login.titleId, login.kind, login.loginKey))
-            signIn->Read(*this, *reading, std::move(*player));
-        signIn->found = signIn->caller;
-    }
-    WriteSignIn(_operation, std::move(signIn), 1, std::move(_done));
+    if (++loginsSinceSweep % loginsPerSessionSweep == 0)
+        storage->WriteAsync([now = signIn->now](StorageTransaction& _transaction)
+                            { _transaction.DeleteExpiredSessions(now); },
+                            [this, _operation](std::exception_ptr _failure)
+                            {
+                                if (_failure)
+                                    Reported(_operation, std::move(_failure));
+                            });
+    // An existing player signs in with one write, which the storage makes as cheap as it can; only
+    // a new one (or none) takes the longer way.
+    SignIn* signingIn = signIn.get();
+    storage->StartSessionByLogin(
+        login.titleId, login.kind, login.loginKey, signingIn->ticketKey,
+        signingIn->now + settings.ticketLifetimeMs, signingIn->now,
+        [this, signingIn](PlayerRecord _player, StorageTransaction& _reading)
+        { signingIn->Read(*this, _reading, std::move(_player)); },
+        [this, _operation, signIn = std::move(signIn), done = std::move(_done)](std::exception_ptr _failure,
+                                                                                bool _found) mutable
+        {
+            if (_failure)
+                return done(Failed(Reported(_operation, std::move(_failure))));
+            if (!_found)
+                return WriteSignIn(_operation, std::move(signIn), 1, std::move(done));
+            done([signIn = std::move(signIn)] { return signIn->Result(); });
+        });
 }
 
 void BackendService::SignIn::Read(BackendService& _service, StorageTransaction& _transaction,
@@ -321,29 +336,23 @@ void BackendService::WriteSignIn(Operation _operation, std::shared_ptr<SignIn> _
         [this, signIn](StorageTransaction& _transaction)
         {
             const LoginRequest& login = signIn->login;
-            signIn->caller = signIn->found;
             signIn->newlyCreated = false;
-            if (!signIn->caller)
+            // Looked up again here: another sign-in may have created the account meanwhile.
+            auto player = _transaction.FindLogin(login.titleId, login.kind, login.loginKey);
+            if (!player)
             {
-                // Looked up again here: another sign-in may have created the account meanwhile.
-                auto player = _transaction.FindLogin(login.titleId, login.kind, login.loginKey);
-                if (!player)
-                {
-                    if (!login.createAccount)
-                        throw BackendError(ErrorCode::AccountNotFound, "No account is linked to this sign-in",
-                                           {{"CreateAccount", {"is false and no account exists"}}});
-                    signIn->newlyCreated = true;
-                    player = _transaction.CreatePlayer(login.titleId, Crypto::RandomHex(8), signIn->now);
-                    _transaction.AddLogin(login.titleId, login.kind, login.loginKey, *player);
-                }
-                signIn->Read(*this, _transaction, *_transaction.FindPlayer(*player));
+                if (!login.createAccount)
+                    throw BackendError(ErrorCode::AccountNotFound, "No account is linked to this sign-in",
+                                       {{"CreateAccount", {"is false and no account exists"}}});
+                signIn->newlyCreated = true;
+                player = _transaction.CreatePlayer(login.titleId, Crypto::RandomHex(8), signIn->now);
+                _transaction.AddLogin(login.titleId, login.kind, login.loginKey, *player);
             }
+            signIn->Read(*this, _transaction, *_transaction.FindPlayer(*player));
             _transaction.StartSession(
                 signIn->ticketKey,
                 SessionRecord{signIn->caller->player.key, signIn->now + settings.ticketLifetimeMs},
                 signIn->now);
-            if (signIn->sweep)
-                _transaction.DeleteExpiredSessions(signIn->now);
         },
         [this, _operation, signIn = std::move(_signIn), _attempt,
          done = std::move(_done)](std::exception_ptr _failure) mutable

@@ -64,8 +64,6 @@ private:
         TimeMs now = 0;
         std::string ticket;
         std::string ticketKey;
-        bool sweep = false;
-        std::optional<Caller> found; // by the read, before the write
         std::optional<Caller> caller;
         bool newlyCreated = false;
         TimeMs previousLogin = 0;

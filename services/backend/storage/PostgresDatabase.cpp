@@ -36,7 +36,14 @@ template <typename Action> auto Guarded(Action&& _action)
 
 struct PostgresDatabase::Connection
 {
-    explicit Connection(const std::string& _uri) : connection(_uri) {}
+    explicit Connection(const std::string& _uri) : connection(_uri)
+    {
+        // Every statement here finds its rows by key, which a plan made once does as well as any.
+        // PostgreSQL's default plans each execution anew for a while, and for ever where a plan made
+        // once looks dearer (the sign-ins' arrays, whose length it cannot know): the planning cost
+        // more than the sign-ins' execution.
+        pqxx::nontransaction(connection).exec("SET plan_cache_mode = force_generic_plan");
+    }
 
     pqxx::connection connection;
     std::unordered_map<const char*, std::string> preparedNames;
@@ -170,6 +177,14 @@ void PostgresDatabase::Return(std::unique_ptr<Connection> _connection)
 std::unique_ptr<SqlTransaction> PostgresDatabase::Begin(TransactionMode _mode)
 {
     return std::make_unique<PostgresTransaction>(*this, pool.Borrow(), _mode);
+}
+
+std::vector<SqlRow> PostgresDatabase::Autocommit(SqlStatement _statement,
+                                                 std::span<const SqlValue> _parameters)
+{
+    // A read "transaction" sends each statement alone, and PostgreSQL commits each one by itself.
+    PostgresTransaction statement(*this, pool.Borrow(), TransactionMode::Read);
+    return statement.Query(_statement, _parameters);
 }
 
 } // namespace Tessik::Backend

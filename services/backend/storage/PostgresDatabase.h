@@ -19,6 +19,7 @@ public:
 
     SqlDialect Dialect() const override { return SqlDialect::Postgres; }
     std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) override;
+    std::vector<SqlRow> Autocommit(SqlStatement _statement, std::span<const SqlValue> _parameters) override;
 
     void Return(std::unique_ptr<Connection> _connection);
 

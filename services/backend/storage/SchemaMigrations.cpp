@@ -44,7 +44,7 @@ void RekeyDisplayNames(SqlTransaction& _transaction)
     _transaction.Execute("CREATE UNIQUE INDEX players_display_name ON players (title_id, display_name_key)");
 }
 
-constexpr std::array<Migration, 4> migrations = {{
+constexpr std::array<Migration, 5> migrations = {{
     // 1: players, their sign-in keys and session tickets
     {R"(CREATE TABLE players (
         player_id {id},
@@ -103,6 +103,17 @@ constexpr std::array<Migration, 4> migrations = {{
         created_ms BIGINT NOT NULL);)"},
     // 4: display names unique by how they look, not by ASCII case
     {"DROP INDEX players_display_name", RekeyDisplayNames},
+    // 5: sessions without their reference to players, whose check cost every sign-in another lookup
+    // of its player: a session only ever opens for a player just found, and players are never deleted
+    {R"(CREATE TABLE sessions_by_ticket (
+        ticket_hash TEXT PRIMARY KEY,
+        player_id BIGINT NOT NULL,
+        expires_ms BIGINT NOT NULL);
+    INSERT INTO sessions_by_ticket (ticket_hash, player_id, expires_ms)
+        SELECT ticket_hash, player_id, expires_ms FROM sessions;
+    DROP TABLE sessions;
+    ALTER TABLE sessions_by_ticket RENAME TO sessions;
+    CREATE INDEX sessions_expiry ON sessions (expires_ms);)"},
 }};
 
 std::string ForDialect(std::string_view _sql, SqlDialect _dialect)

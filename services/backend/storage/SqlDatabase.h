@@ -38,6 +38,15 @@ public:
 
     virtual SqlDialect Dialect() const = 0;
     virtual std::unique_ptr<SqlTransaction> Begin(TransactionMode _mode) = 0;
+    // One statement committed on its own. This default wraps it in a write transaction; an engine
+    // may send it alone, saving the round trips of BEGIN and COMMIT.
+    virtual std::vector<SqlRow> Autocommit(SqlStatement _statement, std::span<const SqlValue> _parameters)
+    {
+        auto transaction = Begin(TransactionMode::Write);
+        auto rows = transaction->Query(_statement, _parameters);
+        transaction->Commit();
+        return rows;
+    }
 
     // Runs _work in a write transaction, which _work commits, then calls _done with what _work
     // threw (its work undone) or null. This default does it all on the calling thread; an engine may

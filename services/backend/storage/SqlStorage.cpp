@@ -47,6 +47,23 @@ constexpr SqlStatement insertSession{
 constexpr SqlStatement recordLoginAndInsertSession{
     "WITH signed_in AS (UPDATE players SET last_login_ms = $4 WHERE player_id = $2) "
     "INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES ($1, $2, $3)"};
+// Sign-ins of existing players, any number in one autocommitted statement (PostgreSQL only: SQLite
+// has no UPDATE inside WITH): each found player as it was, numbered n as in the arrays, with its last
+// sign-in recorded and its session opened; no row and no change for a login without a player. The
+// players are locked in one order, so that groups on other nodes never wait on each other in a cycle.
+constexpr SqlStatement signInsByLogin{
+    "WITH wanted AS (SELECT * FROM unnest($1::text[], $2::bigint[], $3::text[], $4::text[], $5::bigint[], "
+    "$6::bigint[]) WITH ORDINALITY AS w (title_id, kind, login_key, ticket_hash, expires_ms, now_ms, n)), "
+    "found AS (SELECT w.n, w.ticket_hash, w.expires_ms, w.now_ms, p.player_id, p.title_id, p.playfab_id, "
+    "p.display_name, p.avatar_url, p.created_ms, p.last_login_ms FROM wanted w JOIN logins l ON "
+    "l.title_id = w.title_id AND l.kind = w.kind AND l.login_key = w.login_key "
+    "JOIN players p ON p.player_id = l.player_id ORDER BY p.player_id FOR NO KEY UPDATE OF p), "
+    "signed_in AS (UPDATE players SET last_login_ms = f.now_ms FROM (SELECT player_id, MAX(now_ms) AS "
+    "now_ms FROM found GROUP BY player_id) f WHERE players.player_id = f.player_id), "
+    "opened AS (INSERT INTO sessions (ticket_hash, player_id, expires_ms) "
+    "SELECT ticket_hash, player_id, expires_ms FROM found) "
+    "SELECT n, player_id, title_id, playfab_id, display_name, avatar_url, created_ms, last_login_ms FROM "
+    "found"};
 constexpr SqlStatement findSession{"SELECT player_id, expires_ms FROM sessions WHERE ticket_hash = $1"};
 constexpr SqlStatement deleteExpiredSessions{"DELETE FROM sessions WHERE expires_ms <= $1"};
 
@@ -148,6 +165,41 @@ std::int32_t Aggregate(StatisticAggregation _aggregation, std::optional<std::int
     return _value;
 }
 
+// The player in the columns from _first on.
+PlayerRecord PlayerIn(const SqlRow& _row, std::size_t _first)
+{
+    const auto column = [&](std::size_t _index) -> const SqlValue& { return _row.at(_first + _index); };
+    return PlayerRecord{AsInt(column(0)),        AsText(column(1)),       AsText(column(2)),
+                        OptionalText(column(3)), OptionalText(column(4)), AsInt(column(5)),
+                        AsInt(column(6))};
+}
+
+std::optional<PlayerRecord> FirstPlayer(const std::vector<SqlRow>& _rows)
+{
+    if (_rows.empty())
+        return std::nullopt;
+    return PlayerIn(_rows.front(), 0);
+}
+
+// Appends _text to a PostgreSQL array literal as one element: quoted, its quotes and backslashes escaped.
+void AppendElement(std::string& _array, const std::string& _text)
+{
+    _array += _array.size() > 1 ? ",\"" : "\"";
+    for (const char c : _text)
+    {
+        if (c == '"' || c == '\\')
+            _array += '\\';
+        _array += c;
+    }
+    _array += '"';
+}
+
+void AppendElement(std::string& _array, std::int64_t _value)
+{
+    _array += _array.size() > 1 ? "," : "";
+    _array += std::to_string(_value);
+}
+
 struct RankCountKey
 {
     std::string titleId;
@@ -237,18 +289,18 @@ public:
         Run(setDisplayName, {_player, _displayName, _uniqueKey});
     }
 
-    void StartSession(const std::string& _ticketHash, const SessionRecord& _session, TimeMs _now) override
+    void StartSession(const std::string& _ticketKey, const SessionRecord& _session, TimeMs _now) override
     {
         if (dialect == SqlDialect::Postgres)
             return static_cast<void>(
-                Run(recordLoginAndInsertSession, {_ticketHash, _session.player, _session.expires, _now}));
+                Run(recordLoginAndInsertSession, {_ticketKey, _session.player, _session.expires, _now}));
         Run(recordLogin, {_session.player, _now});
-        Run(insertSession, {_ticketHash, _session.player, _session.expires});
+        Run(insertSession, {_ticketKey, _session.player, _session.expires});
     }
 
-    std::optional<SessionRecord> FindSession(const std::string& _ticketHash) override
+    std::optional<SessionRecord> FindSession(const std::string& _ticketKey) override
     {
-        const auto rows = Run(findSession, {_ticketHash});
+        const auto rows = Run(findSession, {_ticketKey});
         if (rows.empty())
             return std::nullopt;
         return SessionRecord{AsInt(rows.front()[0]), AsInt(rows.front()[1])};
@@ -402,15 +454,6 @@ private:
         return AsInt(transaction->Query(countAhead, parameters).at(0).at(0));
     }
 
-    static std::optional<PlayerRecord> FirstPlayer(const std::vector<SqlRow>& _rows)
-    {
-        if (_rows.empty())
-            return std::nullopt;
-        const SqlRow& row = _rows.front();
-        return PlayerRecord{AsInt(row[0]),        AsText(row[1]), AsText(row[2]), OptionalText(row[3]),
-                            OptionalText(row[4]), AsInt(row[5]),  AsInt(row[6])};
-    }
-
     static std::vector<LeaderboardRow> Rows(const std::vector<SqlRow>& _rows, std::int64_t _firstPosition)
     {
         std::vector<LeaderboardRow> rows;
@@ -430,11 +473,6 @@ private:
 
 } // namespace
 
-SqlStorage::SqlStorage(std::unique_ptr<SqlDatabase> _database) : database(std::move(_database))
-{
-    SchemaMigrations::Apply(*database);
-}
-
 std::unique_ptr<StorageTransaction> SqlStorage::Begin(TransactionMode _mode)
 {
     return std::make_unique<SqlStorageTransaction>(database->Begin(_mode), database->Dialect());
@@ -450,6 +488,95 @@ void SqlStorage::WriteAsync(WriteWork _work, WriteDone _done)
             transaction.Commit();
         },
         std::move(_done));
+}
+
+struct SqlStorage::SignInCall
+{
+    const std::string& titleId;
+    LoginKind kind;
+    const std::string& loginKey;
+    const std::string& ticketKey;
+    TimeMs expires;
+    TimeMs now;
+    std::optional<PlayerRecord> player; // as it was, when the login has one
+    std::exception_ptr failure;
+};
+
+SqlStorage::SqlStorage(std::unique_ptr<SqlDatabase> _database)
+    : database(std::move(_database)), signIns(std::make_unique<GroupedCalls<SignInCall>>(
+                                          signInGroupsRunning, minSignInGroupBeside, maxSignInGroup,
+                                          [this](std::span<SignInCall* const> _calls) { SignInAll(_calls); }))
+{
+    SchemaMigrations::Apply(*database);
+}
+
+SqlStorage::~SqlStorage() = default;
+
+void SqlStorage::StartSessionByLogin(const std::string& _titleId, LoginKind _kind,
+                                     const std::string& _loginKey, const std::string& _ticketKey,
+                                     TimeMs _expires, TimeMs _now, const FoundWork& _found, SignInDone _done)
+{
+    std::optional<PlayerKey> player;
+    try
+    {
+        if (database->Dialect() == SqlDialect::Postgres)
+        {
+            // Concurrent sign-ins share one statement: PostgreSQL's cost of a statement and of its
+            // commit, which outweighs that of its rows many times, is paid once for all of them.
+            SignInCall call{_titleId, _kind, _loginKey, _ticketKey, _expires, _now, std::nullopt, nullptr};
+            signIns->Run(call);
+            if (call.failure)
+                std::rethrow_exception(call.failure);
+            if (call.player)
+                _found(std::move(*call.player), *Begin(TransactionMode::Read));
+            return _done(nullptr, call.player.has_value());
+        }
+        // SQLite: the read beside other readers, so that only the write queues for the one writer.
+        auto reading = Begin(TransactionMode::Read);
+        auto found = reading->FindPlayerByLogin(_titleId, _kind, _loginKey);
+        if (!found)
+            return _done(nullptr, false);
+        player = found->key;
+        _found(std::move(*found), *reading);
+    }
+    catch (...)
+    {
+        return _done(std::current_exception(), true);
+    }
+    WriteAsync([ticketKey = _ticketKey, session = SessionRecord{*player, _expires},
+                _now](StorageTransaction& _transaction)
+               { _transaction.StartSession(ticketKey, session, _now); },
+               [done = std::move(_done)](std::exception_ptr _failure) { done(std::move(_failure), true); });
+}
+
+void SqlStorage::SignInAll(std::span<SignInCall* const> _calls)
+{
+    try
+    {
+        std::string titles = "{", kinds = "{", logins = "{", tickets = "{", expiries = "{", nows = "{";
+        for (const SignInCall* call : _calls)
+        {
+            AppendElement(titles, call->titleId);
+            AppendElement(kinds, static_cast<std::int64_t>(call->kind));
+            AppendElement(logins, call->loginKey);
+            AppendElement(tickets, call->ticketKey);
+            AppendElement(expiries, call->expires);
+            AppendElement(nows, call->now);
+        }
+        const SqlValue parameters[] = {titles + "}",  kinds + "}",    logins + "}",
+                                       tickets + "}", expiries + "}", nows + "}"};
+        for (const auto& row : database->Autocommit(signInsByLogin, parameters))
+            _calls[static_cast<std::size_t>(AsInt(row.at(0)) - 1)]->player = PlayerIn(row, 1);
+    }
+    catch (...)
+    {
+        // A failure of one sign-in fails the whole statement: alone, each meets only its own.
+        if (_calls.size() == 1)
+            _calls.front()->failure = std::current_exception();
+        else
+            for (SignInCall* const& call : _calls)
+                SignInAll({&call, 1});
+    }
 }
 
 void Storage::Write(WriteWork _work)

@@ -36,8 +36,8 @@ public:
 
     // Session tickets, by the hash of the ticket
     // A sign-in at _now: the player's last sign-in becomes _now, and the session opens.
-    virtual void StartSession(const std::string& _ticketHash, const SessionRecord& _session, TimeMs _now) = 0;
-    virtual std::optional<SessionRecord> FindSession(const std::string& _ticketHash) = 0;
+    virtual void StartSession(const std::string& _ticketKey, const SessionRecord& _session, TimeMs _now) = 0;
+    virtual std::optional<SessionRecord> FindSession(const std::string& _ticketKey) = 0;
     virtual void DeleteExpiredSessions(TimeMs _now) = 0;
 
     // Statistics and their rankings

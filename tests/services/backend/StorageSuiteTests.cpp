@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
@@ -43,6 +44,30 @@ protected:
         auto values = transaction->UpdateStatistics(title, _player, _updates);
         transaction->Commit();
         return values;
+    }
+
+    // StartSessionByLogin, returning once committed: the player _found saw, checked against what
+    // _done got; throws the failure.
+    std::optional<PlayerRecord> SignIn(const std::string& _login, const std::string& _ticketKey, TimeMs _now)
+    {
+        std::optional<PlayerRecord> seen;
+        std::promise<bool> done;
+        storage->StartSessionByLogin(
+            title, LoginKind::CustomId, _login, _ticketKey, _now + 100, _now,
+            [&](PlayerRecord _player, StorageTransaction& _reading)
+            {
+                EXPECT_TRUE(_reading.FindPlayer(_player.key));
+                seen = std::move(_player);
+            },
+            [&](std::exception_ptr _failure, bool _found)
+            {
+                if (_failure)
+                    done.set_exception(_failure);
+                else
+                    done.set_value(_found);
+            });
+        EXPECT_EQ(done.get_future().get(), seen.has_value());
+        return seen;
     }
 
     TestDatabase database;
@@ -115,6 +140,81 @@ TEST_F(StorageSuite, SessionsAreFoundByHashUntilSweptAndRecordTheSignIn)
     EXPECT_EQ(session->player, alice);
     EXPECT_EQ(session->expires, 9000);
     EXPECT_EQ(transaction->FindPlayer(alice)->lastLogin, 3000); // the sign-in's time
+}
+
+TEST_F(StorageSuite, ASignInByLoginGivesThePlayerAsItWasAndChangesNothingWhenItFails)
+{
+    const auto alice = NewPlayer("alice"); // last signed in at 1000
+    const auto first = SignIn("alice", "t1", 2000);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->key, alice);
+    EXPECT_EQ(first->playFabId, "id-alice");
+    EXPECT_EQ(first->lastLogin, 1000);
+    EXPECT_EQ(SignIn("alice", "t2", 3000)->lastLogin, 2000);
+    EXPECT_FALSE(SignIn("ghost", "t3", 4000));
+    EXPECT_THROW(SignIn("alice", "t1", 5000), StorageConflict); // a ticket key already taken
+
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_EQ(transaction->FindPlayer(alice)->lastLogin, 3000);
+    EXPECT_EQ(transaction->FindSession("t1")->expires, 2100);
+    const auto session = transaction->FindSession("t2");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->player, alice);
+    EXPECT_EQ(session->expires, 3100);
+    EXPECT_FALSE(transaction->FindSession("t3"));
+}
+
+TEST_F(StorageSuite, ConcurrentSignInsByLoginEachFindTheirOwnPlayerAndFailAlone)
+{
+    // Logins that a statement carrying many of them must keep apart and intact.
+    const std::vector<std::string> logins = {"plain", "a\"quote", "back\\slash",       "{brace,comma}",
+                                             "NULL",  " spaced ", "\u00fcn\u00efcode", ""};
+    std::vector<PlayerKey> players;
+    for (const auto& login : logins)
+        players.push_back(NewPlayer(login));
+    storage->Write(
+        [&](StorageTransaction& _transaction) {
+            _transaction.StartSession("taken", {players.front(), 9000}, 1000);
+        });
+
+    constexpr int signIns = 64; // the first with a ticket key already taken
+    std::vector<std::optional<PlayerRecord>> found(signIns);
+    std::atomic<int> conflicts{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int signIn = 0; signIn < signIns; ++signIn)
+        threads.emplace_back(
+            [&, signIn]
+            {
+                while (!go)
+                    std::this_thread::yield();
+                try
+                {
+                    found[signIn] = SignIn(logins[signIn % logins.size()],
+                                           signIn == 0 ? "taken" : "t" + std::to_string(signIn), 2000);
+                }
+                catch (const StorageConflict&)
+                {
+                    ++conflicts;
+                }
+            });
+    go = true;
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(conflicts, 1);
+    EXPECT_FALSE(found[0]);
+    auto check = storage->Begin(TransactionMode::Read);
+    for (int signIn = 1; signIn < signIns; ++signIn)
+    {
+        SCOPED_TRACE(signIn);
+        const PlayerKey player = players[signIn % logins.size()];
+        ASSERT_TRUE(found[signIn]);
+        EXPECT_EQ(found[signIn]->key, player);
+        const auto session = check->FindSession("t" + std::to_string(signIn));
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->player, player);
+    }
 }
 
 TEST_F(StorageSuite, StatisticUpdatesAggregateAndANewVersionStartsAfresh)
@@ -345,6 +445,29 @@ TEST_F(StorageSuite, ConcurrentWritesCommitTogetherAndFailAlone)
     EXPECT_EQ(conflicts, expectedConflicts);
     EXPECT_EQ(errors, writers - expectedSuccesses - conflicts);
     EXPECT_EQ(check->FindLogin(title, LoginKind::CustomId, "taken"), taken);
+}
+
+TEST_F(StorageSuite, SessionsOpenedBeforeTheirTableLostThePlayerCheckStayOpen)
+{
+    const auto alice = NewPlayer("alice");
+    storage->Write(
+        [&](StorageTransaction& _transaction) {
+            _transaction.StartSession("t1", {alice, 9000}, 2000);
+        });
+    {
+        const auto raw = database.Open();
+        auto transaction = raw->Begin(TransactionMode::Write);
+        transaction->Execute("UPDATE schema_version SET version = 4");
+        transaction->Commit();
+    }
+    storage = std::make_unique<SqlStorage>(database.Open());
+    storage->Write(
+        [&](StorageTransaction& _transaction) {
+            _transaction.StartSession("t2", {alice, 9500}, 3000);
+        });
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_EQ(transaction->FindSession("t1")->expires, 9000);
+    EXPECT_EQ(transaction->FindSession("t2")->expires, 9500);
 }
 
 TEST_F(StorageSuite, ReopeningKeepsDataAndANewerSchemaIsRefused)
