@@ -9,6 +9,7 @@
 #include "tests/services/backend/ServerProcess.h"
 #include "tests/support/ProcessCpu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,8 @@ constexpr int coresPerNode = 2;
 constexpr int postgresCores = 4;
 constexpr int clientsPerNode = 32;
 constexpr auto measured = std::chrono::seconds(3);
+// One run of each is at the mercy of one preempted process: runs alternate and medians compare.
+constexpr int rounds = 3;
 constexpr double scalingGoal = 2.5;
 
 // The fixture's server, stopped at exit.
@@ -156,10 +159,19 @@ int main()
     std::printf("nodes on CPUs %s (%d each), PostgreSQL on CPUs %s, load generator on CPUs %s\n",
                 CpuList(cpus.server).c_str(), coresPerNode, CpuList(postgresCpus).c_str(),
                 CpuList(clientCpus).c_str());
-    const double one = SignInsPerSecond(postgres, 1, cpus.server);
-    const double three = SignInsPerSecond(postgres, 3, cpus.server);
+    std::vector<double> ones;
+    std::vector<double> threes;
+    for (int round = 0; round < rounds; ++round)
+    {
+        ones.push_back(SignInsPerSecond(postgres, 1, cpus.server));
+        threes.push_back(SignInsPerSecond(postgres, 3, cpus.server));
+    }
+    std::sort(ones.begin(), ones.end());
+    std::sort(threes.begin(), threes.end());
+    const double one = Percentile(ones, 0.5);
+    const double three = Percentile(threes, 0.5);
     const double scaling = three / one;
-    std::printf("sign-ins on one PostgreSQL: 1 node %.0f/s, 3 nodes %.0f/s: %.2fx (goal >= %.1fx)\n", one,
+    std::printf("sign-ins on one PostgreSQL, medians of %d runs: 1 node %.0f/s, 3 nodes %.0f/s: %.2fx (goal >= %.1fx)\n", rounds, one,
                 three, scaling, scalingGoal);
     if (scaling < scalingGoal)
     {
