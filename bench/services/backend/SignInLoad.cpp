@@ -32,9 +32,13 @@ namespace
 {
 
 constexpr int players = 20'000;
-constexpr int loadClients = 256;
+// Keep-alive clients with one request each. A server's ceiling is its best of both: 64 leave a
+// server that hands work between threads waiting on the hand-overs, 256 cost one that does not a
+// little more CPU a request.
+constexpr int loadClientCounts[] = {64, 256};
 constexpr int maxServerCores = 4;
 constexpr auto measured = std::chrono::seconds(3);
+constexpr int rounds = 3;
 constexpr int idleConnections = 10'000;
 constexpr int slowConnections = 1'000;
 // Attackers spread over addresses so that each stays under the per-address cap (256).
@@ -135,6 +139,31 @@ private:
     std::thread thread;
 };
 
+double Median(std::vector<double> _values)
+{
+    std::sort(_values.begin(), _values.end());
+    return Percentile(_values, 0.5);
+}
+
+struct Ceiling
+{
+    Load load;
+    int clients = 0;
+};
+
+Ceiling BestOfClientCounts(const ServerProcess& _server, const std::vector<std::string>& _requests)
+{
+    Ceiling best;
+    for (const int clients : loadClientCounts)
+    {
+        Load load =
+            SignIns({_server.Port()}, clients, _requests, measured, [&] { return _server.CpuSeconds(); });
+        if (load.perSecond > best.load.perSecond)
+            best = {std::move(load), clients};
+    }
+    return best;
+}
+
 } // namespace
 
 int main()
@@ -157,42 +186,54 @@ int main()
     const auto requests = SignInRequests(players);
     const auto allCpus = AllowedCpus();
     std::vector<std::string> missed;
+    constexpr int coreCounts[2] = {1, maxServerCores};
+    // Each figure is the median of its runs, which alternate core counts: one run is at the
+    // mercy of one preempted process.
+    std::vector<double> minimalRates[2];
+    std::vector<double> backendRates[2];
+    for (int round = 0; round < rounds; ++round)
+        for (int run = 0; run < 2; ++run)
+        {
+            const int cores = coreCounts[run];
+            const auto cpus = Split(allCpus, cores, maxServerCores);
+            KeepTo(cpus.clients);
+            Ceiling minimal;
+            {
+                ServerProcess server(TESSIK_MINIMAL_HTTP_BINARY, {std::to_string(cores)}, cpus.server);
+                minimal = BestOfClientCounts(server, requests);
+            }
+            Ceiling backend;
+            {
+                ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
+                backend = BestOfClientCounts(server, requests);
+            }
+            minimalRates[run].push_back(minimal.load.perSecond);
+            backendRates[run].push_back(backend.load.perSecond);
+            std::printf(
+                "server on CPUs %s, load generator on CPUs %s: minimal HTTP server %.0f/s (%d clients), "
+                "sign-ins %.0f/s (%d clients, p50 %.2f ms, p99 %.2f ms, %lld failed); server CPU per "
+                "request %.1f us, per sign-in %.1f us\n",
+                CpuList(cpus.server).c_str(), CpuList(cpus.clients).c_str(), minimal.load.perSecond,
+                minimal.clients, backend.load.perSecond, backend.clients,
+                Percentile(backend.load.latenciesMs, 0.5), Percentile(backend.load.latenciesMs, 0.99),
+                static_cast<long long>(backend.load.failed), minimal.load.serverCpuMicros,
+                backend.load.serverCpuMicros);
+            if (backend.load.failed > 0)
+                missed.push_back("every sign-in answered on " + std::to_string(cores) + " core(s)");
+        }
     double backendRate[2] = {0, 0};
-    const int coreCounts[2] = {1, 4};
     for (int run = 0; run < 2; ++run)
     {
-        const int cores = coreCounts[run];
-        const auto cpus = Split(allCpus, cores, maxServerCores);
-        KeepTo(cpus.clients);
-        std::printf("server on CPUs %s, load generator on CPUs %s\n", CpuList(cpus.server).c_str(),
-                    CpuList(cpus.clients).c_str());
-        Load minimal;
-        {
-            ServerProcess server(TESSIK_MINIMAL_HTTP_BINARY, {std::to_string(cores)}, cpus.server);
-            minimal = SignIns({server.Port()}, loadClients, requests, measured,
-                              [&] { return server.CpuSeconds(); });
-        }
-        Load backend;
-        {
-            ServerProcess server(TESSIK_BACKEND_BINARY, BackendArguments(database), cpus.server);
-            backend = SignIns({server.Port()}, loadClients, requests, measured,
-                              [&] { return server.CpuSeconds(); });
-        }
-        backendRate[run] = backend.perSecond;
-        const double ratio = backend.perSecond / minimal.perSecond;
-        std::printf(
-            "%d server core%s: minimal HTTP server %.0f/s, sign-ins %.0f/s (p50 %.2f ms, p99 %.2f ms, %lld "
-            "failed): %.2f of the ceiling (goal >= %.2f); server CPU per request %.1f us, per sign-in %.1f "
-            "us\n",
-            cores, cores == 1 ? "" : "s", minimal.perSecond, backend.perSecond,
-            Percentile(backend.latenciesMs, 0.5), Percentile(backend.latenciesMs, 0.99),
-            static_cast<long long>(backend.failed), ratio, ceilingGoal, minimal.serverCpuMicros,
-            backend.serverCpuMicros);
+        backendRate[run] = Median(backendRates[run]);
+        const double minimalRate = Median(minimalRates[run]);
+        const double ratio = backendRate[run] / minimalRate;
+        std::printf("%d server core%s, medians of %d runs: minimal HTTP server %.0f/s, sign-ins %.0f/s: %.2f "
+                    "of the ceiling (goal >= %.2f)\n",
+                    coreCounts[run], coreCounts[run] == 1 ? "" : "s", rounds, minimalRate, backendRate[run],
+                    ratio, ceilingGoal);
         if (ratio < ceilingGoal)
-            missed.push_back("sign-ins within 0.7 of the minimal server on " + std::to_string(cores) +
-                             " core(s)");
-        if (backend.failed > 0)
-            missed.push_back("every sign-in answered on " + std::to_string(cores) + " core(s)");
+            missed.push_back("sign-ins within 0.7 of the minimal server on " +
+                             std::to_string(coreCounts[run]) + " core(s)");
     }
     const double scaling = backendRate[1] / backendRate[0];
     std::printf("growth from 1 to 4 server cores: %.2fx (goal >= %.1fx)\n", scaling, scalingGoal);
