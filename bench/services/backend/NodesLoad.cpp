@@ -171,8 +171,9 @@ int main()
     const double one = Percentile(ones, 0.5);
     const double three = Percentile(threes, 0.5);
     const double scaling = three / one;
-    std::printf("sign-ins on one PostgreSQL, medians of %d runs: 1 node %.0f/s, 3 nodes %.0f/s: %.2fx (goal >= %.1fx)\n", rounds, one,
-                three, scaling, scalingGoal);
+    std::printf("sign-ins on one PostgreSQL, medians of %d runs: 1 node %.0f/s, 3 nodes %.0f/s: %.2fx (goal "
+                ">= %.1fx)\n",
+                rounds, one, three, scaling, scalingGoal);
     if (scaling < scalingGoal)
     {
         std::printf("goal missed: 3 nodes >= 2.5x one node\n");

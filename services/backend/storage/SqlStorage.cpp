@@ -543,9 +543,8 @@ void SqlStorage::StartSessionByLogin(const std::string& _titleId, LoginKind _kin
     {
         return _done(std::current_exception(), true);
     }
-    WriteAsync([ticketKey = _ticketKey, session = SessionRecord{*player, _expires},
-                _now](StorageTransaction& _transaction)
-               { _transaction.StartSession(ticketKey, session, _now); },
+    WriteAsync([ticketKey = _ticketKey, session = SessionRecord{*player, _expires}, _now](
+                   StorageTransaction& _transaction) { _transaction.StartSession(ticketKey, session, _now); },
                [done = std::move(_done)](std::exception_ptr _failure) { done(std::move(_failure), true); });
 }
 
