@@ -9,7 +9,6 @@
 #include "tests/services/backend/ServerProcess.h"
 #include "tests/support/ProcessCpu.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -166,10 +165,8 @@ int main()
         ones.push_back(SignInsPerSecond(postgres, 1, cpus.server));
         threes.push_back(SignInsPerSecond(postgres, 3, cpus.server));
     }
-    std::sort(ones.begin(), ones.end());
-    std::sort(threes.begin(), threes.end());
-    const double one = Percentile(ones, 0.5);
-    const double three = Percentile(threes, 0.5);
+    const double one = Median(ones);
+    const double three = Median(threes);
     const double scaling = three / one;
     std::printf("sign-ins on one PostgreSQL, medians of %d runs: 1 node %.0f/s, 3 nodes %.0f/s: %.2fx (goal "
                 ">= %.1fx)\n",

@@ -262,6 +262,12 @@ inline double Percentile(const std::vector<double>& _sorted, double _fraction)
                : _sorted[static_cast<std::size_t>(_fraction * static_cast<double>(_sorted.size() - 1))];
 }
 
+inline double Median(std::vector<double> _values)
+{
+    std::sort(_values.begin(), _values.end());
+    return Percentile(_values, 0.5);
+}
+
 // The sign-in request of every one of _players existing players.
 inline std::vector<std::string> SignInRequests(int _players)
 {

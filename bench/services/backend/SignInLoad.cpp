@@ -9,7 +9,6 @@
 #include "services/backend/core/Crypto.h"
 #include "tests/services/backend/ServerProcess.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -138,12 +137,6 @@ private:
     std::atomic<std::int64_t> reconnects{0};
     std::thread thread;
 };
-
-double Median(std::vector<double> _values)
-{
-    std::sort(_values.begin(), _values.end());
-    return Percentile(_values, 0.5);
-}
 
 struct Ceiling
 {

@@ -516,33 +516,44 @@ void SqlStorage::StartSessionByLogin(const std::string& _titleId, LoginKind _kin
                                      const std::string& _loginKey, const std::string& _ticketKey,
                                      TimeMs _expires, TimeMs _now, const FoundWork& _found, SignInDone _done)
 {
+    // _done is called once, outside the try: a completion that threw must not be called again.
+    std::exception_ptr failure;
     std::optional<PlayerKey> player;
+    bool grouped = false;
     try
     {
         if (database->Dialect() == SqlDialect::Postgres)
         {
             // Concurrent sign-ins share one statement: PostgreSQL's cost of a statement and of its
             // commit, which outweighs that of its rows many times, is paid once for all of them.
+            grouped = true;
             SignInCall call{_titleId, _kind, _loginKey, _ticketKey, _expires, _now, std::nullopt, nullptr};
             signIns->Run(call);
             if (call.failure)
                 std::rethrow_exception(call.failure);
             if (call.player)
+            {
+                player = call.player->key;
                 _found(std::move(*call.player), *Begin(TransactionMode::Read));
-            return _done(nullptr, call.player.has_value());
+            }
         }
-        // SQLite: the read beside other readers, so that only the write queues for the one writer.
-        auto reading = Begin(TransactionMode::Read);
-        auto found = reading->FindPlayerByLogin(_titleId, _kind, _loginKey);
-        if (!found)
-            return _done(nullptr, false);
-        player = found->key;
-        _found(std::move(*found), *reading);
+        else
+        {
+            // SQLite: the read beside other readers, so that only the write queues for the one writer.
+            auto reading = Begin(TransactionMode::Read);
+            if (auto found = reading->FindPlayerByLogin(_titleId, _kind, _loginKey))
+            {
+                player = found->key;
+                _found(std::move(*found), *reading);
+            }
+        }
     }
     catch (...)
     {
-        return _done(std::current_exception(), true);
+        failure = std::current_exception();
     }
+    if (failure || grouped || !player)
+        return _done(std::move(failure), player.has_value() || failure != nullptr);
     WriteAsync([ticketKey = _ticketKey, session = SessionRecord{*player, _expires}, _now](
                    StorageTransaction& _transaction) { _transaction.StartSession(ticketKey, session, _now); },
                [done = std::move(_done)](std::exception_ptr _failure) { done(std::move(_failure), true); });
