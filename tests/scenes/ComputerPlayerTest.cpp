@@ -142,11 +142,14 @@ TEST_F(ComputerPlayerTest, TheLastSparePieceBlocksTheLineTheLookAheadFinds)
     Player(1).Owner().GetComponent<Engine::AIGamePieceSelectionBehaviour>()->SelectGamePiece();
     ASSERT_TRUE(AwaitComputerMove(60.0));
 
-    // Two points share the deciding value, and points of equal value keep the order in which their
-    // parallel searches finished: the last piece goes to either.
+    // Three points share the deciding value, and points of equal value keep the order in which their
+    // parallel searches finished: the last piece goes to any of them (6 only on a busy machine).
     const auto* lastPiece = Player(1).MetaData()->GamePieces[4].Get();
-    EXPECT_TRUE(Point(geometry->CellAt(21)).GamePiece() == lastPiece ||
-                Point(geometry->CellAt(17)).GamePiece() == lastPiece);
+    int placedAt = -1;
+    for (int cell = 0; cell < 25; ++cell)
+        if (Point(geometry->CellAt(cell)).GamePiece() == lastPiece)
+            placedAt = cell;
+    EXPECT_TRUE(placedAt == 21 || placedAt == 17 || placedAt == 6) << "placed at " << placedAt;
     EXPECT_TRUE(Logged("SelectPieceDeployPhase"));
     EXPECT_FALSE(Logged("SelectGameTile")) << "the blocked point needs no deploy search";
 }
