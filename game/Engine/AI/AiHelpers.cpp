@@ -120,7 +120,9 @@ const Node* TwoSidedSearch(const Node* _root, bool _aiIsMaximizer, std::int32_t 
     searches.run(search(true, maximizerEnd));
     searches.run(search(false, minimizerEnd));
     searches.wait();
-    if (cancelled)
+    // A search that never ran: the flag was set, or the loop this one runs in is being cancelled
+    // (another branch threw), which skips the tasks of every group started inside it.
+    if (cancelled || maximizerEnd == nullptr || minimizerEnd == nullptr)
     {
         throw AISearchCancelledError();
     }

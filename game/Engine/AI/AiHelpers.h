@@ -11,7 +11,8 @@
 namespace Quorvel::Game::Tessik::Engine
 {
 
-// A two-sided search that found its cancellation flag set before one of its searches started.
+// A two-sided search that did not run one of its searches: its cancellation flag was set, or the
+// parallel loop it runs in was being cancelled.
 class AISearchCancelledError : public std::runtime_error
 {
 public:
@@ -37,7 +38,8 @@ public:
                                    std::int32_t _maximizerWinningValue, std::int32_t _minimizerWinningValue,
                                    int _depth, const CancellationToken& cancellationToken);
 
-    // Both throw AISearchCancelledError when the flag is set before a search task starts.
+    // Both throw AISearchCancelledError when the flag is set before a search task starts, or when
+    // the enclosing parallel loop is cancelled and skips them.
     static const Node* GetBestMoveDeployPhase(const Node* _currentGameState, bool _playerIsStartingPlayer,
                                               std::int32_t _maximizerWinningValue,
                                               std::int32_t _minimizerWinningValue, std::int32_t _neutralValue,

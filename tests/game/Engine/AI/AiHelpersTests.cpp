@@ -2,6 +2,8 @@
 #include "game/Engine/AI/AiHelpers.h"
 
 #include <gtest/gtest.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_group.h>
 #include <string>
 
 namespace
@@ -114,6 +116,36 @@ TEST_F(AiHelpersTest, FlagSetBeforeTheSearchIsACancellation)
     const Node* endState = nullptr;
     EXPECT_THROW(DeployChoice(root, true, endState), AISearchCancelledError);
     EXPECT_THROW(OnBoardChoice(root, false, endState), AISearchCancelledError);
+}
+
+// As when the computer's pieces are searched side by side and one search throws: the loop is
+// cancelled, and a search started inside it then runs none of its tasks.
+TEST_F(AiHelpersTest, ASearchInsideALoopThatIsBeingCancelledIsACancellation)
+{
+    Node* root = Add(nullptr, Neutral);
+    Add(root, 5);
+    tbb::task_group_context loop;
+    int cancellations = 0;
+    tbb::parallel_for(
+        0, 1,
+        [&](int)
+        {
+            loop.cancel_group_execution(); // what a throwing neighbour does
+            for (const bool onBoard : {false, true})
+            {
+                const Node* endState = nullptr;
+                try
+                {
+                    onBoard ? OnBoardChoice(root, true, endState) : DeployChoice(root, true, endState);
+                }
+                catch (const AISearchCancelledError&)
+                {
+                    ++cancellations;
+                }
+            }
+        },
+        loop);
+    EXPECT_EQ(cancellations, 2);
 }
 
 // The choice between the two lines: root -> maxFirst -> maxEnd and root -> minFirst -> minEnd.
