@@ -68,9 +68,9 @@ public:
     explicit ClientLoop(const std::vector<std::string>& _requests) : requests(_requests) {}
 
     // Adds a connection to _port whose n-th request is _requests[(_first + n * _step) % size].
-    void Add(int _port, std::size_t _first, std::size_t _step)
+    void Add(int _port, std::string _from, std::size_t _first, std::size_t _step)
     {
-        connections.push_back({_port, -1, _first, _step, {}, {}});
+        connections.push_back({_port, std::move(_from), -1, _first, _step, {}, {}});
     }
 
     // Runs until _stop; counts answers and their latencies while _measuring.
@@ -119,6 +119,7 @@ private:
     struct Connection
     {
         int port;
+        std::string from;
         int socketFd;
         std::size_t next;
         std::size_t step;
@@ -134,7 +135,7 @@ private:
         {
             if (connection.socketFd < 0)
             {
-                if ((connection.socketFd = Connect(connection.port, "127.0.0.1")) < 0)
+                if ((connection.socketFd = Connect(connection.port, connection.from.c_str())) < 0)
                     continue;
                 epoll_event event{};
                 event.events = EPOLLIN;
@@ -277,6 +278,13 @@ inline std::vector<std::string> SignInRequests(int _players)
     return requests;
 }
 
+// Honest clients come from loopback addresses of their own, 128 an address, so that many of them stay
+// under a server's connections-per-address cap as players on many machines do.
+inline std::string ClientAddress(int _client)
+{
+    return "127.0.2." + std::to_string(1 + _client / 128);
+}
+
 // _clients connections, spread over the servers at _ports and over one load thread per CPU this
 // process may use, signing in back to back for _duration after a warm-up; connection c signs in
 // players c, c + _clients, ...
@@ -291,8 +299,8 @@ inline Load SignIns(const std::vector<int>& _ports, int _clients, const std::vec
     std::vector<ClientLoop> loops(static_cast<std::size_t>(threadCount), ClientLoop(_requests));
     for (int client = 0; client < _clients; ++client)
         loops[static_cast<std::size_t>(client % threadCount)].Add(
-            _ports[static_cast<std::size_t>(client) % _ports.size()], static_cast<std::size_t>(client),
-            static_cast<std::size_t>(_clients));
+            _ports[static_cast<std::size_t>(client) % _ports.size()], ClientAddress(client),
+            static_cast<std::size_t>(client), static_cast<std::size_t>(_clients));
     std::atomic<bool> measuring{false}, stop{false};
     std::vector<std::thread> threads;
     for (auto& loop : loops)

@@ -31,10 +31,10 @@ namespace
 {
 
 constexpr int players = 20'000;
-// Keep-alive clients with one request each. A server's ceiling is its best of both: 64 leave a
-// server that hands work between threads waiting on the hand-overs, 256 cost one that does not a
-// little more CPU a request.
-constexpr int loadClientCounts[] = {64, 256};
+// Keep-alive clients with one request each. A server's ceiling is its best of these: 64 leave a
+// server that hands work between threads waiting on the hand-overs (256 left the four-core sign-in
+// server idle a quarter of the time), more cost one that does not a little more CPU a request.
+constexpr int loadClientCounts[] = {64, 256, 1024};
 constexpr int maxServerCores = 4;
 constexpr auto measured = std::chrono::seconds(3);
 constexpr int rounds = 3;
