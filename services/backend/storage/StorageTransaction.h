@@ -34,7 +34,7 @@ public:
     virtual void SetDisplayName(PlayerKey _player, const std::string& _displayName,
                                 const std::string& _uniqueKey) = 0;
 
-    // Session tickets, by the hash of the ticket
+    // Session tickets, by their storage key (SessionTicket::StorageKey)
     // A sign-in at _now: the player's last sign-in becomes _now, and the session opens.
     virtual void StartSession(const std::string& _ticketKey, const SessionRecord& _session, TimeMs _now) = 0;
     virtual std::optional<SessionRecord> FindSession(const std::string& _ticketKey) = 0;

@@ -1,5 +1,6 @@
 #include "ServiceFixture.h"
 #include "services/backend/core/Crypto.h"
+#include "services/backend/core/SessionTicket.h"
 #include "services/backend/storage/TransactionMode.h"
 
 #include <fstream>
@@ -140,6 +141,20 @@ TEST_F(Service, TicketsAreRandomStoredHashedAndExpire)
     const auto expired = ErrorOf(Operation::GetAccountInfo, json::object(), alice.ticket);
     EXPECT_EQ(expired.Code(), ErrorCode::NotAuthenticated);
     EXPECT_EQ(expired.HttpStatus(), 401);
+}
+
+// Sign-ins clear expired sessions out of storage now and then, in a write of their own.
+TEST_F(Service, SignInsSweepExpiredSessions)
+{
+    const std::string expiredKey = SessionTicket::StorageKey(SignIn("alice").ticket);
+    now += 24 * 3'600'000;
+    const std::string liveKey = SessionTicket::StorageKey(SignIn("bob").ticket);
+    for (int signIn = 0; signIn < 256; ++signIn)
+        SignIn("bob");
+    auto storage = Storage::Open(database.Location());
+    auto transaction = storage->Begin(TransactionMode::Read);
+    EXPECT_FALSE(transaction->FindSession(expiredKey));
+    EXPECT_TRUE(transaction->FindSession(liveKey));
 }
 
 TEST_F(Service, DisplayNamesAreValidatedAndUniquePerTitle)
