@@ -7,6 +7,8 @@
 #include "game/Engine/Board/LevelPropsTilesManager.h"
 #include "game/Engine/Gameplay/EndGame/EndGameBase.h"
 #include "game/Online/Multiplayer/EndGameBoardsDifferModel.h"
+#include "game/Online/Multiplayer/MultiplayerPlayersTurnManager.h"
+#include "game/Online/Multiplayer/NetworkBoardDigest.h"
 #include "runtime/log/LogCapture.h"
 #include "scenes/GameModes.h"
 #include "scenes/parts/RoomServiceRoot.h"
@@ -35,7 +37,7 @@ constexpr const char* PlayListScene = "Online3x3";
 class OnlineRoundTest : public HeadlessPlayFixture
 {
 protected:
-    explicit OnlineRoundTest(bool _deviceIsMaster = true) : HeadlessPlayFixture(600)
+    explicit OnlineRoundTest(bool _deviceIsMaster = true, bool _turnTime = false) : HeadlessPlayFixture(600)
     {
         Core::Tests::InstallRoomClient(host);
         RoomService::RoomClient& client = Client();
@@ -61,7 +63,7 @@ protected:
         AddRoomServiceRoot(scene, config);
         VersusSceneSettings round = VersusSettings(3, 3, 3, 2.0f);
         round.startingPlayerIndex = 0;
-        round.gameSettings.enablePlayerTurnTime = false;
+        round.gameSettings.enablePlayerTurnTime = _turnTime;
         AddRound(scene, round, {Seat{SeatKind::Network, {}}, Seat{SeatKind::Network, {}}});
         AddOnlineGameOverPanel(scene, PlayListScene);
         seats = scene.seats;
@@ -109,10 +111,15 @@ protected:
         return std::ranges::any_of(peer.calls, [&](const auto& _call) { return _call.method == _method; });
     }
 
-    void PeerCalls(std::int32_t _view, std::string_view _method, RpcTarget _target,
-                   std::vector<Argument> _arguments = {})
+    void PeerSends(std::int32_t _view, std::string_view _method, RpcTarget _target,
+                   const std::vector<Argument>& _arguments = {})
     {
         peer.client.Rpc(_view, _method, _target, _arguments);
+    }
+    void PeerCalls(std::int32_t _view, std::string_view _method, RpcTarget _target,
+                   const std::vector<Argument>& _arguments = {})
+    {
+        PeerSends(_view, _method, _target, _arguments);
         RunWithPeerUntil([] { return false; }); // a few frames for it to arrive and be handled
     }
 
@@ -265,7 +272,7 @@ TEST_F(OnlineRoundTest, ThePlayersOutliveTheNetworkedObjectsOfAPeerThatLeft)
 class OnlineRoundAsOtherDeviceTest : public OnlineRoundTest
 {
 protected:
-    OnlineRoundAsOtherDeviceTest() : OnlineRoundTest(false) {}
+    explicit OnlineRoundAsOtherDeviceTest(bool _turnTime = false) : OnlineRoundTest(false, _turnTime) {}
 
     // The peer is the master: it starts the round with this device's player on turn.
     void StartAsMaster()
@@ -280,7 +287,37 @@ protected:
         peer.client.Rpc(TurnCycleViewId, "NetworkStartTurn", RpcTarget::AllBufferedViaServer);
         ASSERT_TRUE(RunWithPeerUntil([&] { return ActivePlayer() == seats[0]; }));
     }
+
+    // As the master: ends the turn of the move of piece _piece of view _view to _cell, which has started
+    // here, with a digest of this board.
+    void MasterEndsTurn(std::int32_t _view, std::uint8_t _piece, Cell _cell)
+    {
+        const auto& players = static_cast<Online::Multiplayer::MultiplayerPlayersTurnManager*>(
+                                  Engine::PlayersTurnManager::Instance())
+                                  ->InstantiatedPlayers;
+        PeerSends(TurnCycleViewId, "NetworkEndTurn", RpcTarget::All,
+                  {_view, _piece,
+                   RoomService::Vector3{static_cast<float>(_cell.x), static_cast<float>(_cell.y), 0},
+                   Online::Multiplayer::NetworkBoardDigest(players)});
+    }
 };
+
+class OnlineTimedRoundAsOtherDeviceTest : public OnlineRoundAsOtherDeviceTest
+{
+protected:
+    OnlineTimedRoundAsOtherDeviceTest() : OnlineRoundAsOtherDeviceTest(true) {}
+};
+
+TEST_F(OnlineTimedRoundAsOtherDeviceTest, ATurnStartedTwiceStillCountsDownInRealTime)
+{
+    StartAsMaster();
+    // The master starts the first turn again at its first phase change once the handshake is done.
+    PeerCalls(TurnCycleViewId, "NetworkStartTurn", RpcTarget::All);
+    const auto& clock = *Engine::PlayersTurnManager::Instance()->SessionCountDown();
+    const double left = clock.Duration();
+    Frames(5 * 60);
+    EXPECT_NEAR(clock.Duration(), left - 5, 0.5) << "one tick routine, not two";
+}
 
 TEST_F(OnlineRoundAsOtherDeviceTest, AMoveEndsOnlyWhenTheMasterSaysSo)
 {
@@ -291,6 +328,44 @@ TEST_F(OnlineRoundAsOtherDeviceTest, AMoveEndsOnlyWhenTheMasterSaysSo)
     RunWithPeerUntil([] { return false; });
     EXPECT_EQ(ActivePlayer(), seats[0]) << "the move completed here, but only the master ends the turn";
     EXPECT_FALSE(PeerReceived("NetworkEndTurn"));
+}
+
+TEST_F(OnlineRoundAsOtherDeviceTest, TheMoveThatDecidesTheRoundLandsOnItsPointThoughTheMasterEndedItFirst)
+{
+    StartAsMaster();
+    // Each device slides a piece from its own side of the board, so the master's copy of this device's
+    // move can arrive, and its end of the turn come back, while the piece still slides here.
+    const auto move =
+        [&](Engine::PlayerController& _player, std::int32_t _view, std::uint8_t _piece, Cell _cell)
+    {
+        Engine::PlayerPropsGamePieceController& piece = *_player.MetaData()->GamePieces[_piece];
+        if (&_player == seats[0])
+        {
+            PressAt(PiecePosition(piece));
+            PressAt(PointPosition(_cell));
+        }
+        else
+        {
+            PeerSends(_view, "SelectGamePiece", RpcTarget::Others, {_piece});
+            PeerSends(_view, "SelectedTile", RpcTarget::Others, {TileIndex(_cell)});
+        }
+        ASSERT_TRUE(RunWithPeerUntil([&] { return piece.MetaData()->TileData == &Point(_cell); }));
+        ASSERT_TRUE(piece.MetaData()->IsInMotion);
+        MasterEndsTurn(_view, _piece, _cell);
+        ASSERT_TRUE(RunWithPeerUntil([&] { return ActivePlayer() != &_player || RoundOver(); }));
+        // Until it lands a piece takes no new order; the round's end stops every piece where it stands.
+        RunWithPeerUntil([&] { return !piece.MetaData()->IsInMotion || RoundOver(); });
+    };
+    move(*seats[0], deviceView, 0, {0, 0});
+    move(*seats[1], peerView, 0, {0, -2});
+    move(*seats[0], deviceView, 1, {1, 0});
+    move(*seats[1], peerView, 1, {1, -2});
+    move(*seats[0], deviceView, 2, {2, 0});
+    ASSERT_TRUE(RunWithPeerUntil([&] { return RoundOver(); }));
+    Frames(120);
+    EXPECT_TRUE(Runtime::Vector3::Approximately(PiecePosition(*seats[0]->MetaData()->GamePieces[2]),
+                                                PointPosition({2, 0})))
+        << "not left where it stood when the round ended";
 }
 
 TEST_F(OnlineRoundAsOtherDeviceTest, PlayAgainHereAsksTheMasterForTheRoomsGame)

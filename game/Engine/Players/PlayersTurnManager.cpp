@@ -100,6 +100,9 @@ void PlayersTurnManager::StartTurn()
     activePlayer->TurnStarted(this, *playerTurnStartedEventArgs);
     if (IsTurnTimeEnabled())
     {
+        // A turn started again (online the master starts the first one twice) restarts its clock:
+        // starting a running timer would leave two routines ticking it, at twice the speed.
+        sessionCountDown->Stop();
         sessionCountDown->Start();
     }
 }

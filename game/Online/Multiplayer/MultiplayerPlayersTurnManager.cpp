@@ -8,6 +8,7 @@
 #include "core/System/Logging/Logging.h"
 #include "game/Engine/Board/LevelPropsTileData.h"
 #include "game/Engine/Board/LevelPropsTilesManager.h"
+#include "game/Engine/Gameplay/GameplayGamePiecesInARowBehaviour.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceController.h"
 #include "game/Engine/Pieces/PlayerPropsGamePieceMetaData.h"
 #include "game/Engine/Players/PlayerController.h"
@@ -397,6 +398,14 @@ void MultiplayerPlayersTurnManager::NetworkEndTurn(std::int32_t _photonViewId, s
             client->LeaveRoom(false);
         }
         return;
+    }
+    // Each device slides the piece from its own side of the board, so the master's word can come while
+    // it still slides here. The end of the round stops every piece where it stands: a move that
+    // decides it lands on its point now.
+    if (piece->MetaData()->IsInMotion && Engine::GameplayGamePiecesInARowBehaviour::AreGamePiecesInARow(
+                                             *player) != Engine::GamePiecesInARowType::NotInARow)
+    {
+        piece->Transform().Position(piece->MetaData()->Destination);
     }
     EndTurn(player, piece);
 }
