@@ -28,6 +28,7 @@ void BuildGameModeScene(Runtime::World& _world, const GameModeSceneSettings& _se
     AddOnlineGame(scene, _settings.sceneName);
     AddEffects(scene);
     AddBoardMarks(scene);
+    AddBoardCursor(scene);
     AddHud(scene, _settings.sessionRounds);
     if (_settings.sessionRounds)
     {

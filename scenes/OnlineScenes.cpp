@@ -218,7 +218,11 @@ void BuildOnlineGameScene(Runtime::World& _world, std::string_view _boardSize)
         _boardSize == BoardSizes[0] ? VersusSettings(3, 3, 3, 2.0f) : VersusSettings(5, 5, 4, 1.5f);
     AddRound(scene, round, {Seat{SeatKind::Network, {}}, Seat{SeatKind::Network, {}}});
     AddSession(scene, SingleRoundsSession(), false);
+    // Each device records its own player's result, as the offline modes do.
+    AddOnlineGame(scene, OnlineGameSceneName(_boardSize));
     AddEffects(scene);
+    // No board cursor: its presses would stay on this device instead of going to the other one.
+    AddBoardMarks(scene);
     AddHud(scene, false);
     AddOnlineGameOverPanel(scene, OnlineGameSceneName(_boardSize));
     AddDisconnectNotice(scene);

@@ -217,6 +217,10 @@ void AddBoardMarks(ComposedScene& _scene)
 {
     _scene.root.CreateChild("BoardMarks").AddComponent<UI::UIBoardMarksBehaviour>().pieceDiameter =
         _scene.pieceDiameter;
+}
+
+void AddBoardCursor(ComposedScene& _scene)
+{
     _scene.root.CreateChild("BoardCursor").AddComponent<UI::UIBoardCursorBehaviour>().pieceDiameter =
         _scene.pieceDiameter;
 }
@@ -283,7 +287,7 @@ void AddOnlineGameOverPanel(ComposedScene& _scene, const std::string& _sceneName
 {
     auto& canvas = AddCanvas(_scene, "GameOver", 1).Owner();
     auto& controller = _scene.AddRegistered<UI::UIGameOverController>(canvas);
-    auto& panel = CentredPanel(canvas, "GameOverPanel", 520, 320).Owner();
+    auto& panel = ResultPanel(canvas, "GameOverPanel", 300);
     auto& gameOver = panel.AddComponent<UI::UIGameOverArcadeBehaviour>();
     gameOver.gameOverController = &controller;
     const ResultTexts texts = AddResultTexts(panel);
@@ -292,9 +296,9 @@ void AddOnlineGameOverPanel(ComposedScene& _scene, const std::string& _sceneName
     gameOver.moveCountText = texts.moves;
     gameOver.textGameTime = texts.time;
     // Play Again: the master reloads the room's game scene for both; Lobby: this device leaves the room.
-    const auto addLoadButton = [&](const char* _text, float _x, bool _reloadScene)
+    const auto addLoadButton = [&](const char* _text, float _y, bool _reloadScene)
     {
-        auto& button = MakeButton(panel, _text, _x, 236, 200, 52);
+        auto& button = MakeButton(panel, _text, 70, _y, 200, 52);
         auto& load =
             button.Owner().AddComponent<Core::UIOnline::UIMultiplayerMenuButtonLoadGameSceneBehaviour>();
         load.uiController = _scene.uiController;
@@ -302,8 +306,8 @@ void AddOnlineGameOverPanel(ComposedScene& _scene, const std::string& _sceneName
         load.sceneName = _sceneName;
         load.reloadScene = _reloadScene;
     };
-    addLoadButton("Play Again", 40, true);
-    addLoadButton("Lobby", 280, false);
+    addLoadButton("Play Again", 170, true);
+    addLoadButton("Lobby", 232, false);
 }
 
 void AddRoundCompletedPanel(ComposedScene& _scene, const std::string& _sceneName)

@@ -157,6 +157,8 @@ void AddSession(ComposedScene& _scene, Engine::SessionConfig& _session, bool _se
 void AddEffects(ComposedScene& _scene);
 // The marks on the board: the selected piece's destinations, the last move, the winning row.
 void AddBoardMarks(ComposedScene& _scene);
+// The keyboard's and gamepad's ring over the board, pressing for the person on turn on this device.
+void AddBoardCursor(ComposedScene& _scene);
 // Both players' banners, the turn timer (and the session timer), the phase and illegal-move notices.
 void AddHud(ComposedScene& _scene, bool _sessionTimer);
 // The single round's end: winner, row, moves, time, Play Again (reloads _sceneName) and Main Menu.

@@ -2,6 +2,7 @@
 // started at the same instant, through a proxy that delays every chunk, with one of them killed
 // mid-round, and with a third arriving after the start; and on the local network, one hosting the room
 // service in its process and the other joining it by address or by its beacon.
+#include "services/backend/client/HttpTransport.h"
 #include "tests/apps/tessik/ChildProcess.h"
 #include "tests/apps/tessik/DelayingProxy.h"
 
@@ -30,6 +31,14 @@ std::vector<std::string> Lines(const std::string& _output, std::initializer_list
             if (line.starts_with(prefix))
                 lines.push_back(line);
     return lines;
+}
+
+// The port in the line a server prints once it listens (the first group of _line), or 0.
+std::uint16_t ListeningPort(const std::string& _output, const std::regex& _line)
+{
+    std::smatch match;
+    return std::regex_search(_output, match, _line) ? static_cast<std::uint16_t>(std::stoi(match[1].str()))
+                                                    : 0;
 }
 
 // Games autoplaying from the lobby, each on its own user data folder, and what they print.
@@ -92,30 +101,24 @@ protected:
                                                std::vector<std::string>{"--port", "0", "--host", "127.0.0.1"},
                                                (folder / "rooms.out").string());
         EXPECT_TRUE(rooms->WaitForLine("tessik-rooms: listening on 127.0.0.1:", 10s)) << rooms->Output();
-        const std::smatch found = [&]
-        {
-            static const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
-            std::smatch match;
-            static std::string output;
-            output = rooms->Output();
-            std::regex_search(output, match, listening);
-            return match;
-        }();
-        roomsPort = found.size() > 1 ? static_cast<std::uint16_t>(std::stoi(found[1].str())) : 0;
+        roomsPort = ListeningPort(rooms->Output(), std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)"));
     }
 
-    // A player's game against the room service at _port.
-    std::unique_ptr<ChildProcess> StartPlayer(const std::string& _name, std::uint16_t _port)
+    // A player's game against the room service at _port; _options go to the game as well.
+    std::unique_ptr<ChildProcess> StartPlayer(const std::string& _name, std::uint16_t _port,
+                                              std::vector<std::string> _options = {})
     {
-        return StartGame(_name, {"--rooms", "127.0.0.1:" + std::to_string(_port)});
+        _options.insert(_options.begin(), {"--rooms", "127.0.0.1:" + std::to_string(_port)});
+        return StartGame(_name, _options);
     }
 
     // The first creates the room the second then joins, so the first is the master.
-    std::pair<std::unique_ptr<ChildProcess>, std::unique_ptr<ChildProcess>> StartPair(std::uint16_t _port)
+    std::pair<std::unique_ptr<ChildProcess>, std::unique_ptr<ChildProcess>>
+    StartPair(std::uint16_t _port, const std::vector<std::string>& _options = {})
     {
-        auto first = StartPlayer("first", _port);
+        auto first = StartPlayer("first", _port, _options);
         EXPECT_TRUE(first->WaitForLine("Room [", 30s)) << first->Output();
-        return {std::move(first), StartPlayer("second", _port)};
+        return {std::move(first), StartPlayer("second", _port, _options)};
     }
 
     std::unique_ptr<ChildProcess> rooms;
@@ -127,6 +130,50 @@ TEST_F(OnlineAutoplayTest, TwoGamesMeetAndPlayTheSameRound)
     ASSERT_NE(roomsPort, 0);
     auto [first, second] = StartPair(roomsPort);
     ExpectTheSameRound(*first, *second);
+}
+
+TEST_F(OnlineAutoplayTest, EachGameRecordsItsOwnPlayersResultAtTheBackend)
+{
+    ASSERT_NE(roomsPort, 0);
+    ChildProcess backend(TESSIK_BACKEND_BINARY,
+                         {"--port", "0", "--db", "sqlite:" + (folder / "backend.sqlite").string()},
+                         (folder / "backend.out").string());
+    ASSERT_TRUE(backend.WaitForLine("tessik-backend: serving on http://127.0.0.1:", 10s)) << backend.Output();
+    const std::string address =
+        "http://127.0.0.1:" +
+        std::to_string(
+            ListeningPort(backend.Output(), std::regex("serving on http://127\\.0\\.0\\.1:([0-9]+)")));
+    auto [first, second] = StartPair(roomsPort, {"--backend", address});
+    ExpectTheSameRound(*first, *second);
+    const std::string result = Lines(first->Output(), {"result: "}).at(0);
+
+    // Read as a third player of the title the games sign in to (a debug build uses the development one).
+#ifdef NDEBUG
+    const char* title = "7A51";
+#else
+    const char* title = "D3E5";
+#endif
+    using ::Tessik::Backend::Operation;
+    ::Tessik::Backend::HttpTransport observer(address);
+    const std::string ticket = observer.Send(
+        Operation::LoginWithCustomID, {{"TitleId", title}, {"CustomId", "observer"}, {"CreateAccount", true}},
+        "")["SessionTicket"];
+    const auto ranking = [&](const char* _statistic)
+    {
+        return observer.Send(Operation::GetLeaderboard,
+                             {{"StatisticName", _statistic}, {"StartPosition", 0}, {"MaxResultsCount", 10}},
+                             ticket)["Leaderboard"];
+    };
+    // A round the move cap stopped never ended, so nothing was recorded.
+    const bool ended = result.find("nobody won") == std::string::npos;
+    const auto played = ranking("gamesPlayed");
+    ASSERT_EQ(played.size(), ended ? 2u : 0u) << result << "\n" << played.dump();
+    for (const auto& row : played)
+        EXPECT_EQ(row["StatValue"], 1) << played.dump();
+    int wins = 0;
+    for (const auto& row : ranking("wins"))
+        wins += row["StatValue"].get<int>();
+    EXPECT_EQ(wins, result.find(" wins") != std::string::npos ? 1 : 0) << result;
 }
 
 TEST_F(OnlineAutoplayTest, TwoGamesStartedAtTheSameInstantMeetToo)
