@@ -1,6 +1,7 @@
 #include "core/UI-Online/UIMultiplayerPhotonLoginStatusBehaviour.h"
 
 #include "core/Online/Multiplayer/Photon/PhotonController.h"
+#include "core/Online/Multiplayer/Photon/PhotonManager.h"
 #include "core/Online/Multiplayer/Photon/PhotonNetwork.h"
 
 #include <string>
@@ -28,7 +29,9 @@ void UIMultiplayerPhotonLoginStatusBehaviour::Start()
     if (auto* icon = statusIcon.Get())
     {
         defaultColorOverlay = icon->Color();
-        icon->Color(notConnectedColor);
+        // Back in the lobby from a round the client is still signed in, and no new result will come.
+        const auto* manager = Online::Multiplayer::PhotonManager::Instance();
+        icon->Color(manager != nullptr && manager->IsLoggedIn() ? connectedColor : notConnectedColor);
     }
     if (auto* progress = progressText.Get())
     {

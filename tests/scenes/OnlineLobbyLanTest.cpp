@@ -106,6 +106,24 @@ TEST_F(OnlineLobbyLanTest, AHostThatCannotListenOrAnAddressThatIsNoneIsSaidInWor
     EXPECT_EQ(Client().State(), RoomService::ClientState::Disconnected) << "nothing was tried";
 }
 
+TEST_F(OnlineLobbyLanTest, TheIconShowsTheConnectionStillOpenWhenTheLobbyIsEnteredAgain)
+{
+    Core::Tests::AnnounceProfile("Alice");
+    const auto icon = [&]
+    {
+        return world.FindObjectOfType<Core::UIOnline::UIMultiplayerPhotonLoginStatusBehaviour>()
+            ->statusIcon->Color();
+    };
+    const Runtime::Color connected =
+        world.FindObjectOfType<Core::UIOnline::UIMultiplayerPhotonLoginStatusBehaviour>()->connectedColor;
+    ASSERT_TRUE(RunRealTimeUntil([&] { return icon() == connected; }));
+    // As after a round: another online scene, then the lobby again, the connection kept throughout.
+    world.Scenes().LoadScene("OnlineLobby");
+    Frames(2);
+    ASSERT_TRUE(Client().IsConnectedAndReady());
+    EXPECT_EQ(icon(), connected);
+}
+
 // The run's room service does not answer: the lobby says so in words and stops claiming to connect.
 TEST_F(OnlineLobbyLanTest, AnUnreachableServiceTurnsTheIconRedAndSaysSo)
 {
