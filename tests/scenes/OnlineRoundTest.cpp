@@ -292,9 +292,8 @@ protected:
     // here, with a digest of this board.
     void MasterEndsTurn(std::int32_t _view, std::uint8_t _piece, Cell _cell)
     {
-        const auto& players = static_cast<Online::Multiplayer::MultiplayerPlayersTurnManager*>(
-                                  Engine::PlayersTurnManager::Instance())
-                                  ->InstantiatedPlayers;
+        const auto& players =
+            world.FindObjectOfType<Online::Multiplayer::MultiplayerPlayersTurnManager>()->InstantiatedPlayers;
         PeerSends(TurnCycleViewId, "NetworkEndTurn", RpcTarget::All,
                   {_view, _piece,
                    RoomService::Vector3{static_cast<float>(_cell.x), static_cast<float>(_cell.y), 0},

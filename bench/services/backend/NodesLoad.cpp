@@ -82,7 +82,7 @@ private:
     }
 };
 
-// CPU time per sign-in, in microseconds, of each side of a run.
+// CPU seconds each side of a run has used so far.
 struct Costs
 {
     double nodes = 0;
@@ -117,11 +117,13 @@ double SignInsPerSecond(const Postgres& _postgres, int _nodes, const std::vector
     const auto load = SignIns(ports, clientsPerNode * _nodes, SignInRequests(players), measured, cpuSeconds);
     if (load.failed > 0)
         std::printf("%lld sign-ins failed with %d node(s)\n", static_cast<long long>(load.failed), _nodes);
-    const double perSignIn = load.serverCpuMicros / (clocks[1].nodes - clocks[0].nodes);
+    const auto microsPerSignIn = [&](double _seconds)
+    { return load.answered > 0 ? 1e6 * _seconds / static_cast<double>(load.answered) : 0.0; };
     std::printf(
         "%d node(s): %.0f/s; CPU per sign-in: nodes %.1f us, PostgreSQL %.1f us, load generator %.1f us\n",
-        _nodes, load.perSecond, load.serverCpuMicros, perSignIn * (clocks[1].postgres - clocks[0].postgres),
-        perSignIn * (clocks[1].clients - clocks[0].clients));
+        _nodes, load.perSecond, load.serverCpuMicros,
+        microsPerSignIn(clocks[1].postgres - clocks[0].postgres),
+        microsPerSignIn(clocks[1].clients - clocks[0].clients));
     return load.perSecond;
 }
 

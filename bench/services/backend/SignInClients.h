@@ -251,6 +251,7 @@ inline void KeepTo(const std::vector<int>& _cpus)
 struct Load
 {
     double perSecond = 0;
+    std::int64_t answered = 0;  // in the measured time
     double serverCpuMicros = 0; // per answered request, when the servers' CPU time was given
     std::int64_t failed = 0;
     std::vector<double> latenciesMs; // sorted
@@ -317,16 +318,15 @@ inline Load SignIns(const std::vector<int>& _ports, int _clients, const std::vec
     for (auto& thread : threads)
         thread.join();
     Load load;
-    std::int64_t total = 0;
     for (const auto& loop : loops)
     {
-        total += loop.done;
+        load.answered += loop.done;
         load.failed += loop.failed;
         load.latenciesMs.insert(load.latenciesMs.end(), loop.latenciesMs.begin(), loop.latenciesMs.end());
     }
     std::sort(load.latenciesMs.begin(), load.latenciesMs.end());
-    load.perSecond = static_cast<double>(total) / elapsed.count();
-    load.serverCpuMicros = total > 0 ? 1e6 * cpu / static_cast<double>(total) : 0.0;
+    load.perSecond = static_cast<double>(load.answered) / elapsed.count();
+    load.serverCpuMicros = load.answered > 0 ? 1e6 * cpu / static_cast<double>(load.answered) : 0.0;
     return load;
 }
 

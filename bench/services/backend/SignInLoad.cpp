@@ -142,18 +142,22 @@ struct Ceiling
 {
     Load load;
     int clients = 0;
+    std::int64_t failed = 0; // in any of the runs, not only the best
 };
 
 Ceiling BestOfClientCounts(const ServerProcess& _server, const std::vector<std::string>& _requests)
 {
     Ceiling best;
+    std::int64_t failed = 0;
     for (const int clients : loadClientCounts)
     {
         Load load =
             SignIns({_server.Port()}, clients, _requests, measured, [&] { return _server.CpuSeconds(); });
+        failed += load.failed;
         if (load.perSecond > best.load.perSecond)
             best = {std::move(load), clients};
     }
+    best.failed = failed;
     return best;
 }
 
@@ -184,6 +188,7 @@ int main()
     // mercy of one preempted process.
     std::vector<double> minimalRates[2];
     std::vector<double> backendRates[2];
+    std::int64_t backendFailed[2] = {0, 0};
     for (int round = 0; round < rounds; ++round)
         for (int run = 0; run < 2; ++run)
         {
@@ -209,10 +214,9 @@ int main()
                 CpuList(cpus.server).c_str(), CpuList(cpus.clients).c_str(), minimal.load.perSecond,
                 minimal.clients, backend.load.perSecond, backend.clients,
                 Percentile(backend.load.latenciesMs, 0.5), Percentile(backend.load.latenciesMs, 0.99),
-                static_cast<long long>(backend.load.failed), minimal.load.serverCpuMicros,
+                static_cast<long long>(backend.failed), minimal.load.serverCpuMicros,
                 backend.load.serverCpuMicros);
-            if (backend.load.failed > 0)
-                missed.push_back("every sign-in answered on " + std::to_string(cores) + " core(s)");
+            backendFailed[run] += backend.failed;
         }
     double backendRate[2] = {0, 0};
     for (int run = 0; run < 2; ++run)
@@ -227,6 +231,8 @@ int main()
         if (ratio < ceilingGoal)
             missed.push_back("sign-ins within 0.7 of the minimal server on " +
                              std::to_string(coreCounts[run]) + " core(s)");
+        if (backendFailed[run] > 0)
+            missed.push_back("every sign-in answered on " + std::to_string(coreCounts[run]) + " core(s)");
     }
     const double scaling = backendRate[1] / backendRate[0];
     std::printf("growth from 1 to 4 server cores: %.2fx (goal >= %.1fx)\n", scaling, scalingGoal);
